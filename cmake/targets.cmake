@@ -1,0 +1,35 @@
+# The three kinds of target. Each takes every source file below its folder.
+
+function(lanehop_sources out folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# lanehop_library(NAME FOLDER DEPENDENCIES...): everything in the folder but a main.cpp.
+function(lanehop_library name folder)
+    lanehop_sources(sources ${folder})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# lanehop_program(NAME MAIN_FILE DEPENDENCIES...)
+function(lanehop_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# lanehop_tests(NAME FOLDER DEPENDENCIES...): ctest runs each case in a process of its own.
+function(lanehop_tests name folder)
+    lanehop_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} test_support GTest::gmock_main)
+    target_precompile_headers(${name}_tests REUSE_FROM test_support)
+    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

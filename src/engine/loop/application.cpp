@@ -1,0 +1,79 @@
+#include "engine/loop/application.h"
+
+#include <atomic>
+
+#include "engine/base/immortal.h"
+#include "engine/base/time.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scenes.h"
+
+namespace lanehop::Application {
+namespace {
+
+struct State {
+    bool paused = false;
+    bool focused = true;
+    int targetFrameRate = 60;
+    Signal<bool> onPause, onFocus;
+    Signal<> onQuit, onFlushSaves;
+};
+
+State& Get() { return Immortal<State>(); }
+
+std::atomic<bool> quitting = false;
+
+void FlushSaves() { Get().onFlushSaves.RaiseGuarded("flushing saves"); }
+
+}  // namespace
+
+void RunFrame(double realSeconds) {
+    Time::Advance(realSeconds);
+    LifeCycle::StartNewcomers();
+
+    LifeCycle::Update();
+
+    Scheduler::ResumeDue();
+
+    LifeCycle::StartNewcomers();
+    LifeCycle::LateUpdate();
+
+    Scheduler::ResumeEndOfFrame();
+    LifeCycle::DestroyCondemned();
+    Scenes::ApplyChanges();
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(Get().paused, paused) == paused) return;
+    Get().onPause.RaiseGuarded("pause", paused);
+    if (paused) FlushSaves();
+}
+
+void SetFocused(bool focused) {
+    if (std::exchange(Get().focused, focused) == focused) return;
+    Get().onFocus.RaiseGuarded("focus", focused);
+    if (!focused) FlushSaves();
+}
+
+bool IsPaused() { return Get().paused; }
+bool HasFocus() { return Get().focused; }
+
+void Quit() { quitting = true; }
+bool IsQuitting() { return quitting; }
+
+void ShutDown() {
+    Get().onQuit.RaiseGuarded("quit");
+    FlushSaves();
+    Scenes::DestroyAll();
+    Scheduler::StopAll();
+}
+
+int TargetFrameRate() { return Get().targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate = framesPerSecond; }
+
+Signal<bool>& OnPause() { return Get().onPause; }
+Signal<bool>& OnFocus() { return Get().onFocus; }
+Signal<>& OnQuit() { return Get().onQuit; }
+Signal<>& OnFlushSaves() { return Get().onFlushSaves; }
+
+}  // namespace lanehop::Application

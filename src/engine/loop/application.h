@@ -1,0 +1,35 @@
+// The frame loop, and the moments at which the system pauses or ends the game. Needs no window.
+#pragma once
+
+#include "engine/base/signal.h"
+
+namespace lanehop::Application {
+
+/// One frame of logic: input, starts, updates, routines, tweens, late updates, end-of-frame routines, destruction,
+/// scene changes, and last the frame's saves as one transaction. Drawing is a separate step.
+void RunFrame(double realSeconds);
+
+/// Told by the window or the driver. Each raises its signal when the state changes.
+void SetPaused(bool paused);
+void SetFocused(bool focused);
+bool IsPaused();
+bool HasFocus();
+
+/// Asks the loop to end after this frame. Safe in a signal handler.
+void Quit();
+bool IsQuitting();
+/// Raises OnQuit, flushes the saves and destroys every scene, routine and tween.
+void ShutDown();
+
+/// Frames a second that the window aims for.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+// A handler that throws is logged, and the later ones still run.
+Signal<bool>& OnPause();
+Signal<bool>& OnFocus();
+Signal<>& OnQuit();
+/// Raised after the handlers of a pause, a loss of focus or a quit: whoever is holding back a save writes it now.
+Signal<>& OnFlushSaves();
+
+}  // namespace lanehop::Application

@@ -6,6 +6,9 @@
 
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/io/paths.h"
+#include "engine/io/prefs.h"
+#include "engine/io/settings.h"
 #include "engine/loop/application.h"
 #include "engine/scene/scenes.h"
 
@@ -14,6 +17,9 @@ namespace lanehop {
 EngineTest::EngineTest() {
     std::string pattern = std::filesystem::temp_directory_path() / "lanehop-test-XXXXXX";
     tempDir_ = mkdtemp(pattern.data());
+    Paths::SetData(tempDir_);
+    Prefs::Close();
+    ReloadSettings();
 
     Log::SetEnabled(false);
     Log::SetListener([this](Log::Level level, std::string_view line) {
@@ -33,6 +39,7 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     owner.StopAllRoutines();
     Application::ShutDown();
+    Prefs::Close();
     Log::SetListener({});
     EXPECT_THAT(exceptions_, testing::IsEmpty());
     std::filesystem::remove_all(tempDir_);

@@ -34,7 +34,7 @@ protected:
     /// Whether some line of the log contains the text.
     bool Logged(std::string_view text);
 
-    /// An empty folder of this test's own.
+    /// An empty folder of this test's own, which is also the data folder. The preference store starts empty, in memory.
     const std::filesystem::path& TempDir() const { return tempDir_; }
 
     /// An owner for the test's callbacks and routines.

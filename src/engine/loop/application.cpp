@@ -4,6 +4,7 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/time.h"
+#include "engine/io/prefs.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
@@ -23,7 +24,10 @@ State& Get() { return Immortal<State>(); }
 
 std::atomic<bool> quitting = false;
 
-void FlushSaves() { Get().onFlushSaves.RaiseGuarded("flushing saves"); }
+void FlushSaves() {
+    Get().onFlushSaves.RaiseGuarded("flushing saves");
+    Prefs::Commit();
+}
 
 }  // namespace
 
@@ -41,6 +45,7 @@ void RunFrame(double realSeconds) {
     Scheduler::ResumeEndOfFrame();
     LifeCycle::DestroyCondemned();
     Scenes::ApplyChanges();
+    Prefs::Commit();
 }
 
 void SetPaused(bool paused) {
@@ -66,6 +71,7 @@ void ShutDown() {
     FlushSaves();
     Scenes::DestroyAll();
     Scheduler::StopAll();
+    Prefs::Commit();
 }
 
 int TargetFrameRate() { return Get().targetFrameRate; }

@@ -1,0 +1,73 @@
+#include "engine/io/files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "engine/base/log.h"
+#include "engine/io/paths.h"
+
+namespace lanehop::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+auto Open(const fs::path& file, const char* mode) {
+    return std::unique_ptr<std::FILE, int (*)(std::FILE*)>(std::fopen(file.c_str(), mode), std::fclose);
+}
+
+std::error_code WriteToDisk(const fs::path& file, std::string_view bytes) {
+    const auto out = Open(file, "wbe");
+    const bool written = out && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1) &&
+                         std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+    return {written ? 0 : errno, std::generic_category()};
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+    const auto in = Open(file, "rbe");
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char chunk[16 * 1024];
+    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, in.get())) bytes.append(chunk, count);
+    if (std::ferror(in.get())) return std::nullopt;
+    return bytes;
+}
+
+std::string ReadAsset(const fs::path& name) {
+    const fs::path file = Paths::Assets() / name;
+    if (auto bytes = Read(file)) return std::move(*bytes);
+    throw std::runtime_error("cannot read the asset " + file.string());
+}
+
+bool Write(const fs::path& file, std::string_view bytes) {
+    static std::atomic<unsigned> serial = 0;
+    const fs::path draft = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), serial++);
+
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (!error) error = WriteToDisk(draft, bytes);
+    if (!error) fs::rename(draft, file, error);
+    if (!error) return true;
+
+    Log::Error("Cannot write {}: {}", file.string(), error.message());
+    fs::remove(draft, error);
+    return false;
+}
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const fs::path kept = fmt::format("{}.damaged-{}", file.string(), number);
+        if (fs::exists(kept, error)) continue;
+        fs::rename(file, kept, error);
+        return error ? std::nullopt : std::optional(kept);
+    }
+}
+
+}  // namespace lanehop::Files

@@ -1,0 +1,24 @@
+// Whole files in and out. Safe on any thread.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lanehop::Files {
+
+/// The file's bytes; nothing when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// A file below the assets folder: ReadAsset("sheets/lives.json"). Throws when it is missing.
+std::string ReadAsset(const std::filesystem::path& name);
+
+/// Makes the folder, writes under a temporary name and renames, so the file is always whole: old or new.
+/// A failure is logged with its reason and gives false.
+[[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to the first free "NAME.damaged-N" and gives that path; nothing if it could not be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+}  // namespace lanehop::Files

@@ -1,0 +1,42 @@
+// The preference store: small values under text keys, kept between runs. Reads and writes touch only memory; the
+// frame loop commits each frame's writes as one transaction, so a crash never leaves half a frame. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lanehop::Prefs {
+
+// A key that is absent, or holds another kind of value, gives the fallback. The two integer sizes are one kind.
+int GetInt(std::string_view key, int fallback = 0);
+std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetInt64(std::string_view key, std::int64_t value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+/// Sorted.
+std::vector<std::string> Keys();
+
+/// Closes the store and loads the one in the data folder; until then, values live in memory only. A damaged file is
+/// set aside and a fresh one begun. False, with the reason logged, when nothing can be saved there: play can go on.
+bool Open();
+/// The file that Open uses.
+std::filesystem::path File();
+/// Commits, and goes back to an empty store in memory.
+void Close();
+
+/// Writes what has changed. The frame loop calls it; game code need not. After a failure, which is logged, the
+/// changes stay pending and the next call tries again.
+bool Commit();
+
+}  // namespace lanehop::Prefs

@@ -1,0 +1,38 @@
+// What differs from one build or deployment to the next, read from assets/settings.json.
+#pragma once
+
+#include <string>
+
+#include <boost/describe.hpp>
+
+namespace lanehop {
+
+/// An empty host or address means there is no such service: nothing is sent to it, and no page opens.
+struct AppSettings {
+    std::string packageName;
+    std::string gameName;
+    std::string version;
+
+    std::string serverHost;
+    int serverTcpPort = 0;
+    int serverUdpPort = 0;
+
+    // Scheme, host and port, as in "http://127.0.0.1:8080".
+    std::string analyticsHost;
+    std::string abTestingHost;
+
+    std::string storePage;
+    std::string privacyPage;
+    std::string termsPage;
+    std::string supportPage;
+};
+BOOST_DESCRIBE_STRUCT(AppSettings, (),
+                      (packageName, gameName, version, serverHost, serverTcpPort, serverUdpPort, analyticsHost,
+                       abTestingHost, storePage, privacyPage, termsPage, supportPage))
+
+/// Read on first use. To override one for this run, assign to it before starting whatever uses it. Main thread only.
+AppSettings& Settings();
+/// Reads the file again, dropping every override.
+void ReloadSettings();
+
+}  // namespace lanehop

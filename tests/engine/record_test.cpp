@@ -1,0 +1,85 @@
+#include "engine/io/record.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/ordered_map.h"
+
+namespace lanehop {
+namespace {
+
+enum class Tier { Low, High = 7 };
+
+struct Stamp {
+    int minutes = 0;
+};
+
+struct Header {
+    std::int64_t id = 0;
+};
+BOOST_DESCRIBE_STRUCT(Header, (), (id))
+
+struct Sample : Header {
+    bool on = true;
+    float ratio = 0.1f;
+    Tier tier = Tier::High;
+    std::string name = "bus";
+    std::optional<std::vector<int>> absent;
+    std::vector<Header> rows{{1}};
+    std::array<std::uint8_t, 2> pair{};
+    std::set<int> seen;
+    OrderedMap<int, std::string> byLevel;
+    Json extra;
+    Stamp stamp;
+};
+BOOST_DESCRIBE_STRUCT(Sample, (Header), (on, ratio, tier, name, absent, rows, pair, seen, byLevel, extra, stamp))
+
+}  // namespace
+
+template <>
+struct JsonConverter<Stamp> {
+    static Json Write(const Stamp& stamp) { return stamp.minutes * 60; }
+    static void Read(const Json& json, Stamp& stamp) { stamp.minutes = json.AsInt() / 60; }
+};
+
+namespace {
+
+static_assert(kRecordName<Sample> == "Sample");
+
+TEST(Record, EveryKindOfMemberRoundTripsExactly) {
+    const std::string text =
+        R"({"id":9007199254740993,"on":false,"ratio":0.3,"tier":0,"name":"xe buýt\n","absent":[],"rows":[{"id":2}],)"
+        R"("pair":[1,255],"seen":[3,4],"byLevel":{"9":"a","2":"b"},"extra":{"z":[1.0,null],"a":{}},"stamp":120})";
+    EXPECT_EQ(ToJson(FromJson<Sample>(text)), text);
+    EXPECT_EQ(ToJson(FromJson<Sample>(ToJson(FromJson<Sample>(text), JsonLayout::Indented))), text);
+}
+
+TEST(Record, MissingNullAndUnknownKeysKeepWhatWasThere) {
+    Sample sample{.name = "van", .absent = {{1}}};
+    Populate(R"({"id":"12","name":null,"absent":null,"later":1})", sample);
+    EXPECT_EQ(sample.id, 12);
+    EXPECT_EQ(sample.name, "van");
+    EXPECT_EQ(sample.ratio, 0.1f);
+    EXPECT_FALSE(sample.absent);
+}
+
+TEST(Record, BadInputIsRefusedWithItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "malformed"},
+        {"{} x", "malformed"},
+        {"[]", "Sample: expected an object"},
+        {R"({"rows":[{"id":1.5}]})", "Sample: rows: id: expected an integer, found 1.5"},
+        {R"({"pair":[256]})", "pair: 256 is out of range"},
+        {R"({"byLevel":{"x":""}})", "byLevel: expected an integer"},
+        {std::string(100'000, '['), "nested deeper"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT([&] { FromJson<Sample>(c.first); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(c.second)));
+}
+
+TEST(Json, WritingNeverFailsAndIndentsToADepth) {
+    EXPECT_EQ(Json::Array({"a\xFF", std::nan("")}).Dump(), "[\"a\uFFFD\",null]");
+    EXPECT_EQ(Json::Object({{"a", Json::Array({1, 2})}}).DumpIndenting(1), "{\n  \"a\": [1,2]\n}");
+}
+
+}  // namespace
+}  // namespace lanehop

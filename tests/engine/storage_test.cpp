@@ -1,0 +1,136 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/random.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "support/engine_test.h"
+
+namespace lanehop {
+namespace {
+
+using Storage = EngineTest;
+
+/// While it lives, no file may grow past this size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_;
+};
+
+TEST_F(Storage, PreferencesKeepTheirKindAcrossARestart) {
+    const std::string binary("a\0'b", 4);
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt64("big", 1LL << 60);
+    Prefs::SetFloat("volume", 2.f);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("binary", binary);
+    Prefs::SetInt("gone", 1);
+    RunFrames(1);
+    Prefs::DeleteKey("gone");
+
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_EQ(Prefs::GetInt64("big"), 1LL << 60);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 2.f);
+    EXPECT_EQ(Prefs::GetInt("digits", -1), -1);
+    EXPECT_EQ(Prefs::GetString("binary"), binary);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(Storage, AKilledProcessLeavesWholeFramesOnly) {
+    const auto filler = [](int frame) { return std::string(frame % 7 * 3000, 'x'); };
+    int frame = 0;
+    for (int round = 0; round < 20 || frame == 0; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!Prefs::Open()) _exit(1);
+            for (;; RunFrames(1)) {
+                Prefs::SetInt("a", ++frame);
+                Prefs::SetString("m", filler(frame));
+                Prefs::SetInt("z", frame);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(Random().Range(0, 30'000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        ASSERT_TRUE(Prefs::Open());
+        ASSERT_GE(Prefs::GetInt("a"), frame);
+        frame = Prefs::GetInt("a");
+        ASSERT_EQ(Prefs::GetInt("z"), frame);
+        ASSERT_EQ(Prefs::GetString("m"), filler(frame));
+        Prefs::Close();
+    }
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(Storage, ADamagedStoreIsKeptAndAFreshOneBegun) {
+    const std::string rubbish(5000, '?');
+    ASSERT_TRUE(Files::Write(Prefs::File(), rubbish));
+    EXPECT_TRUE(Prefs::Open());
+    EXPECT_TRUE(Logged("The saved game is damaged"));
+    EXPECT_EQ(Files::Read(TempDir() / "prefs.db.damaged-1"), rubbish);
+}
+
+TEST_F(Storage, AnUnusableFolderStillLetsTheGameRun) {
+    std::filesystem::create_directory(Prefs::File());
+    EXPECT_FALSE(Prefs::Open());
+    EXPECT_TRUE(Logged("Progress will not be saved"));
+    Prefs::SetInt("gold", 5);
+    RunFrames(1);
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+}
+
+TEST_F(Storage, AFullDiskDestroysNothingAndSavingResumes) {
+    const std::string large(1 << 20, 'x');
+    ASSERT_TRUE(Prefs::Open());
+    ASSERT_TRUE(Files::Write(TempDir() / "sub/file", "old"));
+    {
+        const FullDisk full(100'000);
+        EXPECT_FALSE(Files::Write(TempDir() / "sub/file", large));
+        Prefs::SetString("large", large);
+        EXPECT_FALSE(Prefs::Commit());
+    }
+    EXPECT_TRUE(Logged("Cannot save progress"));
+    EXPECT_EQ(Files::Read(TempDir() / "sub/file"), "old");
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_EQ(Prefs::GetString("large"), large);
+}
+
+TEST(Encoding, Base64MatchesTheStandardAndRefusesRubbish) {
+    const std::pair<std::string, std::string> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFEo", "//5v"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text + "\r\n"), bytes);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg=v", "Z*8="}) EXPECT_FALSE(Base64::Decode(text)) << text;
+}
+
+TEST(Encoding, GzipIsRepeatableAndBounded) {
+    const std::string bytes(100'000, 'x');
+    const std::string packed = Gzip::Compress(bytes);
+    EXPECT_EQ(packed.substr(0, 8), std::string("\x1F\x8B\x08\0\0\0\0\0", 8));
+    EXPECT_EQ(Gzip::Decompress(packed), bytes);
+    EXPECT_FALSE(Gzip::Decompress(packed, bytes.size() - 1));
+    EXPECT_FALSE(Gzip::Decompress(packed.substr(0, packed.size() - 1)));
+    EXPECT_FALSE(Gzip::Decompress(""));
+}
+
+}  // namespace
+}  // namespace lanehop

@@ -73,7 +73,8 @@ TEST(Record, BadInputIsRefusedWithItsPlace) {
         {std::string(100'000, '['), "nested deeper"},
     };
     for (const auto& c : cases)
-        EXPECT_THAT([&] { FromJson<Sample>(c.first); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(c.second)));
+        EXPECT_THAT([&] { FromJson<Sample>(c.first); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(c.second)));
 }
 
 TEST(Json, WritingNeverFailsAndIndentsToADepth) {

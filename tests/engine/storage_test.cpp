@@ -114,7 +114,8 @@ TEST_F(Storage, AFullDiskDestroysNothingAndSavingResumes) {
 }
 
 TEST(Encoding, Base64MatchesTheStandardAndRefusesRubbish) {
-    const std::pair<std::string, std::string> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFEo", "//5v"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFEo", "//5v"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         EXPECT_EQ(Base64::Decode(text + "\r\n"), bytes);

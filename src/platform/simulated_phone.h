@@ -1,0 +1,61 @@
+// A phone for tests and the driver: the same on every machine, and it only notes what a real one would do.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "platform/browser.h"
+#include "platform/device.h"
+#include "platform/haptics.h"
+#include "platform/network.h"
+
+namespace lanehop {
+
+/// Making one puts its services in place of those before.
+struct SimulatedPhone {
+    struct Hardware : IDevice {
+        DeviceFacts facts{
+            .name = "Test Phone",
+            .uniqueId = "simulated-phone",
+            .type = "Handheld",
+            .model = "Simulated Phone",
+            .operatingSystem = "Simulated OS 1",
+            .processor = "Simulated CPU",
+            .graphicsDevice = "Simulated GPU",
+            .graphicsApi = "OpenGLES3",
+            .screenWidth = 1080,
+            .screenHeight = 2340,
+            .screenDpi = 420,
+            .memoryMegabytes = 4096,
+        };
+        std::optional<std::string> region = "US";
+
+        DeviceFacts Facts() const override { return facts; }
+        std::optional<std::string> Region() const override { return region; }
+    };
+    struct Connection : INetwork {
+        std::atomic<bool> reachable = true;
+
+        bool IsReachable() const override { return reachable; }
+    };
+    struct Motor : IHaptics {
+        std::vector<HapticPreset> played;
+
+        void Vibrate(HapticPreset preset) override { played.push_back(preset); }
+    };
+    struct History : IBrowser {
+        std::vector<std::string> opened;
+
+        bool Open(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+    };
+
+    Hardware& device = IDevice::Use<Hardware>();
+    Connection& network = INetwork::Use<Connection>();
+    Motor& haptics = IHaptics::Use<Motor>();
+    History& browser = IBrowser::Use<History>();
+};
+
+}  // namespace lanehop

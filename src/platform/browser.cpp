@@ -32,7 +32,8 @@ class DesktopBrowser : public IBrowser {
 std::unique_ptr<IBrowser> IBrowser::MakeStandIn() { return std::make_unique<DesktopBrowser>(); }
 
 bool Browser::OpenUrl(const std::string& url) {
-    const bool allowed = std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
+    const bool allowed =
+        std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
     if (allowed && IBrowser::Current().Open(url)) return true;
     Log::Warning("Could not open {}", url);
     return false;

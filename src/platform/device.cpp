@@ -12,9 +12,10 @@ namespace lanehop {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-    {"ar", "Arabic"},     {"de", "German"},  {"en", "English"},    {"es", "Spanish"}, {"fr", "French"}, {"hi", "Hindi"},
-    {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},  {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ru", "Russian"}, {"vi", "Vietnamese"}, {"tr", "Turkish"}, {"th", "Thai"},   {"zh", "Chinese"}};
+    {"ar", "Arabic"},  {"de", "German"},     {"en", "English"},    {"es", "Spanish"},  {"fr", "French"},
+    {"hi", "Hindi"},   {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},
+    {"nl", "Dutch"},   {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},  {"vi", "Vietnamese"},
+    {"tr", "Turkish"}, {"th", "Thai"},       {"zh", "Chinese"}};
 
 /// The rest of the file's first line that starts with `prefix`.
 std::string LineAfter(const char* path, std::string_view prefix = {}) {

@@ -40,8 +40,8 @@ public:
     }
 
     template <class First, class... Rest>
-        requires(!std::derived_from<First, Object> && !std::is_pointer_v<First> && !std::same_as<First, std::type_info> &&
-                 !std::same_as<First, std::type_index>)
+        requires(!std::derived_from<First, Object> && !std::is_pointer_v<First> &&
+                 !std::same_as<First, std::type_info> && !std::same_as<First, std::type_index>)
     static void Send(const First& first, const Rest&... rest) {
         const std::tuple<const First&, const Rest&...> values(first, rest...);
         Deliver(KeyOf<First, Rest...>(), {.values = &values});

@@ -1,0 +1,68 @@
+// Who stands in whose way. Each object that can be blocked knows the first thing in its lane, and each that can block
+// knows those it holds up; when it leaves, only they look again.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/ordered_map.h"
+#include "engine/physics/physics.h"
+
+namespace lanehop {
+
+class Behavior_Bus;
+class ICanBeBlocked;
+
+/// Everything that can block a vehicle, and the four roads around the field.
+inline constexpr LayerMask kCarLayer = 1 << 1;
+inline constexpr LayerMask kEdgeLayer = 1 << 2;
+
+/// The base of every object on the board.
+class Behavior_Base : public Component {
+public:
+    /// The board objects whose colliders overlap `box`, without this one. Looks at ten colliders at most.
+    std::vector<Behavior_Base*> Overlapping(const Box& box) const;
+};
+
+/// For a component beside a collider on kCarLayer.
+class ICanBlocking {
+public:
+    /// Has everything in ListBlocking look again. For when this has left, or switched its collider off.
+    void ReloadBlocked() const;
+
+    /// May still hold objects that have since found another blocker or left.
+    std::vector<Handle<ICanBeBlocked>> ListBlocking;
+
+protected:
+    virtual ~ICanBlocking() = default;
+};
+
+class ICanBeBlocked {
+public:
+    /// Works out BlockedBy afresh.
+    virtual void LoadBlockedBy() {}
+    /// Sets BlockedBy and joins the blocker's list.
+    void SetBlockedBy(ICanBlocking& blocker);
+    /// Sweeps a box along its own +x, and sets BlockedBy to what it meets first, or to nothing. Gives that hit.
+    std::optional<RaycastHit> CastForBlocker(const Box& box, float length = Physics::kUnlimited);
+
+    /// Empty when the way is free.
+    Handle<ICanBlocking> BlockedBy;
+
+protected:
+    virtual ~ICanBeBlocked() = default;
+};
+
+namespace PakstowAlgorithm {
+
+/// For each vehicle, how many of the others stand in its way, directly or behind one another. Other obstacles do not
+/// count, and a vehicle in a cycle counts itself. Casts for every vehicle: not for every frame.
+OrderedMap<Behavior_Bus*, int> BlockedQuantityByBuses(std::span<Behavior_Bus* const> buses);
+
+/// For each row of a square matrix, how many indexes can be reached from it through entries that are not zero.
+std::vector<int> ComputeBlockingLevelsByDfs(const std::vector<std::vector<int>>& grid);
+
+}  // namespace PakstowAlgorithm
+
+}  // namespace lanehop

@@ -1,0 +1,41 @@
+// Decides how a level ends, and warns when one lot is left.
+#pragma once
+
+#include "core/game/game_manager.h"
+#include "engine/base/signal.h"
+
+namespace lanehop {
+
+class Manager_WinLose : public Component, public IManager {
+public:
+    /// When the last of the leaving vehicles has driven off.
+    void DoCheckWin();
+    /// After a boarding step in which no queue found a vehicle.
+    void DoCheckLoseOrOneSpaceLeft();
+    /// A revive or an offer sets `Playing` again after a loss.
+    void ForceChangeGameState(GameState state);
+
+    // The banner and then the popup. The checks start the first two themselves.
+    void ShowNotifyWinGame();
+    void ShowNotifyLoseGame();
+    /// Leaves the state `Playing`.
+    void ShowNotifyTimeOut();
+
+    /// Opens the win popup, on a few levels after the review prompt.
+    void CheckRateApp();
+
+    /// First, however the level ends.
+    Signal<> CallbackWinLose;
+    /// Right after it, on a win.
+    Signal<> CallbackWin;
+
+private:
+    Routine Win();
+    Routine OutOfSpace();
+    Routine OutOfTime();
+    Routine OfferToContinue();
+
+    int endings_ = 0;  // wins and losses of space so far
+};
+
+}  // namespace lanehop

@@ -43,7 +43,8 @@ public:
     /// Fills the table. A level prepares and loads its mechanics in this order.
     template <std::derived_from<IManagerMeta>... Mechanics>
     static void InitDictMetaOnStart() {
-        DictionaryMeta() = {{std::string(Mechanics().Key()), []() -> IManagerMeta& { return AddMeta<Mechanics>(); }}...};
+        DictionaryMeta() = {
+            {std::string(Mechanics().Key()), []() -> IManagerMeta& { return AddMeta<Mechanics>(); }}...};
     }
 
     /// The mechanic's manager, attached on first use. Only inside a level scene.

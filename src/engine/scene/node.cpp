@@ -13,6 +13,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child, std::string name) {
     node.parent_ = this;
     node.activeInScene_ = activeInScene_;
     node.OnParentChanged(Keep::LocalPose);
+    OnChildrenChanged();
     return node;
 }
 
@@ -21,7 +22,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
-    parent_ = nullptr;
+    std::exchange(parent_, nullptr)->OnChildrenChanged();
     return self;
 }
 
@@ -39,6 +40,7 @@ void Node::SetParent(Node& parent, Keep keep) {
     parent_ = &parent;
     MarkMoved();
     OnParentChanged(keep);
+    parent.OnChildrenChanged();
     RefreshActive();
 }
 
@@ -79,7 +81,7 @@ void Node::SetAsLastSibling() {
 }
 
 void Node::SetActive(bool active) {
-    active_ = active;
+    if (std::exchange(active_, active) != active && parent_) parent_->OnChildrenChanged();
     RefreshActive();
 }
 

@@ -151,6 +151,8 @@ private:
 
     /// After the node got its first or a new parent, and its pose there.
     virtual void OnParentChanged(Keep) {}
+    /// After a child came, went, changed its place in the order, or was switched on or off.
+    virtual void OnChildrenChanged() {}
     bool CanHostRoutines() const override { return activeInScene_; }
 
     Node& Adopt(std::unique_ptr<Node> child, std::string name);

@@ -1,5 +1,5 @@
 // Fingers, the mouse and the keyboard. The window or the driver posts events; the next frame begins by handing them
-// to the interface and the board. Points are view pixels, as in engine/render/screen.h.
+// to the interface and the board. Points are pixels from the view's bottom left corner, y upwards.
 #pragma once
 
 #include <string>

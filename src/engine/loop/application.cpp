@@ -4,10 +4,12 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/io/prefs.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/element.h"
 
 namespace lanehop::Application {
 namespace {
@@ -33,6 +35,7 @@ void FlushSaves() {
 
 void RunFrame(double realSeconds) {
     Time::Advance(realSeconds);
+    Input::Dispatch();
     LifeCycle::StartNewcomers();
 
     LifeCycle::Update();
@@ -41,6 +44,7 @@ void RunFrame(double realSeconds) {
 
     LifeCycle::StartNewcomers();
     LifeCycle::LateUpdate();
+    ui::UpdateLayouts();
 
     Scheduler::ResumeEndOfFrame();
     LifeCycle::DestroyCondemned();

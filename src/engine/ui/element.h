@@ -6,7 +6,7 @@
 
 namespace lanehop::ui {
 
-class Painter;
+struct Painter;
 struct Context;
 
 /// Adding one to a plain node throws. One that is switched off neither draws nor takes taps.
@@ -16,7 +16,7 @@ public:
     /// An element stands for its node wherever one is asked for: as a parent, or as a tween's target.
     operator Node&() const { return GetNode(); }
 
-    /// Changes what this node and those below it inherit: alpha, clipping, order.
+    /// Changes what this node and those below it inherit: alpha, clipping, input.
     virtual void Modify(Context&) const {}
     virtual void Draw(Painter&) {}
     /// Whether a tap at this point of the node's own frame ends here.

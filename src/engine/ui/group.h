@@ -7,9 +7,11 @@ namespace lanehop::ui {
 
 class Group : public Widget<Group> {
 public:
-    /// Multiplies the alpha of everything below. A branch faded to nothing takes no taps.
+    /// Multiplies the alpha of everything below. A branch faded to nothing is not there for taps either.
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
+    /// Takes the colour out of everything below.
+    void SetGrey(bool grey) { grey_ = grey; }
     /// When false, the controls below still stop taps but do not react.
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
@@ -21,6 +23,7 @@ private:
     void Modify(Context& context) const override;
 
     float alpha_ = 1;
+    bool grey_ = false;
     bool interactable_ = true;
     bool blocksTaps_ = true;
 };

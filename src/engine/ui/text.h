@@ -1,6 +1,6 @@
 // A label. It shrinks to fit its rectangle, so it is never clipped, and is laid out only when drawn or measured.
 //
-// Tags: <color=#F80>..</color> (3, 6 or 8 digits), <size=60>..</size> or <size=150%>, <sprite=name>, <br>.
+// Tags: <color=#F80>..</color> (3, 6 or 8 digits), <size=60>..</size> or <size=150%>, <sprite=icons/gold>, <br>.
 // Anything else in angle brackets is shown as it stands.
 #pragma once
 
@@ -55,8 +55,8 @@ private:
     void OnRectChanged() override { Changed(); }
     void Arrange() override;
     Text& Changed();
-    TextBlock Typeset(float scale, float width) const;
-    const TextBlock& Fitted();
+    TextBlock TypesetWithin(float width) const;
+    TextBlock& Fitted();
 
     std::string text_;
     float fontSize_;

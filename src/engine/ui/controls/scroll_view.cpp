@@ -51,7 +51,8 @@ bool ScrollView::Scrolls(int axis) const { return direction_ == Direction::Both 
 
 Vec2 ScrollView::Offset() const {
     const Rect view = GetNode().LocalRect(), content = content_->LocalRect();
-    const Vec2 corner = Vec2(content_->LocalPosition()) + Vec2(content.min.x, content.max.y) * Vec2(content_->LocalScale());
+    const Vec2 corner =
+        Vec2(content_->LocalPosition()) + Vec2(content.min.x, content.max.y) * Vec2(content_->LocalScale());
     return (corner - Vec2(view.min.x, view.max.y)) * kOffsetSign * Vec2(Scrolls(0), Scrolls(1));
 }
 
@@ -119,7 +120,8 @@ void ScrollView::HandleDragBegin(const Pointer&) {
 
 void ScrollView::HandleDrag(const Pointer& pointer) {
     const Node& view = GetNode();
-    dragOffset_ += Vec2(view.ToLocal({pointer.position, 0}) - view.ToLocal({pointer.position - pointer.delta, 0})) * kOffsetSign;
+    dragOffset_ +=
+        Vec2(view.ToLocal({pointer.position, 0}) - view.ToLocal({pointer.position - pointer.delta, 0})) * kOffsetSign;
     const Vec2 inside = glm::clamp(dragOffset_, Vec2(0), MaxOffset());
     const Vec2 pull = dragOffset_ - inside;
     SetOffset(inside + Vec2(Stretched(pull.x, view.Width()), Stretched(pull.y, view.Height())));

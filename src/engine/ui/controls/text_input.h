@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace lanehop::ui {
@@ -23,8 +24,8 @@ public:
     TextInput& Accepting(Accept accept);
 
     /// Always valid UTF-8, without control characters.
-    const std::string& GetText() const { return text_; }
-    int CharacterCount() const;
+    const std::string& GetText() const { return label_->GetText(); }
+    int CharacterCount() const { return static_cast<int>(characters_.size()); }
     /// Filtered and cut as if typed. Raises OnChanged if that is a change.
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
@@ -49,15 +50,19 @@ private:
     void OnCreated() override;
     void OnDisabled() override { Unfocus(); }
     void HandleClick() override { Focus(); }
-    void Draw(Painter& painter) override;
+    void OnLateUpdate() override;
+
+    void Replace(std::string_view text);
     void Insert(std::string_view text);
     bool Accepts(char32_t character) const;
-    void ShowText();
+    /// Shows what has been edited.
+    void Commit(bool announce);
 
     Text* label_ = nullptr;
     Text* placeholder_ = nullptr;
-    std::string text_;
-    std::size_t caret_ = 0;  // in bytes
+    Image* caretImage_ = nullptr;
+    std::u32string characters_;
+    std::size_t caret_ = 0;
     double caretMovedAt_ = 0;
     int limit_ = 0;
     Accept accept_ = Accept::Anything;

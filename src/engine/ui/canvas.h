@@ -1,0 +1,60 @@
+// The roots under which interface nodes are drawn: on the screen, lifted to another order, or out on the board.
+#pragma once
+
+#include <functional>
+
+#include "engine/render/layer.h"
+#include "engine/ui/node.h"
+
+namespace lanehop::ui {
+
+struct Context;
+
+/// A screen canvas is at least this large, and grows one way to fill the view.
+inline constexpr Vec2 kReferenceSize{1080, 1920};
+
+/// Draws the branch of its node, but for the parts that have a live canvas of their own.
+class Canvas : public FlatLayer {
+public:
+    using Visitor = std::function<void(Element&, const Context&)>;
+
+    /// For a canvas on the board: faces the camera however its parent is turned.
+    bool billboard = false;
+
+    /// Every live element that can be seen, in drawing order.
+    void Visit(const Visitor& visitor) const;
+    void Paint(DrawList& list, const Camera* camera) override;
+};
+
+/// A rectangle that covers the view and follows its size. `parent` must sit at the origin, as a scene's root does.
+Node& AddCanvas(lanehop::Node& parent, int order = LayerOrder::kMainCanvas, std::string name = "Canvas");
+
+/// Draws a branch, and offers it taps, at another order. It stays where it is in the tree, and escapes masks above it.
+void Lift(Node& node, int order);
+/// Undoes Lift.
+void Lower(Node& node);
+
+struct WorldCanvasOptions {
+    /// World units to a canvas unit.
+    float scale = 0.01f;
+    /// Otherwise it lies in its own xy plane, and reads from its -z side.
+    bool billboard = true;
+    /// Whether solid things in front of it hide it.
+    bool depthTest = false;
+    int order = 0;
+};
+
+/// For texts and pictures on the board; it takes no taps. Place it with SetLocalPosition.
+Node& AddWorldCanvas(lanehop::Node& parent, WorldCanvasOptions options = {});
+
+/// The size of every screen canvas.
+Vec2 CanvasSize();
+float PixelsPerUnit();
+Vec2 ScreenToCanvas(Vec2 pixel);
+Vec2 CanvasToScreen(Vec2 point);
+/// Where the main camera shows a point of the board, with z 0: ready for SetPosition. The origin without a camera.
+Vec3 BoardToCanvas(Vec3 point);
+/// The point at that height above the ground which the main camera shows there.
+Vec3 CanvasToBoard(Vec2 point, float height = 0);
+
+}  // namespace lanehop::ui

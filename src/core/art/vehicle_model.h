@@ -17,7 +17,7 @@ struct VehicleModel {
     std::vector<MeshRenderer*> Painted;
     /// Shown only on the board, and only in a lot.
     std::vector<Node*> CarTops, Interior;
-    /// In boarding order, one for each seat. In the open shape each has the vehicle's axes and no scale.
+    /// In boarding order, one for each seat. In the open shape each is turned by Seat::FacingAhead and has no scale.
     std::vector<Node*> listSeat;
     /// One of the two is active. A mechanic that shows something else in its place hides the children of `Question`.
     Node *Arrow = nullptr, *Question = nullptr;

@@ -48,7 +48,7 @@ struct PlayOptions {
 };
 
 /// Time stands still while it is not live. A finished clip holds its last pose; when another takes its place, the
-/// nodes it moved first go back to how they were before any clip touched them.
+/// nodes it moved first go back to how they were before it began.
 class Animator : public Component {
 public:
     /// Replaces a clip of the same name.
@@ -93,28 +93,20 @@ protected:
 private:
     using Run = std::shared_ptr<detail::ClipRun>;
 
-    struct RestPose {
-        Handle<Node> node;
-        Vec3 position;
-        Quat rotation;
-        Vec3 scale;
-        bool active;
-    };
-
     void OnUpdate() override;
+    const detail::ClipRun* OnLayer(int layer) const;
     Run Prepare(std::string_view clip, PlayOptions options) const;
     void Begin(const Run& run);
-    void Advance(const Run& run, float seconds);
-    void RaiseEvents(const Run& run);
-    void Pose(const detail::ClipRun& run);
-    void Unpose(const detail::ClipRun& run);
-    std::size_t RememberRest(Node* node);
+    void Advance(detail::ClipRun& run, float seconds);
+    void RaiseEvents(detail::ClipRun& run);
+    static void Pose(const detail::ClipRun& run);
+    /// Cuts it off and puts its nodes back.
+    static void Withdraw(detail::ClipRun& run);
 
     OrderedMap<std::string, std::shared_ptr<const Clip>> clips_;
     OrderedMap<std::string, Action> skins_;
     std::string skin_;
     std::vector<Run> layers_;  // what each layer shows; a run knows the one queued after it
-    std::vector<RestPose> rests_;
     float speed_ = 1;
     bool unscaled_ = false;
 };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ using Keyframes = std::vector<Keyframe<T>>;
 
 class Clip {
 public:
+    using Setter = std::function<void(Node&, float)>;
+    using Getter = std::function<float(Node&)>;
+
     Clip(std::string name, float seconds) : name_(std::move(name)), length_(seconds) {}
 
     const std::string& Name() const { return name_; }
@@ -42,7 +46,7 @@ public:
     Clip& Looping();
 
     Clip& Position(std::string path, const Keyframes<Vec3>& keys);
-    /// A position counted from where the node stood before any clip moved it.
+    /// A position counted from where the node stood when the clip began.
     Clip& Offset(std::string path, const Keyframes<Vec3>& keys);
     /// Euler degrees, which may go beyond 360.
     Clip& Rotation(std::string path, const Keyframes<Vec3>& keys);
@@ -53,16 +57,16 @@ public:
     /// Switches at each key.
     Clip& Active(std::string path, const Keyframes<bool>& keys);
 
-    /// Any number. `set` outlives the scene: capture plain values only.
-    Clip& Value(std::string path, std::function<void(Node&, float)> set, const Keyframes<float>& keys);
+    /// Any number; with `get`, it can be put back afterwards. Both outlive the scene: capture plain values only.
+    Clip& Value(std::string path, Setter set, const Keyframes<float>& keys, Getter get = {});
     /// The alpha of the node as a T, or of its component T.
     template <class T>
     Clip& Alpha(std::string path, const Keyframes<float>& keys) {
         const auto set = [](Node& node, float alpha) {
-            T* faded = dynamic_cast<T*>(&node);
-            if (faded || (faded = node.Get<T>())) detail::SetAlphaOf(*faded, alpha);
+            if (T* faded = Find<T>(node)) detail::SetAlphaOf(*faded, alpha);
         };
-        return Value(std::move(path), set, keys);
+        const auto get = [](Node& node) { return Find<T>(node) ? detail::AlphaOf(*Find<T>(node)) : 1.f; };
+        return Value(std::move(path), set, keys, get);
     }
 
     Clip& Event(float time, std::string name);
@@ -76,14 +80,23 @@ private:
         std::string path;
         Property property;
         Keyframes<Vec3> keys;
-        std::function<void(Node&, float)> set;
+        Setter set;
+        Getter get;
 
         Vec3 Sample(float time) const;
+        std::optional<Vec3> Read(Node& node) const;
+        void Write(Node& node, Vec3 value) const;
     };
     struct Cue {
         float time;
         std::string name;
     };
+
+    template <class T>
+    static T* Find(Node& node) {
+        T* itself = dynamic_cast<T*>(&node);
+        return itself ? itself : node.Get<T>();
+    }
 
     Clip& AddTrack(Track track);
 

@@ -1,21 +1,17 @@
 // Plays one clip at a time. Sound runs on real time, whatever the game's time scale.
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_group.h"
+#include "engine/audio/voice.h"
 #include "engine/scene/component.h"
 
 namespace lanehop {
 
-class Voice;
-
 /// It stops when it is disabled, and holds still while the application is paused.
 class AudioSource : public Component {
 public:
-    explicit AudioSource(Handle<MixerGroup> output = {});
-    ~AudioSource() override;
+    explicit AudioSource(Handle<MixerGroup> output = {}) : output_(std::move(output)) {}
 
     const AudioClip& GetClip() const { return clip_; }
     /// Stops what was playing.
@@ -33,24 +29,22 @@ public:
     void Play();
     void Stop();
     /// Follows the frame clock and not the device, so it is the same with and without one.
-    bool IsPlaying() const { return playing_; }
+    bool IsPlaying() const { return remaining_ > 0; }
 
 protected:
     void OnDisabled() override { Stop(); }
 
 private:
     void OnLateUpdate() override;
-    void HoldWhilePaused(bool paused);
-    void UpdateVoice();
+    float Gain() const;
 
     Handle<MixerGroup> output_;
     AudioClip clip_;
     Fader fader_;
     float pitch_ = 1;
     bool loop_ = false;
-    bool playing_ = false;
-    double remaining_ = 0;  // seconds of the clip; endless for a loop
-    std::unique_ptr<Voice> voice_;
+    float remaining_ = 0;  // seconds of the clip; endless for a loop
+    Voice voice_;
 };
 
 }  // namespace lanehop

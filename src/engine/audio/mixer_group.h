@@ -9,8 +9,6 @@ namespace lanehop {
 class Fader {
 public:
     float Gain() const;
-    /// The gain it has or is on its way to.
-    float Goal() const { return to_; }
     void GlideTo(float gain, float seconds);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween_player.h"
 #include "engine/ui/element.h"
 
 namespace lanehop::Application {
@@ -41,6 +42,7 @@ void RunFrame(double realSeconds) {
     LifeCycle::Update();
 
     Scheduler::ResumeDue();
+    TweenPlayer::Step();
 
     LifeCycle::StartNewcomers();
     LifeCycle::LateUpdate();
@@ -75,6 +77,7 @@ void ShutDown() {
     FlushSaves();
     Scenes::DestroyAll();
     Scheduler::StopAll();
+    TweenPlayer::KillAll();
     Prefs::Commit();
 }
 

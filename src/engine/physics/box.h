@@ -29,6 +29,9 @@ Bounds BoundsOf(const Box& box);
 /// Boxes that only touch count as overlapping.
 bool Overlaps(const Box& a, const Box& b);
 
+/// The quick test ahead of FirstTouch: false when the bounds stay apart all the way.
+bool MayTouch(const Bounds& mover, Vec3 direction, float length, const Bounds& obstacle);
+
 /// The first touch of a moving box.
 struct Touch {
     float distance = 0;

@@ -31,6 +31,9 @@ public:
     const Box& WorldBox() const;
     const Bounds& WorldBounds() const;
 
+    /// The live colliders on these layers, in the order they were made.
+    static std::vector<BoxCollider*> Live(LayerMask layers = kAllLayers);
+
 protected:
     void OnCreated() override;
 

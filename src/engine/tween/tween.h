@@ -30,7 +30,7 @@ class Timeline;
 }
 class TweenSequence;
 
-/// `Yoyo` plays every second loop backwards; `Incremental` goes on from where the last one ended.
+/// `Yoyo` plays every second loop backwards; `Incremental` (not for paths or sequences) goes on from the last end.
 enum class Loop { Restart, Yoyo, Incremental };
 /// `Fast` turns each angle the short way; `Beyond360` goes the whole way to the number given.
 enum class RotateMode { Fast, Beyond360 };
@@ -132,7 +132,7 @@ public:
     Tween From(T start) const {
         return FromPacked(detail::Pack(start));
     }
-    /// Jumps to the given end value at once, and goes from there to the present one.
+    /// Jumps to the given end value at once, and goes from there to the present one. Say Relative before this.
     Tween From() const;
     /// The end value, or a path's points, are counted from the start value.
     Tween Relative() const;

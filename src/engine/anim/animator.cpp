@@ -169,7 +169,8 @@ void Animator::Pose(const detail::ClipRun& run) {
     for (std::size_t i = 0; i < run.bindings.size(); ++i) {
         const Clip::Track& track = run.clip->tracks_[i];
         const auto& [node, rest] = run.bindings[i];
-        if (node) track.Write(*node, track.Sample(run.time) + (track.property == Clip::Property::Offset ? *rest : Vec3(0)));
+        if (node)
+            track.Write(*node, track.Sample(run.time) + (track.property == Clip::Property::Offset ? *rest : Vec3(0)));
     }
 }
 

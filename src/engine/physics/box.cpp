@@ -1,7 +1,7 @@
 #include "engine/physics/box.h"
 
-#include <vector>
 #include <limits>
+#include <vector>
 
 namespace lanehop {
 namespace {
@@ -65,7 +65,9 @@ void AddEdgesWithin(const Box& box, const Box& other, std::vector<Vec3>& points)
             const Vec3 from = Corner(box, corner), to = Corner(box, corner | step);
             const Vec3 start = IntoFrame(other, from), way = IntoFrame(other, to) - start;
             Span span{0, 1};
-            const auto within = [&](int i) { return span.Clip(start[i], way[i], other.halfExtents[i] + kContactDepth); };
+            const auto within = [&](int i) {
+                return span.Clip(start[i], way[i], other.halfExtents[i] + kContactDepth);
+            };
             if (within(0) && within(1) && within(2))
                 points.insert(points.end(), {Lerp(from, to, span.enter), Lerp(from, to, span.exit)});
         }

@@ -91,8 +91,9 @@ void Pool::Despawn(Handle<Node> node, float delaySeconds) {
     if (!node || (member && !member->spawned)) return;
     // As one of the node's tweens, the call is dropped if the node goes back sooner. Bound to the mark where there
     // is one, it is not among those that game code completes or kills.
-    Tween::DelayedCall(delaySeconds, node->Bind([node] { Despawn(node); }))
-        .BindTo(member ? Tween::Target(member) : Tween::Target(node));
+    Tween::DelayedCall(delaySeconds, node->Bind([node] {
+        Despawn(node);
+    })).BindTo(member ? Tween::Target(member) : Tween::Target(node));
 }
 
 void Pool::DespawnAll() {
@@ -106,7 +107,8 @@ bool Pool::IsSpawned(Handle<Node> node) {
 }
 
 int Pool::SpawnedCount() const {
-    return static_cast<int>(std::ranges::count_if(members_, [](const auto& member) { return member && member->spawned; }));
+    return static_cast<int>(
+        std::ranges::count_if(members_, [](const auto& member) { return member && member->spawned; }));
 }
 
 }  // namespace lanehop

@@ -27,7 +27,8 @@ void ValueMotion::Begin() {
     if (relative) {
         to_ += *from_;
     } else if (mode_ == RotateMode::Fast) {
-        for (int axis = 0; axis < 3; ++axis) to_[axis] = (*from_)[axis] + std::remainder(to_[axis] - (*from_)[axis], 360);
+        for (int axis = 0; axis < 3; ++axis)
+            to_[axis] = (*from_)[axis] + std::remainder(to_[axis] - (*from_)[axis], 360);
     }
 }
 
@@ -118,9 +119,7 @@ void PathMotion::Begin() {
     }
 }
 
-void PathMotion::Extend(Vec3 point) {
-    line_.push_back({point, Distance() + glm::distance(line_.back().point, point)});
-}
+void PathMotion::Extend(Vec3 point) { line_.push_back({point, Distance() + glm::distance(line_.back().point, point)}); }
 
 void PathMotion::Show(float t, int, Callbacks callbacks) {
     const float along = Clamp01(Eased(t)) * Distance();

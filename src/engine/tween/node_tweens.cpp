@@ -54,7 +54,8 @@ Quat Facing(Vec3 direction) {
 Tween Follow(Handle<Node> node, Channel position, void (Node::*turn)(Quat), std::vector<Vec3> points, float seconds,
              PathType type) {
     const auto face = [=](Vec3 direction) { (*node.*turn)(Facing(direction)); };
-    return TweenPlayer::Start(node, std::make_unique<detail::PathMotion>(std::move(position), face, std::move(points), type), seconds);
+    return TweenPlayer::Start(
+        node, std::make_unique<detail::PathMotion>(std::move(position), face, std::move(points), type), seconds);
 }
 
 }  // namespace
@@ -127,10 +128,12 @@ Tween Tween::RotateZ(Handle<Node> node, float to, float seconds, RotateMode mode
 }
 
 Tween Tween::Jump(Handle<Node> node, Vec3 to, float power, int jumps, float seconds) {
-    return TweenPlayer::Start(node, std::make_unique<detail::JumpMotion>(WorldPosition(node), to, power, jumps), seconds);
+    return TweenPlayer::Start(node, std::make_unique<detail::JumpMotion>(WorldPosition(node), to, power, jumps),
+                              seconds);
 }
 Tween Tween::LocalJump(Handle<Node> node, Vec3 to, float power, int jumps, float seconds) {
-    return TweenPlayer::Start(node, std::make_unique<detail::JumpMotion>(LocalPosition(node), to, power, jumps), seconds);
+    return TweenPlayer::Start(node, std::make_unique<detail::JumpMotion>(LocalPosition(node), to, power, jumps),
+                              seconds);
 }
 
 Tween Tween::Path(Handle<Node> node, std::vector<Vec3> points, float seconds, PathType type) {
@@ -141,13 +144,16 @@ Tween Tween::LocalPath(Handle<Node> node, std::vector<Vec3> points, float second
 }
 
 Tween Tween::PunchPosition(Handle<Node> node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return TweenPlayer::Start(node, WobbleMotion::Punch(LocalPosition(node), punch, seconds, vibrato, elasticity), seconds);
+    return TweenPlayer::Start(node, WobbleMotion::Punch(LocalPosition(node), punch, seconds, vibrato, elasticity),
+                              seconds);
 }
 Tween Tween::PunchRotation(Handle<Node> node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return TweenPlayer::Start(node, WobbleMotion::Punch(LocalEuler(node), punch, seconds, vibrato, elasticity), seconds);
+    return TweenPlayer::Start(node, WobbleMotion::Punch(LocalEuler(node), punch, seconds, vibrato, elasticity),
+                              seconds);
 }
 Tween Tween::PunchScale(Handle<Node> node, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return TweenPlayer::Start(node, WobbleMotion::Punch(LocalScale(node), punch, seconds, vibrato, elasticity), seconds);
+    return TweenPlayer::Start(node, WobbleMotion::Punch(LocalScale(node), punch, seconds, vibrato, elasticity),
+                              seconds);
 }
 
 Tween Tween::ShakePosition(Handle<Node> node, Vec3 strength, float seconds, int vibrato) {

@@ -17,7 +17,8 @@ public:
         if (std::exchange(shown_, time) > time) return GoBack(time, callbacks);
         for (const Timeline::Member& member : sequence->members) {
             // At the very end, rounding must not leave a member short of its own.
-            const double at = t >= 1 ? std::max(time - member.start, member.timeline->TotalSeconds()) : time - member.start;
+            const double at =
+                t >= 1 ? std::max(time - member.start, member.timeline->TotalSeconds()) : time - member.start;
             member.timeline->Seek(at, callbacks);
         }
     }
@@ -62,9 +63,7 @@ TweenSequence TweenSequence::Insert(float atSeconds, Tween tween) const {
 
     member->isMember = true;
     auto& members = timeline_->members;
-    const auto beginning = [](const Timeline::Member& other) {
-        return other.start + other.timeline->delay;
-    };
+    const auto beginning = [](const Timeline::Member& other) { return other.start + other.timeline->delay; };
     members.insert(std::ranges::upper_bound(members, atSeconds + member->delay, {}, beginning), {atSeconds, member});
     timeline_->duration = std::max(timeline_->duration, static_cast<float>(atSeconds + member->TotalSeconds()));
     return *this;

@@ -77,7 +77,7 @@ public:
         std::shared_ptr<Timeline> timeline;
     };
     std::vector<Member> members;  // of a sequence, in the order in which they begin
-    float joinTime = 0;          // of a sequence: where its last appended member starts
+    float joinTime = 0;           // of a sequence: where its last appended member starts
     bool isMember = false;
 
 private:

@@ -14,7 +14,8 @@ Vec3 Between(const Node& node, const Node& other, bool local) {
 
 bool IsWithinAngle(const Node& node, Vec3 localDirection, Vec3 target, float checkAngle) {
     const Vec3 way = target - node.Position(), direction = node.Rotation() * localDirection;
-    const float angle = way == Vec3(0) ? 0 : std::atan2(glm::length(glm::cross(way, direction)), glm::dot(way, direction));
+    const float angle =
+        way == Vec3(0) ? 0 : std::atan2(glm::length(glm::cross(way, direction)), glm::dot(way, direction));
     return angle <= glm::radians(checkAngle);
 }
 

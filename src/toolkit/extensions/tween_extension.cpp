@@ -40,7 +40,8 @@ Tween DoLocalMoveBezier(Handle<Node> node, Vec3 end, Vec3 curveHeight, float sec
 
 Tween DoMoveBezier(Handle<Node> node, Vec3 end, Vec3 curveHeight, float seconds) {
     if (!node) return {};
-    return Tween::Path(node, GetQuadraticBezierPoints(node->Position(), end, curveHeight), seconds, PathType::CatmullRom);
+    return Tween::Path(node, GetQuadraticBezierPoints(node->Position(), end, curveHeight), seconds,
+                       PathType::CatmullRom);
 }
 
 }  // namespace lanehop::inline KivVesparToolkit

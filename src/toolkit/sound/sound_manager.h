@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "toolkit/context/singleton.h"
 #include "toolkit/sound/sound_key.h"
 
 namespace lanehop::inline KivVesparToolkit {
@@ -22,10 +23,8 @@ struct SoundData {
                                             {11, SoundName(SoundKey::Background_11)}};
 };
 
-class SoundManager : public Component {
+class SoundManager : public PersistentSingleton<SoundManager> {
 public:
-    static SoundManager& Instance();
-
     /// Plays an effect once. A name that has no clip plays nothing.
     static void Play(SoundKey key, float pitch = 1) { Play(SoundName(key), pitch); }
     static void Play(std::string_view soundKey, float pitch = 1) { Instance().PlaySfx(soundKey, pitch); }
@@ -33,7 +32,7 @@ public:
     void PlaySfx(std::string_view soundKey, float pitch = 1);
     void PlaySfx(const AudioClip& clip, float pitch = 1);
 
-    /// These do nothing while music is playing.
+    /// These do nothing while music is playing. Music that does not exist is logged.
     void PlayMusicBG(std::string_view soundKey, float pitch = 1);
     void PlayMusicBG(int level, float pitch = 1);
     void StopMusic();
@@ -52,8 +51,7 @@ public:
     SoundData soundData;
 
 protected:
-    void OnCreated() override;
-    void OnStarted() override;
+    void OnInstanceCreated() override;
 
 private:
     AudioSource& FreeSource();

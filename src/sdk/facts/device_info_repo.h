@@ -6,7 +6,7 @@
 namespace lanehop {
 
 /// Texts are in lower case, but for the id and the language.
-struct DeviceFacts {
+struct VDeviceFacts {
     std::string PackageName, GameName, AppVersion;
     std::string Platform = "android";
     std::string SdkCoreVersion = "2.2.4";
@@ -23,7 +23,7 @@ namespace VDeviceInfoRepo {
 /// Reads the facts, and writes a new install's id to disk at once. Vespar::Start calls it.
 void Init();
 
-const DeviceFacts& Facts();
+const VDeviceFacts& Facts();
 /// The same for the life of an install.
 std::string DeviceId();
 

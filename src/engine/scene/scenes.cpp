@@ -42,6 +42,7 @@ void Open(const std::string& name) {
 }  // namespace
 
 void Register(std::string name, Builder builder) { Get().builders[std::move(name)] = std::move(builder); }
+bool IsRegistered(const std::string& name) { return Get().builders.contains(name); }
 
 void Load(std::string name) { RequestLoad(Change::Kind::Replace, std::move(name)); }
 void LoadAdditive(std::string name) { RequestLoad(Change::Kind::Add, std::move(name)); }

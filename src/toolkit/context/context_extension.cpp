@@ -15,6 +15,10 @@ void ContextExtension::StartCoroutine(Object& host, RoutineHandle& slot, Routine
     slot = host.StartRoutine(std::move(routine));
 }
 
+void ContextExtension::PreparePrefab(const Prefab& prefab, std::string_view poolName) {
+    Pool::Despawn(Pool::Named(poolName).Spawn(prefab));
+}
+
 void ContextExtension::ReActive(Node& node, bool active) {
     if (node.IsActive() != active) node.SetActive(active);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 
 namespace lanehop::inline KivVesparToolkit {
 
@@ -15,6 +15,9 @@ std::string FormatNumber(std::int64_t number);
 
 /// Stops the routine in the slot and starts this one in its place, so a slot never has two running.
 void StartCoroutine(Object& host, RoutineHandle& slot, Routine routine);
+
+/// Leaves a ready instance in the pool.
+void PreparePrefab(const Prefab& prefab, std::string_view poolName);
 
 /// Switches the node only if it is not in that state already.
 void ReActive(Node& node, bool active);

@@ -60,9 +60,9 @@ void UIResource::DoAnimForceValue(int forceValue, Action callback) {
 
 void UIResource::DoCollectAnim(Node& reward, Action callback) {
     UICollectEffect::Instance().DoCollect(reward, *iconResource, Bind([this, callback, amount = currentAmount] {
-        callback();
-        DoAnimForceValue(amount);
-    }));
+                                              callback();
+                                              DoAnimForceValue(amount);
+                                          }));
 }
 
 void UIResource::DoCollectAnim(Vec3 start, float scaleIcon, Action callback) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/describe.hpp>
 
@@ -25,10 +26,13 @@ struct AppSettings {
     std::string privacyPage;
     std::string termsPage;
     std::string supportPage;
+
+    /// Attribution campaigns whose installs are shown more ads.
+    std::vector<std::string> adsCampaignIds;
 };
 BOOST_DESCRIBE_STRUCT(AppSettings, (),
                       (packageName, gameName, version, serverHost, serverTcpPort, serverUdpPort, analyticsHost,
-                       abTestingHost, storePage, privacyPage, termsPage, supportPage))
+                       abTestingHost, storePage, privacyPage, termsPage, supportPage, adsCampaignIds))
 
 /// Read on first use. To override one for this run, assign to it before starting whatever uses it. Main thread only.
 AppSettings& Settings();

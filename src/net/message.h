@@ -1,0 +1,71 @@
+// Messages to and from the game server. On the wire each is an event name and one JSON object, in which the message's
+// own fields lie flat behind the envelope's.
+//
+//     struct CSLastJump : CSMessage {};  // no fields; its event is "CSLastJump"
+//
+//     struct CSLogin : WithFields<CSLogin, CSMessage> {
+//         std::string GetEvent() const override { return "cs_login"; }
+//         std::string device_id;
+//     };
+//     BOOST_DESCRIBE_STRUCT(CSLogin, (VMessage), (device_id))
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/io/record.h"
+
+namespace lanehop {
+
+struct VMessage {
+    /// The values of `r`.
+    static constexpr int kNoAck = 0, kAckOnReceipt = 1, kAckAfterHandling = 2;
+
+    virtual ~VMessage() = default;
+
+    /// The name of the message's class, unless overridden. It never depends on the fields.
+    virtual std::string GetEvent() const;
+    /// The event's argument.
+    virtual Json Payload() const;
+
+    std::optional<std::string> _id;  // only on a request that awaits an answer, and on that answer
+    std::int64_t seq = 0;            // stamped by the session
+    int r = kNoAck;                  // when the sender wants it acknowledged
+};
+BOOST_DESCRIBE_STRUCT(VMessage, (), (_id, seq, r))
+
+/// Client to server.
+struct CSMessage : VMessage {
+    /// Goes through SocketClient. With no session the message is dropped: nothing is kept for later.
+    void Send(bool important = false);
+};
+
+/// Server to client.
+struct SCMessage : VMessage {
+    /// The message's effect. Runs on the main thread, once the fields are filled.
+    virtual void OnData() = 0;
+};
+
+/// The base of a message with fields of its own: it puts those described for `Self` into the payload.
+template <class Self, class Direction>
+struct WithFields : Direction {
+    Json Payload() const override { return ToJsonValue(static_cast<const Self&>(*this)); }
+};
+
+/// Travels both ways: the client's acknowledgement, and the server's answer to the request with the same `_id`.
+struct CSSCResponse : WithFields<CSSCResponse, SCMessage> {
+    CSSCResponse() = default;
+    CSSCResponse(std::optional<std::string> messageId, bool success, std::string message = {}, std::string code = {});
+
+    std::string GetEvent() const override { return "cs_sc_response"; }
+    /// Raises SocketClient::OnResponse.
+    void OnData() override;
+
+    bool success = false;
+    std::string code;
+    std::string message;
+};
+BOOST_DESCRIBE_STRUCT(CSSCResponse, (VMessage), (success, code, message))
+
+}  // namespace lanehop

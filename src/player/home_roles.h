@@ -1,0 +1,20 @@
+// The parts a feature can play on the home screen.
+#pragma once
+
+namespace lanehop {
+
+/// Channels of the messenger, on which a feature announces its bubble and the bubble's end:
+/// Messenger::Subscribe(typeid(IBubble), Bind(&Home::OnBubble)) hears the feature as an Object*.
+struct IBubble {};
+struct IBubbleFinish {};
+
+/// A feature that introduces itself once.
+class ITutorialHome {
+public:
+    virtual ~ITutorialHome() = default;
+    virtual bool ConditionTutorial() = 0;
+    /// Ends by letting the popup queue go on.
+    virtual void DoTutorial() = 0;
+};
+
+}  // namespace lanehop

@@ -1,0 +1,129 @@
+#include "player/lives/wrapper_live.h"
+
+#include <algorithm>
+
+#include "player/config/game_context.h"
+#include "player/player_hooks.h"
+#include "toolkit/context/messenger.h"
+#include "toolkit/time/wrapper_time.h"
+
+namespace lanehop {
+namespace {
+
+/// A player who reaches the home screen up to this level never gets the introduction.
+constexpr int kLastLevelWithoutIntro = 6;
+
+void RefreshCounters() { Messenger::Send<WrapperLive>(); }
+
+}  // namespace
+
+void SCLive::OnData() {
+    auto* lives = GameDataCenter::Get<WrapperLive>();
+    if (lives && data) lives->SyncFromServer(*data);
+}
+
+void WrapperLive::OnInitialize() {
+    WrapperFeature::OnInitialize();
+    Messenger::Subscribe<RemoteConfigChanged>(Bind(&WrapperLive::OnConfigChanged));
+}
+
+bool WrapperLive::IsUnlimited() const { return WrapperTime::CurrentSecond() < data.endTimeUnlimited; }
+
+void WrapperLive::SubtractLive() {
+    if (IsUnlimited() || GameContext::LevelCurrent() < GameContext::levelToHome()) return;
+    LoseLife();
+    Refill();
+    SaveAndSend();
+}
+
+void WrapperLive::AddLive(int bonus) {
+    if (bonus <= 0) return;
+    data.lives += std::min(bonus, MaxLives() - data.lives);
+    if (IsFull()) WrapperTime::Remove(kRefillTimer);
+    SaveAndSend();
+}
+
+void WrapperLive::AddUnlimitedLive(int seconds) {
+    if (seconds <= 0) return;
+    data.endTimeUnlimited = std::max(data.endTimeUnlimited, WrapperTime::CurrentSecond()) + seconds;
+    data.lives = MaxLives();
+    StartUnlimitedTimer();
+    SaveAndSend();
+}
+
+void WrapperLive::BuyAds() {
+    ++data.adsTime;
+    SaveAndSend();
+}
+
+bool WrapperLive::ConditionTutorial() {
+    if (GameContext::LevelCurrent() > kLastLevelWithoutIntro) return data.tutorial == 0;
+    data.tutorial = 1;
+    AddSequenceAndSaveOnClient();
+    return false;
+}
+
+void WrapperLive::DoTutorial() {
+    data.tutorial = 1;
+    PlayerHooks::Instance().showLivesIntro();
+}
+
+void WrapperLive::AfterSyncData() {
+    data.lives = std::min(data.lives, MaxLives());
+    if (data.day < WrapperTime::CurrentDay()) {
+        data.adsTime = 0;
+        data.day = WrapperTime::CurrentDay();
+        AddSequenceAndSaveOnClient();
+    }
+
+    // Taken even while it costs nothing, or it would fall due when unlimited lives have ended.
+    const bool leftLevel = GameContext::WrapperLevel().TakeQuitPenalty(typeid(WrapperLive));
+    if (IsUnlimited()) return StartUnlimitedTimer();
+    if (leftLevel) {
+        LoseLife();
+        AddSequenceAndSaveOnClient();
+    }
+    Refill();
+}
+
+void WrapperLive::OnConfigChanged() {
+    if (data.lives == MaxLives()) return;
+    if (data.lives > MaxLives()) {
+        data.lives = MaxLives();
+        SaveAndSend();
+    }
+    Refill();
+    RefreshCounters();
+}
+
+void WrapperLive::LoseLife() {
+    // Restarting the clock must not forfeit lives that have come due.
+    GrantDueLives();
+    data.lives = std::max(data.lives - 1, 0);
+    const std::int64_t now = WrapperTime::CurrentSecond();
+    if (data.nextTimeBonus < now) data.nextTimeBonus = now + secondsToNextLife_;
+}
+
+void WrapperLive::GrantDueLives() {
+    while (data.nextTimeBonus <= WrapperTime::CurrentSecond() && !IsFull()) {
+        data.nextTimeBonus += secondsToNextLife_;
+        AddLive(1);
+    }
+}
+
+void WrapperLive::Refill() {
+    GrantDueLives();
+    if (!IsFull()) WrapperTime::Add(kRefillTimer, data.nextTimeBonus, {}, Bind(&WrapperLive::OnRefillTimerEnd));
+}
+
+void WrapperLive::OnRefillTimerEnd() {
+    Refill();
+    SaveAndSend();
+    RefreshCounters();
+}
+
+void WrapperLive::StartUnlimitedTimer() {
+    WrapperTime::Add(kUnlimitedTimer, data.endTimeUnlimited, {}, &RefreshCounters);
+}
+
+}  // namespace lanehop

@@ -1,0 +1,113 @@
+#include "player/rewards/reward_extensions.h"
+
+#include "toolkit/context/context_extension.h"
+#include "toolkit/context/enum_extension.h"
+#include "toolkit/context/messenger.h"
+
+namespace lanehop::RewardExtensions {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kMinute = 60;
+
+constexpr std::pair<RewardEnum, std::string_view> kIcons[] = {
+    {RewardEnum::Gold, "icons/gold"},
+    {RewardEnum::Shuffle, "icons/shuffle"},
+    {RewardEnum::Vip, "icons/vip"},
+    {RewardEnum::Merge, "icons/merge"},
+    {RewardEnum::Sort, "icons/sort"},
+    {RewardEnum::Slot, "icons/slot"},
+    {RewardEnum::Double, "icons/double"},
+    {RewardEnum::Live, "icons/life"},
+    {RewardEnum::UnlimitedLive, "icons/life_unlimited"},
+    {RewardEnum::SlotBooster, "icons/slot"},
+};
+
+RewardEnum KindOf(std::string_view name) { return EnumExtension::Parse(name, RewardEnum::None); }
+
+template <class T>
+bool Is(const IReward& reward) {
+    return dynamic_cast<const T*>(&reward) != nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<IReward> CastToReward(const RewardInfo& row) {
+    using Booster = BoosterReward::Enum;
+    const auto booster = [&](Booster kind) { return std::make_shared<BoosterReward>(row.amount, kind); };
+    switch (KindOf(row.name)) {
+        case RewardEnum::Gold: return std::make_shared<GoldReward>(row.amount);
+        case RewardEnum::Shuffle: return booster(Booster::ShuffleBooster);
+        case RewardEnum::Vip: return booster(Booster::VIPBooster);
+        case RewardEnum::Merge: return booster(Booster::MergeBooster);
+        case RewardEnum::Sort: return booster(Booster::SortBooster);
+        case RewardEnum::SlotBooster: return booster(Booster::SlotBooster);
+        case RewardEnum::Slot: return std::make_shared<SlotReward>(row.amount);
+        case RewardEnum::Double: return std::make_shared<DoubleReward>(row.amount);
+        case RewardEnum::Live: return std::make_shared<LiveReward>(row.amount);
+        case RewardEnum::UnlimitedLive: return std::make_shared<UnlimitedLiveReward>(row.amount);
+        default: return nullptr;
+    }
+}
+
+RewardList CastToRewards(const std::vector<std::string>& names, const std::vector<int>& amounts) {
+    RewardList rewards;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (auto reward = CastToReward({names[i], amounts.at(i)})) rewards.push_back(std::move(reward));
+    return rewards;
+}
+
+void ApplyBenefit(IReward& reward) {
+    if (auto* timed = dynamic_cast<IRewardTime*>(&reward)) timed->OnAnimComplete();
+    if (Is<GoldReward>(reward)) Messenger::Send<GoldReward>();
+}
+
+Sprite SpriteCommon(std::string_view name) {
+    const auto icon = std::ranges::find(kIcons, KindOf(name), [](const auto& row) { return row.first; });
+    return icon == std::end(kIcons) ? Sprite() : Sprite(icon->second);
+}
+
+Sprite SpriteCommon(std::string_view name, int size) {
+    // Only gold comes in heaps.
+    return KindOf(name) == RewardEnum::Gold && size > 1 ? Sprite("icons/gold_pile") : SpriteCommon(name);
+}
+
+Sprite SpriteBox(std::string_view box) { return Sprite(fmt::format("icons/{}", box)); }
+
+std::string ToRewardTime(int seconds) {
+    std::string text;
+    if (seconds >= kHour) text += fmt::format("{}h", seconds / kHour);
+    if (seconds % kHour >= kMinute) text += fmt::format("{}m", seconds % kHour / kMinute);
+    return text;
+}
+
+std::string BannerText(const IReward& reward) {
+    if (Is<IRewardTime>(reward)) return ToRewardTime(reward.Amount());
+    if (Is<GoldReward>(reward)) return ContextExtension::FormatNumber(reward.Amount());
+    return fmt::format("{}{}", Is<LiveReward>(reward) ? "" : "x", reward.Amount());
+}
+
+std::string AmountText(const IReward& reward) {
+    const bool withSign = Is<IRewardTime>(reward) && !Is<UnlimitedLiveReward>(reward);
+    return std::string(withSign ? StringInfinite : "") + BannerText(reward);
+}
+
+std::string MultipliedText(const IReward& reward, float multiplier) {
+    const float amount = reward.Amount() * multiplier;
+    if (Is<IRewardTime>(reward)) return std::string(StringInfinite) + ToRewardTime(static_cast<int>(amount));
+    return fmt::format("x{}", amount);
+}
+
+std::vector<Vec2> GroupPosition(int number) {
+    switch (number) {
+        case 1: return {{0, 520}};
+        case 2: return {{-250, 520}, {250, 520}};
+        case 3: return {{-300, 520}, {0, 650}, {300, 520}};
+        case 4: return {{-330, 400}, {0, 540}, {0, 270}, {330, 400}};
+        case 5: return {{-300, 470}, {-120, 300}, {0, 560}, {120, 300}, {300, 470}};
+        case 6: return {{-300, 470}, {-230, 280}, {0, 560}, {230, 280}, {300, 470}, {0, 350}};
+        default: return {};
+    }
+}
+
+}  // namespace lanehop::RewardExtensions

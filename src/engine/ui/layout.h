@@ -19,6 +19,9 @@ public:
     /// A column runs from the top down; a grid is filled row by row, with cells as large as its largest child.
     explicit Layout(Kind kind, Vec2 spacing = Vec2(0), int columns = 1);
 
+    Kind GetKind() const { return kind_; }
+    Vec2 GetSpacing() const { return spacing_; }
+
     Layout& Spacing(Vec2 spacing);
     Layout& Padding(Margins padding);
     /// Where the children lie when there is room to spare; the centre at first.

@@ -61,7 +61,8 @@ TEST_F(Widgets, AHorizontalLayoutCentresTheActiveChildren) {
     Node& fence = Root().AddChild();
     for (int i = 0; i < 4; ++i) fence.AddChild().SetActive(i != 1);
     fence.Add<HorizontalLayout>(fence, 1, 0.5f).UpdateLayout();
-    for (const auto [child, x] : {std::pair(0, -1.5f), {2, 0}, {3, 1.5f}}) EXPECT_EQ(fence.Child(child).Position().x, x);
+    for (const auto [child, x] : {std::pair(0, -1.5f), {2, 0}, {3, 1.5f}})
+        EXPECT_EQ(fence.Child(child).Position().x, x);
 }
 
 TEST_F(Widgets, OnlyValidCodesColourAText) {

@@ -155,7 +155,10 @@ TEST_F(Taps, ADragGoesToTheScrollViewOfItsDirectionAndCancelsTheClick) {
     RunSeconds(1);
     EXPECT_NEAR(list.NormalizedPosition().y, 1, 1e-4);
 
-    const struct { float distance; int frames, page; } swipes[] = {{-200, 60, 0}, {-200, 5, 1}, {-300, 5, 1}, {700, 120, 0}};
+    const struct {
+        float distance;
+        int frames, page;
+    } swipes[] = {{-200, 60, 0}, {-200, 5, 1}, {-300, 5, 1}, {700, 120, 0}};
     for (const auto& swipe : swipes) {
         Drag({0, 0}, {swipe.distance, 10}, swipe.frames);
         RunSeconds(1);

@@ -11,7 +11,9 @@ TEST_F(Layouts, AnchoredNodesFollowTheShapeOfTheScreen) {
     ui::Node& bar = ui::AddNode(canvas).Dock(ui::Bottom).Size(0, 200).StretchX(10, 30);
     ui::Node& badge = ui::AddNode(bar).Anchor(ui::TopLeft);
 
-    const struct { Vec2 pixels, canvas; } cases[] = {{{540, 960}, {1080, 1920}}, {{540, 1260}, {1080, 2520}}, {{768, 1024}, {1440, 1920}}};
+    const struct {
+        Vec2 pixels, canvas;
+    } cases[] = {{{540, 960}, {1080, 1920}}, {{540, 1260}, {1080, 2520}}, {{768, 1024}, {1440, 1920}}};
     for (const auto& c : cases) {
         Screen::SetSize(c.pixels.x, c.pixels.y);
         RunFrames(1);
@@ -69,7 +71,8 @@ TEST_F(Layouts, AGridFillsRowByRow) {
 }
 
 TEST_F(Layouts, TextShrinksUntilItFits) {
-    for (const char* words : {"Go", "Type at least four characters\nand try again", "Unbreakablewordthatgoesonandon ok"}) {
+    for (const char* words :
+         {"Go", "Type at least four characters\nand try again", "Unbreakablewordthatgoesonandon ok"}) {
         ui::Text& line = ui::AddText(canvas, words, 60).Size(300, 200).Outline(kBlack, 6);
         ui::Text& wrapped = ui::AddText(canvas, words, 60).Size(300, 200).Outline(kBlack, 6).Wrap();
         for (ui::Text* text : {&line, &wrapped}) {
@@ -85,7 +88,9 @@ TEST_F(Layouts, TextShrinksUntilItFits) {
 }
 
 TEST_F(Layouts, OnlyWellFormedTagsAreHidden) {
-    const struct { const char *markup, *plain; } cases[] = {
+    const struct {
+        const char *markup, *plain;
+    } cases[] = {
         {"<color=#f00>Go</color> <size=150%>on</size>", "Go on"},
         {"1 < 2 <color=#12345>x <size=big>", "1 < 2 <color=#12345>x <size=big>"},
         {"</color></size><<br><", "<\n<"},

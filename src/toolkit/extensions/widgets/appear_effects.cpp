@@ -17,8 +17,12 @@ Routine UISlide::Appear() {
     co_await NextFrame();
     const Vec2 home = GetNode().AnchoredPosition();
     const Vec2 screen = ui::CanvasSize();
-    GetNode().At(type & MoveLeft ? screen.x : type & MoveRight ? -screen.x : home.x,
-                 type & MoveDown ? screen.y : type & MoveUp ? -screen.y : home.y);
+    GetNode().At(type & MoveLeft    ? screen.x
+                 : type & MoveRight ? -screen.x
+                                    : home.x,
+                 type & MoveDown ? screen.y
+                 : type & MoveUp ? -screen.y
+                                 : home.y);
     co_await WaitSeconds(delayTime);
     Tween::AnchorMove(GetNode(), home, actionTime).Ease(curve).Snapping();
     co_await WaitSeconds(actionTime);

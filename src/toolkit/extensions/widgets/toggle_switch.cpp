@@ -43,7 +43,8 @@ Routine UIToggleSwitch::AnimateSlider() {
     for (float time = 0; time < animationDuration;) {
         time += Time::Delta();
         const float progress = time / animationDuration;
-        sliderValue = Lerp(start, end, Clamp01(slideEase ? slideEase->Evaluate(progress) : glm::smoothstep(0.f, 1.f, progress)));
+        sliderValue =
+            Lerp(start, end, Clamp01(slideEase ? slideEase->Evaluate(progress) : glm::smoothstep(0.f, 1.f, progress)));
         slider_->SetValue(sliderValue);
         transitionEffect();
         co_await NextFrame();

@@ -50,7 +50,7 @@ TEST_F(Widgets, SnappingBringsARowAsNearTheMiddleAsTheListAllows) {
     ui::ScrollView& list = ui::AddScrollList(canvas).Size(300, 500);
     std::vector<ui::Node*> rows;
     for (int i = 0; i < 20; ++i) rows.push_back(&ui::AddNode(list.Content()));
-    for (const auto [row, y] : {std::pair(12, 0), {19, -200}, {1, 100}}) {
+    for (const auto& [row, y] : {std::pair(12, 0), {19, -200}, {1, 100}}) {
         DoSnapTo(list, *rows[row], 0.2f);
         RunSeconds(0.3);
         EXPECT_TRUE(Near(rows[row]->Position(), {0, y})) << row;
@@ -61,7 +61,7 @@ TEST_F(Widgets, AHorizontalLayoutCentresTheActiveChildren) {
     Node& fence = Root().AddChild();
     for (int i = 0; i < 4; ++i) fence.AddChild().SetActive(i != 1);
     fence.Add<HorizontalLayout>(fence, 1, 0.5f).UpdateLayout();
-    for (const auto [child, x] : {std::pair(0, -1.5f), {2, 0}, {3, 1.5f}})
+    for (const auto& [child, x] : {std::pair(0, -1.5f), {2, 0}, {3, 1.5f}})
         EXPECT_EQ(fence.Child(child).Position().x, x);
 }
 

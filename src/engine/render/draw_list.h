@@ -90,6 +90,7 @@ public:
         std::optional<Rect> clip;
         int firstIndex = 0;
         int indexCount = 0;
+        bool hasEffects = false;  // grey or shine
     };
 
     /// Empties the list. `pixelsPerUnit` of its space decides how finely sprites are rasterised.

@@ -1,4 +1,4 @@
-// What is drawn over what. Cameras and screen canvases are drawn by rising order, the older first among equals.
+// What is drawn over what. Cameras and screen canvases are drawn by rising order, cameras first among equals.
 #pragma once
 
 #include "engine/render/live_list.h"

@@ -9,10 +9,10 @@
 #pragma once
 
 #include <concepts>
-#include <span>
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "engine/render/outline.h"
 
 namespace lanehop {
 
@@ -25,15 +25,6 @@ struct Surface {
     float gloss = 0.2f;  // 0 matt .. 1 polished
     float glow = 0;      // 1 ignores the light
 };
-
-/// Points (x, z) round a level shape, in either direction. It may be concave but must not cross itself.
-using Outline = std::vector<Vec2>;
-
-/// Centred on the origin. Each corner is an arc of `steps` edges.
-Outline RoundedRectOutline(Vec2 size, float radius, int steps = 3);
-Outline CircleOutline(float radius, int sides = 12);
-/// Every edge moved outwards (inwards if negative): the dark edge under an arrow.
-Outline Grown(const Outline& outline, float distance);
 
 struct BoxShape {
     float bevel = 0;         // rounds the top edges, and the upright ones
@@ -73,7 +64,7 @@ public:
 
     // ---- Solids, placed by their centre ----
 
-    /// 10 triangles plain, 38 with a bevel of one step, 82 with two.
+    /// 10 triangles plain, up to 38 with a bevel of one step, 82 with two.
     MeshBuilder& Box(Vec3 center, Vec3 size, const BoxShape& shape = {});
     /// About sides x (sides - 2) triangles.
     MeshBuilder& Sphere(Vec3 center, float radius, int sides = 10) { return Ellipsoid(center, Vec3(radius), sides); }
@@ -122,13 +113,19 @@ private:
     };
     using Ring = std::vector<Point>;
 
+    /// The rings up the wall of a prism that stands on y = 0.
+    static std::vector<Ring> WallRings(const std::vector<RimPoint>& rim, float height, float bevel, int steps, bool underside);
+    /// Part of a circle in the plane of a profile, with degrees counted upwards from level.
+    static Ring Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, int steps);
+
+    void Prism(const std::vector<Ring>& rings, bool underside);
     /// Joins each ring to the next; all have as many points.
     void Loft(const std::vector<Ring>& rings, bool closed = true);
     /// Fills a level ring, facing up or down.
     void Cap(const Ring& ring, Vec3 normal);
     void Spin(Vec3 origin, const Ring& profile, int sides, float degrees = 360);
     void PushAlong(Vec3 from, Vec3 to);
-    std::uint32_t AddPoint(const Point& point);
+    void AddPoint(const Point& point);
     void AddVertex(MeshVertex vertex);
     /// Wound to face the way its normals do; one with no area is left out.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

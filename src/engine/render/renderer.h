@@ -9,6 +9,11 @@ namespace lanehop {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+
+    void Count(int trianglesOfCall) {
+        ++drawCalls;
+        triangles += trianglesOfCall;
+    }
 };
 
 namespace Renderer {
@@ -20,6 +25,8 @@ Picture Capture();
 
 /// Draws a frame and copies it to the window's back buffer, at that offset in pixels. Called by the window.
 FrameStats DrawToWindow(int left, int bottom);
+/// Frees all that lives in the GL context, and the offscreen surface. Called by the window as it opens and closes.
+void Release();
 
 }  // namespace Renderer
 

@@ -1,0 +1,111 @@
+#include "engine/render/atlas.h"
+
+#include "engine/base/immortal.h"
+#include "engine/render/glyphs.h"
+
+namespace lanehop {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// A picture of more pixels, or longer than a page, gets a page to itself.
+constexpr int kLargestShared = 640 * 640;
+constexpr int kPixelBudget = 3 * kPageSide * kPageSide;
+constexpr float kLongestSide = 4000;
+constexpr float kShortestSide = 16;
+
+/// Resolutions come in steps of the square root of two, so that a growing sprite is not redrawn at every frame.
+constexpr float kStepsPerDoubling = 2;
+/// How far into the next step a sprite may be enlarged before it looks soft.
+constexpr float kStepSlack = 0.3f;
+
+/// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
+Picture WithRim(const Picture& picture) {
+    Picture rimmed(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < rimmed.height; ++y)
+        for (int x = 0; x < rimmed.width; ++x)
+            rimmed.At(x, y) =
+                picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
+    return rimmed;
+}
+
+std::optional<glm::ivec2> Shelve(Atlas::Page& page, glm::ivec2 size) {
+    auto shelf = std::ranges::find_if(page.shelves, [&](const Atlas::Page::Shelf& s) {
+        return s.height >= size.y && s.height <= size.y * 3 / 2 + 8 && s.filled + size.x <= page.size.x;
+    });
+    if (shelf == page.shelves.end()) {
+        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+        if (size.x > page.size.x || top + size.y > page.size.y) return std::nullopt;
+        shelf = page.shelves.insert(shelf, {.top = top, .height = std::min(size.y * 9 / 8, page.size.y - top)});
+    }
+    return glm::ivec2(std::exchange(shelf->filled, shelf->filled + size.x), shelf->top);
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() { return Immortal<Atlas>(); }
+
+AtlasRegion Atlas::Find(Sprite sprite, float scale) {
+    if (!sprite) return {};
+    const float side = std::max(sprite.Size().x, sprite.Size().y);
+    scale = std::isfinite(scale) ? std::clamp(scale, kShortestSide / side, kLongestSide / side) : 1;
+    const int step = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kStepSlack));
+
+    auto found = sprites_.lower_bound({sprite.Id(), step});
+    if (found == sprites_.end() || found->first.first != sprite.Id() || found->first.second > step + 1) {
+        const Picture picture = sprite.Rasterise(std::min(std::exp2(step / kStepsPerDoubling), kLongestSide / side));
+        found = sprites_.emplace(std::pair(sprite.Id(), step), Insert(picture)).first;
+    }
+    MarkUsed(found->second);
+    return found->second;
+}
+
+const Atlas::Glyph& Atlas::Find(char32_t code) {
+    const auto [entry, added] = glyphs_.try_emplace(code);
+    if (added) {
+        const Glyphs::Field field = Glyphs::RenderField(code);
+        if (!field.picture.pixels.empty()) entry->second = {Insert(field.picture), field.bounds};
+    }
+    MarkUsed(entry->second.region);
+    return entry->second;
+}
+
+void Atlas::Trim() {
+    int pixels = 0;
+    for (const auto& [number, page] : pages_) pixels += page.size.x * page.size.y;
+    if (pixels > kPixelBudget && std::erase_if(pages_, [](const auto& entry) { return !entry.second.used; }) > 0) {
+        const auto dropped = [&](const AtlasRegion& region) { return region.page && !pages_.contains(*region.page); };
+        std::erase_if(sprites_, [&](const auto& entry) { return dropped(entry.second); });
+        std::erase_if(glyphs_, [&](const auto& entry) { return dropped(entry.second.region); });
+    }
+    for (auto& [number, page] : pages_) page.used = false;
+}
+
+void Atlas::Clear() {
+    pages_.clear();
+    sprites_.clear();
+    glyphs_.clear();
+}
+
+AtlasRegion Atlas::Insert(const Picture& picture) {
+    const glm::ivec2 size(picture.width, picture.height);
+    const auto [number, corner] = Allocate(size + 2);
+    Page& page = pages_.at(number);
+    page.fresh.push_back({corner, WithRim(picture)});
+    const Vec2 topLeft = Vec2(corner + 1) / Vec2(page.size), bottomRight = Vec2(corner + 1 + size) / Vec2(page.size);
+    return {number, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+std::pair<int, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
+    const bool shared = size.x * size.y <= kLargestShared && std::max(size.x, size.y) <= kPageSide;
+    if (shared)
+        for (auto& [number, page] : pages_)
+            if (const auto corner = Shelve(page, size)) return {number, *corner};
+    Page& page = pages_[nextPage_] = {.size = shared ? glm::ivec2(kPageSide) : size};
+    return {nextPage_++, *Shelve(page, size)};
+}
+
+void Atlas::MarkUsed(const AtlasRegion& region) {
+    if (region.page) pages_.at(*region.page).used = true;
+}
+
+}  // namespace lanehop

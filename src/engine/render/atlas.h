@@ -1,0 +1,64 @@
+// Packs sprites and letters into a few large pages, each rasterised when first asked for. Needs no GL:
+// the renderer copies what is new into its textures.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+
+namespace lanehop {
+
+struct AtlasRegion {
+    std::optional<int> page;  // none: plain white
+    Rect uv;                  // `min` is the picture's bottom left
+};
+
+class Atlas {
+public:
+    struct Glyph {
+        AtlasRegion region;  // of no page for a blank
+        Rect bounds;         // in ems from the pen
+    };
+    struct Patch {
+        glm::ivec2 corner;
+        Picture picture;
+    };
+    struct Page {
+        struct Shelf {
+            int top, height, filled;
+        };
+        glm::ivec2 size;
+        std::vector<Shelf> shelves;
+        std::vector<Patch> fresh;  // not in the texture yet
+        bool used = true;          // since the last Trim
+    };
+
+    static Atlas& Shared();
+
+    /// The sprite at a resolution that suits showing it at `scale` pixels to a unit.
+    AtlasRegion Find(Sprite sprite, float scale);
+    const Glyph& Find(char32_t code);
+
+    /// Call between frames. Once the pages outgrow their memory, drops those that the last frame did not use.
+    void Trim();
+    /// By number. A number is never given twice.
+    std::map<int, Page>& Pages() { return pages_; }
+    void Clear();
+
+private:
+    AtlasRegion Insert(const Picture& picture);
+    std::pair<int, glm::ivec2> Allocate(glm::ivec2 size);
+    void MarkUsed(const AtlasRegion& region);
+
+    std::map<int, Page> pages_;
+    int nextPage_ = 0;
+    std::map<std::pair<const void*, int>, AtlasRegion> sprites_;  // by sprite and resolution step
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace lanehop

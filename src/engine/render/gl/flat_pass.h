@@ -1,0 +1,29 @@
+// Draws draw lists, and keeps the atlas's pages as textures.
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/renderer.h"
+
+namespace lanehop::gl {
+
+class FlatPass {
+public:
+    FlatPass();
+    /// Empties the atlas, whose pixels live in the textures here.
+    ~FlatPass();
+
+    void Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats);
+
+private:
+    void UpdateTextures();
+
+    Program plain_, textured_, withEffects_;
+    VertexArray layout_;
+    Buffer vertices_, indices_;
+    std::map<int, Texture> textures_;  // by page
+};
+
+}  // namespace lanehop::gl

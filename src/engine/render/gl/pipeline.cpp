@@ -1,0 +1,101 @@
+#include "engine/render/gl/pipeline.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+
+namespace lanehop::gl {
+namespace {
+
+void Clear(Color color, GLbitfield buffers) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+template <class T>
+std::vector<T*> LiveInOrder() {
+    std::vector<T*> all = T::AllLive();
+    std::ranges::stable_sort(all, {}, &T::order);
+    return all;
+}
+
+}  // namespace
+
+FrameStats Pipeline::DrawFrame() {
+    stats_ = {};
+    blank_ = true;
+    Atlas::Shared().Trim();
+    FitTargets();
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+
+    const std::vector<FlatLayer*> layers = LiveInOrder<FlatLayer>();
+    auto undrawn = layers.begin();
+    for (const Camera* camera : LiveInOrder<Camera>()) {
+        const auto above = std::ranges::lower_bound(layers, camera->order, {}, &FlatLayer::order);
+        DrawScreenLayers({std::exchange(undrawn, above), above});
+        DrawCamera(*camera, layers);
+    }
+    DrawScreenLayers({undrawn, layers.end()});
+    frame_->Bind();
+    ClearIfBlank();
+    return stats_;
+}
+
+void Pipeline::FitTargets() {
+    const glm::ivec2 size(Screen::Width(), Screen::Height());
+    if (frame_ && frame_->Size() == size) return;
+    frame_.emplace(size, 1);
+    multisampled_.reset();
+}
+
+void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
+    const Quality::Settings quality = Quality::Current();
+    const bool multisample = quality.samples > 1 && (blank_ || camera.background);
+    if (multisample && !multisampled_) multisampled_.emplace(frame_->Size(), quality.samples);
+    (multisample ? *multisampled_ : *frame_).Bind();
+    const bool fills = std::exchange(blank_, false) || camera.background;
+    Clear(camera.background.value_or(kBlack), GL_DEPTH_BUFFER_BIT | (fills ? GL_COLOR_BUFFER_BIT : 0));
+
+    const View view{camera.ViewProjection(), camera.GetNode().Forward()};
+    const std::vector<MeshRenderer*> renderers = MeshRenderer::AllLive();
+    meshes_.Gather(renderers, view);
+    meshes_.DrawSolid(view, stats_);
+    if (quality.shadows) shadows_.Draw(renderers, view, stats_);
+    meshes_.DrawTranslucent(view, stats_);
+    DrawFlat(layers, LayerSpace::World, &camera, view.viewProjection);
+
+    if (multisample) multisampled_->CopyTo(*frame_);
+    frame_->Bind();
+    DrawFlat(layers, LayerSpace::WorldOnTop, &camera, view.viewProjection);
+}
+
+void Pipeline::DrawScreenLayers(Layers layers) {
+    if (std::ranges::count(layers, LayerSpace::Screen, &FlatLayer::space) == 0) return;
+    frame_->Bind();
+    ClearIfBlank();
+    // Flattened, so that a card that turns over in space stays within the depth range.
+    const Mat4 pixels = glm::scale(glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y), Vec3(1, 1, 0));
+    DrawFlat(layers, LayerSpace::Screen, nullptr, pixels);
+}
+
+void Pipeline::DrawFlat(Layers layers, LayerSpace space, const Camera* camera, const Mat4& viewProjection) {
+    list_.Reset(camera ? camera->PixelsPerUnit() : 1);
+    for (FlatLayer* layer : layers) {
+        if (layer->space != space) continue;
+        list_.state = {};
+        Guarded(layer->GetNode().Name(), [&] { layer->Paint(list_, camera); });
+    }
+    flat_.Draw(list_, viewProjection, space == LayerSpace::World, stats_);
+}
+
+void Pipeline::ClearIfBlank() {
+    if (std::exchange(blank_, false)) Clear(kBlack, GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace lanehop::gl

@@ -130,7 +130,8 @@ void ParticleEmitter::OnLateUpdate() {
     const Vec3 here = GetNode().Position(), last = lastPosition_.value_or(here);
     lastPosition_ = here;
     const float moved = effect.rateOverDistance > 0 && Unit() > 0 ? glm::distance(last, here) / Unit() : 0;
-    EmitAlong(effect.rate * (effect.loop ? delta : std::min(delta, run - before)) + effect.rateOverDistance * moved, last, here);
+    EmitAlong(effect.rate * (effect.loop ? delta : std::min(delta, run - before)) + effect.rateOverDistance * moved,
+              last, here);
 
     if (elapsed_ < run) return;
     playing_ = effect.loop;

@@ -31,12 +31,15 @@ void Trail::OnLateUpdate() {
 void Trail::Paint(DrawList& list, const Camera* camera) {
     if (points_.size() < 2) return;
     const Quat facing = camera ? camera->GetNode().Rotation() : kNoRotation;
-    const auto seen = [&](std::size_t i) { return glm::inverse(facing) * points_[std::min(i, points_.size() - 1)].position; };
+    const auto seen = [&](std::size_t i) {
+        return glm::inverse(facing) * points_[std::min(i, points_.size() - 1)].position;
+    };
     // The two edges of the ribbon at a point, as the camera sees them.
     const auto edgesAt = [&](std::size_t i) {
         const float age = Clamp01((Time::Now() - points_[i].time) / style.seconds);
         const Vec2 run = seen(i + 1) - seen(i == 0 ? 0 : i - 1);
-        const Vec2 side = Vec2(-run.y, run.x) / std::max(glm::length(run), 1e-6f) * (Lerp(style.headWidth, style.tailWidth, age) / 2);
+        const Vec2 side =
+            Vec2(-run.y, run.x) / std::max(glm::length(run), 1e-6f) * (Lerp(style.headWidth, style.tailWidth, age) / 2);
         const Color color = Lerp(style.headColor, style.tailColor, age);
         return std::pair(DrawPoint{Vec2(seen(i)) - side, {}, color}, DrawPoint{Vec2(seen(i)) + side, {}, color});
     };

@@ -91,7 +91,8 @@ void DrawList::AddQuad(Sprite sprite, const std::array<DrawPoint, 4>& corners) {
 void DrawList::AddFan(Sprite sprite, std::span<const DrawPoint> points) {
     if (points.size() < 3) return;
     const Vec2 pixels = BoundsOf(points, &DrawPoint::position).Size() * PixelScale();
-    AddShape(Atlas::Shared().Find(sprite, SpriteScale(sprite, pixels, BoundsOf(points, &DrawPoint::uv).Size())), points);
+    AddShape(Atlas::Shared().Find(sprite, SpriteScale(sprite, pixels, BoundsOf(points, &DrawPoint::uv).Size())),
+             points);
 }
 
 void DrawList::AddText(std::span<const PlacedGlyph> glyphs, const GlyphStyle& style) {
@@ -126,7 +127,8 @@ void DrawList::AddGlyph(const PlacedGlyph& glyph, Vec2 offset, float grow, Color
     // Leave out the margin that stays clear.
     const float spare = std::max(Glyphs::kFieldReach - grow - 1 / pixelsPerEm, 0.f);
     const Vec2 pen = glyph.pen + offset * glyph.size, spareUv = spare / stored.bounds.Size();
-    AddRect(stored.region, {pen + (stored.bounds.min + spare) * glyph.size, pen + (stored.bounds.max - spare) * glyph.size},
+    AddRect(stored.region,
+            {pen + (stored.bounds.min + spare) * glyph.size, pen + (stored.bounds.max - spare) * glyph.size},
             {kWhole.min + spareUv, kWhole.max - spareUv}, color, {gain, 0.5f - edge * gain});
 }
 
@@ -161,7 +163,8 @@ void DrawList::AddShape(const AtlasRegion& region, std::span<const DrawPoint> po
     }
     Batch& batch = BatchFor(page);
     batch.hasEffects |= state.grey > 0 || shine.strength > 0;
-    for (std::uint32_t i = 2; i < points.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < points.size(); ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
     batch.indexCount = static_cast<int>(indices_.size()) - batch.firstIndex;
 }
 

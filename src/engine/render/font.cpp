@@ -65,7 +65,8 @@ std::u32string Decode(std::string_view utf8) {
         }
         char32_t code = lead & (0x7F >> length);
         int read = 1;
-        for (; read < length && i < utf8.size() && (utf8[i] & 0xC0) == 0x80; ++read) code = code << 6 | (utf8[i++] & 0x3F);
+        for (; read < length && i < utf8.size() && (utf8[i] & 0xC0) == 0x80; ++read)
+            code = code << 6 | (utf8[i++] & 0x3F);
         const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
         const bool valid = read == length && code >= kFirstCodeWithTail[length - 2] && code <= kLastCode && !surrogate;
         text += valid ? code : kReplacement;

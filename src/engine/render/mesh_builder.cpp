@@ -73,8 +73,8 @@ std::vector<MeshBuilder::Ring> MeshBuilder::WallRings(const std::vector<RimPoint
     for (const auto& [offset, facing] : profile) {
         Ring& ring = rings.emplace_back();
         for (const RimPoint& point : rim)
-            ring.push_back({Level(point.position + point.outward * offset.x, offset.y),
-                            Level(point.normal * facing.x, facing.y)});
+            ring.push_back(
+                {Level(point.position + point.outward * offset.x, offset.y), Level(point.normal * facing.x, facing.y)});
     }
     return rings;
 }
@@ -168,8 +168,8 @@ void MeshBuilder::Spin(Vec3 origin, const Ring& profile, int sides, float degree
     for (const auto& [at, facing] : profile) {
         Ring& ring = rings.emplace_back();
         for (const Point& heading : headings)
-            ring.push_back({origin + Level(Vec2(heading.normal) * at.x, at.y),
-                            Level(Vec2(heading.normal) * facing.x, facing.y)});
+            ring.push_back(
+                {origin + Level(Vec2(heading.normal) * at.x, at.y), Level(Vec2(heading.normal) * facing.x, facing.y)});
     }
     Loft(rings, closed);
 }
@@ -220,7 +220,8 @@ MeshBuilder& MeshBuilder::Shadow(Vec3 center, Vec3 size, float roundness) {
 }
 
 MeshBuilder& MeshBuilder::ShadowOfAll(float roundness) {
-    mesh_.shadows.push_back({(mesh_.min + mesh_.max) / 2.f, glm::scale(Mat4(1), (mesh_.max - mesh_.min) / 2.f), roundness});
+    mesh_.shadows.push_back(
+        {(mesh_.min + mesh_.max) / 2.f, glm::scale(Mat4(1), (mesh_.max - mesh_.min) / 2.f), roundness});
     return *this;
 }
 

@@ -114,7 +114,8 @@ private:
     using Ring = std::vector<Point>;
 
     /// The rings up the wall of a prism that stands on y = 0.
-    static std::vector<Ring> WallRings(const std::vector<RimPoint>& rim, float height, float bevel, int steps, bool underside);
+    static std::vector<Ring> WallRings(const std::vector<RimPoint>& rim, float height, float bevel, int steps,
+                                       bool underside);
     /// Part of a circle in the plane of a profile, with degrees counted upwards from level.
     static Ring Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, int steps);
 

@@ -25,7 +25,8 @@ std::filesystem::path FileOf(std::string_view name) { return Paths::Assets() / f
 std::istringstream RootAttribute(std::string_view svg, std::string_view name) {
     const std::size_t start = std::min(svg.find("<svg"), svg.size());
     std::string root(svg.substr(start, svg.find('>', start) - start));
-    std::ranges::replace_if(root, [](unsigned char c) { return std::isspace(c); }, ' ');
+    std::ranges::replace_if(
+        root, [](unsigned char c) { return std::isspace(c); }, ' ');
     const std::size_t at = root.find(fmt::format(" {}=", name));
     if (at == root.npos) return {};
     const std::size_t quote = root.find_first_of("\"'", at);

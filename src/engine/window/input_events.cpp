@@ -47,7 +47,8 @@ std::optional<Input::Event> ToInputEvent(const SDL_Event& event, const ViewPlace
             if (event.button.button != SDL_BUTTON_LEFT) break;
             return Input::PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
                                        atPoint(event.button.x, event.button.y), Input::kMouse};
-        case SDL_MOUSEWHEEL: return Input::WheelEvent{atPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+        case SDL_MOUSEWHEEL:
+            return Input::WheelEvent{atPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
         case SDL_TEXTINPUT: return Input::TextEvent{event.text.text};
         case SDL_KEYDOWN:
             for (const auto& [code, key, repeats] : kKeys)

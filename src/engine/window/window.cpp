@@ -80,7 +80,8 @@ private:
         Screen::SetSize(view.x, view.y);
 
         SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(context_.Window()), &mode) == 0 && mode.refresh_rate > 0)
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(context_.Window()), &mode) == 0 &&
+            mode.refresh_rate > 0)
             Screen::SetRefreshRate(mode.refresh_rate);
     }
 

@@ -89,7 +89,8 @@ MeshPass::Uploaded::Uploaded(const Mesh& mesh)
                    {4, offsetof(MeshVertex, paint)}});  // with gloss and glow
 }
 
-MeshPass::MeshPass() : matt_(kVertexShader, kFragmentShader), glossy_(kVertexShader, kFragmentShader, "#define GLOSSY") {}
+MeshPass::MeshPass()
+    : matt_(kVertexShader, kFragmentShader), glossy_(kVertexShader, kFragmentShader, "#define GLOSSY") {}
 
 void MeshPass::Gather(std::span<MeshRenderer* const> renderers, const View& view) {
     solid_.clear();
@@ -108,7 +109,8 @@ void MeshPass::Gather(std::span<MeshRenderer* const> renderers, const View& view
         const Uploaded* uploaded = &meshes_.try_emplace(renderer->mesh, mesh).first->second;
         const bool mirrored = volume < 0;
         std::vector<Batch>& batches = mesh.translucent || material.alpha < 1 ? translucent_ : solid_;
-        auto batch = std::ranges::find_if(batches, [&](const Batch& b) { return b.mesh == uploaded && b.mirrored == mirrored; });
+        auto batch =
+            std::ranges::find_if(batches, [&](const Batch& b) { return b.mesh == uploaded && b.mirrored == mirrored; });
         if (batch == batches.end()) batch = batches.insert(batch, {uploaded, mirrored});
         batch->byDepth.emplace_back(glm::dot(center, view.forward),
                                     Instance{.rows = glm::transpose(world),

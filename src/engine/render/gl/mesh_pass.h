@@ -23,8 +23,8 @@ public:
 
 private:
     struct Instance {
-        glm::mat3x4 rows;  // of the world matrix
-        Color paint;       // its alpha is the material's
+        glm::mat3x4 rows;   // of the world matrix
+        Color paint;        // its alpha is the material's
         Color secondPaint;  // its alpha is the glow
         Color flash;
         float rainbow;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <initializer_list>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 

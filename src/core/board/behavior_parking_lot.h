@@ -3,10 +3,11 @@
 
 #include "core/art/lot_model.h"
 #include "core/board/blocking.h"
+#include "engine/input/picking.h"
 
 namespace lanehop {
 
-class Behavior_ParkingLot : public Behavior_Base {
+class Behavior_ParkingLot : public Behavior_Base, public IPressReceiver {
 public:
     explicit Behavior_ParkingLot(LotKind kind) : kind_(kind) {}
 
@@ -39,9 +40,11 @@ public:
 
 private:
     void OnCreated() override;
+    void OnPress() override;
 
     LotKind kind_;
     LotModel model_;
+    BoxCollider* offerBox_ = nullptr;
     Action actionAds_;
 };
 

@@ -18,6 +18,10 @@ class ICanBeBlocked;
 inline constexpr LayerMask kCarLayer = 1 << 1;
 inline constexpr LayerMask kEdgeLayer = 1 << 2;
 
+/// Gives a node in the board's frame a box of that size which stands on the ground. It reaches a hair below, so that
+/// the camera fit's probes along the ground are sure to meet it.
+BoxCollider& AddStandingBox(Node& node, Vec3 size, LayerMask layer = kCarLayer);
+
 /// The base of every object on the board.
 class Behavior_Base : public Component {
 public:

@@ -1,6 +1,6 @@
 // Builds the board's side of a level scene: ground, roads, lots, cameras and the managers.
 //
-//     Scenes::Register(kGameScene, [](Node& root) {
+//     Scenes::Register(SceneNames::kGame, [](Node& root) {
 //         GameManager& game = BuildBoardScene(root);
 //         game.GetNode().Add<Manager_Tutorial>();  // managers of higher layers
 //         game.StartUp(BuildHud(root));

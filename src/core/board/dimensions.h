@@ -34,7 +34,7 @@ constexpr Vec3 VehicleSize(int seats) {
 }
 
 inline constexpr Vec3 kGarageSize{1.0f, 0.7f, 0.7f};
-/// Half the side of the square that a garage sweeps to see whether its exit is free.
+/// Half the length and height of the box, as wide as itself, that a garage sweeps to see whether its exit is free.
 inline constexpr float kGarageProbeHalfSide = 0.1f;
 
 /// Both are measured from the garage's centre.

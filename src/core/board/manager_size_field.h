@@ -23,7 +23,6 @@ public:
     lanehop::Camera& Camera_Tut;
 
 private:
-    void PlaceWalls(float left, float right, float bottom);
     void SlideCameras(float alongZ);
 
     BoardAnchors anchors_;

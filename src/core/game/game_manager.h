@@ -73,7 +73,6 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
-    void OnDestroyed() override;
 
     static IManager* Find(std::type_index type);
     void Register(IManager& manager);

@@ -1,4 +1,4 @@
-// Where a level meets the features above it: scene changes, popup flows, shop, events, editor. The app fills these
+// Where a level meets the features above it: popup flows, shop, events, editor. The app fills these
 // in; each may stay empty.
 #pragma once
 
@@ -9,14 +9,8 @@
 
 namespace lanehop {
 
-inline constexpr char kGameScene[] = "GameScene";
-inline constexpr char kHomeScene[] = "HomeScene";
-
 struct LevelHooks {
     static LevelHooks& Instance() { return Immortal<LevelHooks>(); }
-
-    /// Change scene behind the loading screen, and without it. While one is empty the scene is simply loaded.
-    Callback<void(std::string scene)> loadScene, loadSceneDirectly;
 
     /// The last step of a level scene's start-up: the surprise mission, the home screen's open reason, rush hour.
     Signal<> onLevelBuilt;

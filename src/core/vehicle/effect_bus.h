@@ -1,7 +1,7 @@
 // The little shakes and hops of a vehicle's model. Each first brings the one before it to its end.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 
 namespace lanehop {
 
@@ -22,13 +22,19 @@ public:
     void DoBeingMerge(Action callback = {});
     void DoStartShuffle();
 
-    /// Brings the running shake to its end.
-    void Settle();
+    /// Gives the model the scale to which every effect returns it.
+    void SetRestScale(Vec3 scale);
 
 private:
     void Shake(Vec3 rotation, Vec3 position, int vibrato);
+    void PunchScale(Vec3 punch, int vibrato);
+    Tween Squash();
+    Tween SpringBack();
+    void Settle();
+    void Rest();
 
     Node& model_;
+    Vec3 restScale_{1};
 };
 
 }  // namespace lanehop

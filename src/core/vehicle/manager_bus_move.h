@@ -39,13 +39,13 @@ public:
     /// Backs a full vehicle out of its lot and drives it off. It is done when the vehicle is back in its pool.
     Routine MoveBusGoAwayIfFull(Behavior_Bus& bus);
     /// Whether some tap, bump, drive or departure is under way.
-    bool IsBusy() const { return busy_ > 0; }
+    bool IsBusy() const;
 
     bool CanMove(Behavior_Bus& bus) const { return ConditionMove.AllHold(bus); }
     /// Drop and restore the condition that a tap is not made on the interface or under a popup.
     void AllowPointerOver();
     void DisallowPointerOver();
-    static bool IsNotBlockByUI(Behavior_Bus& bus);
+    static bool IsNotBlockByUI();
 
     /// The puff, horn and buzz of a collision at a point in the world.
     static void PlayImpact(Vec3 point);
@@ -76,6 +76,7 @@ public:
     Signal<Behavior_Bus&> CallbackAfterGetCarFull;
 
 private:
+    RoutineHandle StartJourney(Routine routine);
     Routine CoMoveBus(int id);
     Routine MoveBusToBlockAndReturn(Behavior_Bus& bus);
     Routine MoveBusToParking(Behavior_Bus& bus, Behavior_ParkingLot& lot);
@@ -86,7 +87,7 @@ private:
 
     Manager_Level* level_ = nullptr;
     bool isClick_ = false;
-    int busy_ = 0;
+    std::vector<RoutineHandle> journeys_;
     int busesMovingOut_ = 0;
     int countBusLeaveParking_ = 0;  // departures in quick succession, round and round
     RoutineHandle leaveCounter_;

@@ -1,0 +1,92 @@
+#include "core/board/blocking.h"
+
+#include "core/vehicle/behavior_bus.h"
+
+namespace lanehop {
+namespace {
+
+constexpr float kFooting = 0.005f;
+constexpr int kMaxOverlaps = 10;
+/// How far down its lane a vehicle looks when it counts those in its way.
+constexpr float kCountingRange = 10;
+
+}  // namespace
+
+BoxCollider& AddStandingBox(Node& node, Vec3 size, LayerMask layer) {
+    return node.Add<BoxCollider>(size + Vec3(0, 0, 2 * kFooting), Vec3(0, 0, -size.z / 2), layer);
+}
+
+std::vector<Behavior_Base*> Behavior_Base::Overlapping(const Box& box) const {
+    std::vector<BoxCollider*> colliders = Physics::OverlapBox(box);
+    if (std::ssize(colliders) > kMaxOverlaps) colliders.resize(kMaxOverlaps);
+
+    std::vector<Behavior_Base*> objects;
+    for (const BoxCollider* collider : colliders) {
+        auto* object = collider->GetNode().Get<Behavior_Base>();
+        if (object && object != this) objects.push_back(object);
+    }
+    return objects;
+}
+
+void ICanBlocking::ReloadBlocked() const {
+    for (const Handle<ICanBeBlocked>& blocked : std::vector(ListBlocking))
+        if (blocked) blocked->LoadBlockedBy();
+}
+
+void ICanBeBlocked::SetBlockedBy(ICanBlocking& blocker) {
+    BlockedBy = blocker;
+    const Handle<ICanBeBlocked> self = this;
+    if (std::ranges::count(blocker.ListBlocking, self) == 0) blocker.ListBlocking.push_back(self);
+}
+
+std::optional<RaycastHit> ICanBeBlocked::CastForBlocker(const Box& box, float length) {
+    BlockedBy = nullptr;
+    const auto hit = Physics::BoxCast(box, box.rotation * kRight, length, kCarLayer);
+    ICanBlocking* blocker = hit ? hit->GetNode().Get<ICanBlocking>() : nullptr;
+    if (!blocker) return std::nullopt;
+    SetBlockedBy(*blocker);
+    return hit;
+}
+
+OrderedMap<Behavior_Bus*, int> PakstowAlgorithm::BlockedQuantityByBuses(std::span<Behavior_Bus* const> buses) {
+    const std::size_t count = buses.size();
+    std::vector grid(count, std::vector(count, 0));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Box probe = buses[i]->LaneProbe();
+        for (const RaycastHit& hit : Physics::BoxCastAll(probe, probe.rotation * kRight, kCountingRange, kCarLayer)) {
+            const std::size_t j = std::ranges::find(buses, hit.collider.Get(), &Behavior_Bus::boxToRaycast) - buses.begin();
+            if (j != count && j != i) grid[i][j] = 1;
+        }
+    }
+
+    const std::vector<int> levels = ComputeBlockingLevelsByDfs(grid);
+    OrderedMap<Behavior_Bus*, int> quantities;
+    for (std::size_t i = 0; i < count; ++i) quantities[buses[i]] = levels[i];
+    return quantities;
+}
+
+std::vector<int> PakstowAlgorithm::ComputeBlockingLevelsByDfs(const std::vector<std::vector<int>>& grid) {
+    const std::size_t count = grid.size();
+    std::vector<std::vector<std::size_t>> blockers(count);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j < count; ++j)
+            if (grid[i][j] != 0) blockers[i].push_back(j);
+
+    std::vector<int> levels(count, 0);
+    std::vector<std::size_t> reachedFrom(count, count), stack;
+    for (std::size_t start = 0; start < count; ++start) {
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const std::size_t current = stack.back();
+            stack.pop_back();
+            for (std::size_t blocker : blockers[current]) {
+                if (std::exchange(reachedFrom[blocker], start) == start) continue;
+                ++levels[start];
+                stack.push_back(blocker);
+            }
+        }
+    }
+    return levels;
+}
+
+}  // namespace lanehop

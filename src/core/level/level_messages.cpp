@@ -1,0 +1,58 @@
+#include "core/level/level_messages.h"
+
+#include "core/level/load_level_extensions.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "platform/device.h"
+#include "player/config/game_context.h"
+#include "player/config/remote_config.h"
+
+namespace lanehop {
+namespace {
+
+/// Whether every file was written. One that fails does not stop the others.
+bool StoreSet(const std::vector<LevelItem>& items, std::string_view abValue) {
+    const auto folder = LoadLevelExtensions::ServerLevelFolder(abValue);
+    if (!folder) return false;
+
+    bool complete = true;
+    for (const LevelItem& item : items) {
+        const auto file = *folder / LoadLevelExtensions::ServerLevelFileName(item.level);
+        if (Files::Write(file, item.levelData)) continue;
+        Log::Error("Error saving data: {}", file.string());
+        complete = false;
+    }
+    if (complete) Log::Info("Data saved successfully.");
+    return complete;
+}
+
+}  // namespace
+
+CSCheckAllLevels::CSCheckAllLevels() {
+    app_version = Device::AppVersion();
+    last_version = Prefs::GetInt(kLevelVersionKey);
+    original_version = GameContext::versionOfLevel;
+    max_level_of_client = GameContext::MAX_LEVEL;
+    max_level_get_from_server = LoadLevelExtensions::GetMaxLevelsFromServer();
+    md5_text_levels = Prefs::GetString(kLevelChecksumKey);
+    ab_levels_value = RemoteConfigManager::Config().ab_testing_level;
+}
+
+void SCUpdateAllLevels::OnData() {
+    const bool isCurrent = last_version >= Prefs::GetInt(kLevelVersionKey);
+    if (!levels_data.empty() && isCurrent && StoreSet(levels_data, {})) Prefs::SetInt(kLevelVersionKey, last_version);
+
+    if (ab_levels_data.empty()) return;
+    // An empty value names the folder of the main set.
+    if (delete_all_old_txts && !ab_levels_value.empty()) LoadLevelExtensions::ClearServerLevel(ab_levels_value);
+    if (StoreSet(ab_levels_data, ab_levels_value)) Prefs::SetString(kLevelChecksumKey, md5_text_levels);
+}
+
+void SCGetLevelPreview::OnData() {
+    Log::Info("The server asks for a picture of the level {}", level_data);
+    GameContext::SetSendScreenShot(true);
+    GameContext::SetLevelDataCache(level_data);
+}
+
+}  // namespace lanehop

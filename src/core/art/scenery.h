@@ -1,5 +1,6 @@
 // All that stands still around the puzzle: ground, roads, the signal and the station. Parents are in the board's
-// frame, at its origin. Nothing here carries a collider, or reaches down the board as far as the highlight camera looks.
+// frame, at its origin. Nothing here carries a collider, or reaches down the board as far as the highlight camera
+// looks.
 #pragma once
 
 #include "engine/base/color.h"

@@ -54,7 +54,8 @@ OrderedMap<Behavior_Bus*, int> PakstowAlgorithm::BlockedQuantityByBuses(std::spa
     for (std::size_t i = 0; i < count; ++i) {
         const Box probe = buses[i]->LaneProbe();
         for (const RaycastHit& hit : Physics::BoxCastAll(probe, probe.rotation * kRight, kCountingRange, kCarLayer)) {
-            const std::size_t j = std::ranges::find(buses, hit.collider.Get(), &Behavior_Bus::boxToRaycast) - buses.begin();
+            const std::size_t j =
+                std::ranges::find(buses, hit.collider.Get(), &Behavior_Bus::boxToRaycast) - buses.begin();
             if (j != count && j != i) grid[i][j] = 1;
         }
     }

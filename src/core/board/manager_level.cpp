@@ -177,7 +177,8 @@ Behavior_Bus& Manager_Level::SpawnBus(const Prefab& prefab, const Data_Bus& data
 }
 
 Behavior_Gara& Manager_Level::Spawn(const Data_Gara& data) {
-    Behavior_Gara& garage = GeneralPool().Spawn<Behavior_Gara>(ResourceGame::Instance().GaraPrefab, *GaraArea).Init(data);
+    Behavior_Gara& garage =
+        GeneralPool().Spawn<Behavior_Gara>(ResourceGame::Instance().GaraPrefab, *GaraArea).Init(data);
     DictionaryGara[data.id] = &garage;
     return garage;
 }

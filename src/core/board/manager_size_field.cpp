@@ -38,9 +38,9 @@ Routine Manager_SizeField::LoadSizeMap() {
     EnableBound(false);
     co_await NextFrame();
 
-    const float halfWidth = std::max({kWidestHalfWidth - FreeDistance(kLeftProbe, kRight),
-                                      kWidestHalfWidth - FreeDistance(kRightProbe, -kRight),
-                                      anchors_.Right->Position().x});
+    const float halfWidth =
+        std::max({kWidestHalfWidth - FreeDistance(kLeftProbe, kRight),
+                  kWidestHalfWidth - FreeDistance(kRightProbe, -kRight), anchors_.Right->Position().x});
     const float bottom = kLowestViewBottom + FreeDistance(kBottomProbe, kForward);
     const float top = anchors_.Top->Position().z;
 

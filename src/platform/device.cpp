@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include "engine/io/settings.h"
+
 namespace lanehop {
 namespace {
 
@@ -36,14 +38,13 @@ std::string_view LocaleName() {
 std::string DeriveUniqueId() {
     const std::string machine = LineAfter("/etc/machine-id");
     if (machine.empty()) return {};
-    return fmt::format("{:016x}", std::hash<std::string>{}(machine + std::string(Device::kPackageName)));
+    return fmt::format("{:016x}", std::hash<std::string>{}(machine + Settings().packageName));
 }
 
 void ReadDisplay(DeviceFacts& facts) {
     if (SDL_DisplayMode mode; SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
         facts.screenWidth = mode.w;
         facts.screenHeight = mode.h;
-        if (mode.refresh_rate > 0) facts.refreshRate = mode.refresh_rate;
         SDL_GetDisplayDPI(0, &facts.screenDpi, nullptr, nullptr);
     }
     if (SDL_GL_GetCurrentContext()) facts.graphicsDevice = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -84,7 +85,5 @@ class DesktopDevice : public IDevice {
 }  // namespace
 
 std::unique_ptr<IDevice> IDevice::MakeStandIn() { return std::make_unique<DesktopDevice>(); }
-
-std::string_view Device::AppVersion() { return LANEHOP_VERSION; }
 
 }  // namespace lanehop

@@ -1,9 +1,8 @@
-// What the game may know about the device it runs on, and about itself.
+// What the game may know about the device it runs on.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/service.h"
 
@@ -23,7 +22,6 @@ struct DeviceFacts {
     int screenWidth = 0;  // pixels
     int screenHeight = 0;
     float screenDpi = 0;
-    int refreshRate = 60;  // Hz
     int memoryMegabytes = 0;
 };
 
@@ -37,11 +35,6 @@ public:
 };
 
 namespace Device {
-
-inline constexpr std::string_view kProductName = "Lane Hop";
-inline constexpr std::string_view kPackageName = "com.lanehop.game";
-/// Such as "0.1.0".
-std::string_view AppVersion();
 
 /// Read afresh at each call. Main thread only.
 inline DeviceFacts Facts() { return IDevice::Current().Facts(); }

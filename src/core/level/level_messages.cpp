@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
-#include "platform/device.h"
+#include "engine/io/settings.h"
 #include "player/config/game_context.h"
 #include "player/config/remote_config.h"
 
@@ -30,7 +30,7 @@ bool StoreSet(const std::vector<LevelItem>& items, std::string_view abValue) {
 }  // namespace
 
 CSCheckAllLevels::CSCheckAllLevels() {
-    app_version = Device::AppVersion();
+    app_version = Settings().version;
     last_version = Prefs::GetInt(kLevelVersionKey);
     original_version = GameContext::versionOfLevel;
     max_level_of_client = GameContext::MAX_LEVEL;

@@ -1,0 +1,75 @@
+// The gallery in a real window, clicked with a real mouse, on an X server of the test's own.
+#include <csignal>
+#include <cstdlib>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "drive/gallery.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "engine/window/window.h"
+#include "toolkit/popup/popup_ui_manager.h"
+#include "toolkit/toolkit_test.h"
+
+namespace lanehop {
+namespace {
+
+class XServer {
+public:
+    XServer() {
+        int ready[2];
+        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+        const std::string descriptor = std::to_string(ready[1]);
+        const char* arguments[] = {"Xvfb",       "-displayfd", descriptor.c_str(), "-screen", "0",
+                                   "800x900x24", "-noreset",   "-nolisten",        "tcp",     nullptr};
+        if (posix_spawnp(&process_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("Xvfb is not installed");
+        close(ready[1]);
+        std::string display = ":";
+        for (char digit; read(ready[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(ready[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    ~XServer() {
+        kill(process_, SIGTERM);
+        waitpid(process_, nullptr, 0);
+    }
+
+private:
+    pid_t process_ = 0;
+};
+
+Routine Click(std::string name, int popupsAfterwards) {
+    co_await WaitRealSeconds(0.5f);
+    const Vec2 pixel = ui::FindTapTarget(name).value().pixel;
+    const std::string command = fmt::format("xdotool search --name Mouse mousemove --window %1 {} {} click 1",
+                                            RoundToInt(pixel.x), Screen::Height() - RoundToInt(pixel.y));
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    co_await WaitUntil([=] { return PopupUIManager::Instance().AmountPopupShowing() == popupsAfterwards; });
+}
+
+using Mouse = ToolkitTest;
+
+TEST_F(Mouse, ClicksThroughTwoStackedPopups) {
+    const XServer server;
+    Window window("Mouse");
+    drive::BuildGallery(Root());
+
+    bool through = false;
+    owner.StartRoutine([&]() -> Routine {
+        co_await Click("Gift", 1);
+        co_await Click("Open", 2);
+        co_await Click("Claim", 0);
+        through = true;
+        Application::Quit();
+    });
+    owner.After(WaitRealSeconds(60), Application::Quit);
+    window.Run();
+    EXPECT_TRUE(through);
+}
+
+}  // namespace
+}  // namespace lanehop

@@ -1,0 +1,65 @@
+// The two programs, run as a user runs them.
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "support/engine_test.h"
+
+namespace lanehop {
+namespace {
+
+using testing::HasSubstr;
+
+struct Programs : EngineTest {
+    struct Outcome {
+        int status;
+        std::string out, error;
+    };
+
+    Outcome Launch(const std::string& commandLine, const std::string& input = {}) {
+        EXPECT_TRUE(Files::Write(TempDir() / "in", input));
+        const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin";
+        const std::string command = fmt::format("cd '{}' && PATH='{}':$PATH && {} <in >out 2>error", TempDir().string(),
+                                                programs.string(), commandLine);
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), *Files::Read(TempDir() / "out"), *Files::Read(TempDir() / "error")};
+    }
+};
+
+TEST_F(Programs, TheGameSaysInOneLineThatItHasNoDisplay) {
+    const Outcome outcome = Launch("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER lanehop --data-dir saves");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(std::ranges::count(outcome.error, '\n'), 1) << outcome.error;
+}
+
+TEST_F(Programs, TheDriverFailsOnTheLineAtFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Gift # is covered now", "can be tapped"},
+        {"expect popups Other", "popups is [\"PopupSampleChest\"]"},
+        {"expect-not scene Gallery", "scene is"},
+        {"expect-not nonsense 1", "no member"},
+        {"wait-for popups [] 1", "popups is"},
+        {"wait soon", "not a number"},
+        {"tap", "usage: tap NAME"},
+        {"tap \"Open", "never closed"},
+        {"dance", "no command"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        const Outcome outcome = Launch("lanehop-drive --scene Gallery -", fmt::format("tap Gift\n\n{}\nstate\n", line));
+        EXPECT_EQ(outcome.status, 1) << line;
+        EXPECT_THAT(outcome.error, AllOf(HasSubstr("line 3"), HasSubstr(complaint), HasSubstr("\"scene\":")));
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+TEST_F(Programs, TheDriverGoesOnWithStandardInputAfterARestartAndItsCommandLineHolds) {
+    const Outcome outcome = Launch("lanehop-drive --scene Gallery -", "# options: --scene None\nrestart\nstate\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_EQ(Json::Parse(outcome.out).Get("scene").AsString(), "Gallery");
+}
+
+}  // namespace
+}  // namespace lanehop

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "toolkit/notify/notifier_common.h"
+#include "toolkit/popup/base_popup.h"
+#include "toolkit/scene_ui_test.h"
+
+namespace lanehop {
+namespace {
+
+using namespace testing;
+
+template <class T>
+struct Probe : BasePopup<T> {
+    void Build(ui::Node&) override {}
+    Routine OnShowPopup() override {
+        ++shows;
+        co_return;
+    }
+    void OnHidePopup() override { onHide(); }
+
+    int shows = 0;
+    Action onHide;
+};
+struct A : Probe<A> {};
+struct B : Probe<B>, IPopupDoFade, IPopupBackOnFade {};
+struct Stubborn : Probe<Stubborn>, IPopupNotBlackFade {
+    void OnBackKey() override {}
+};
+
+int Backdrops() { return Pool::Named(Pool::kFade).SpawnedCount(); }
+
+using PopupsTest = SceneUiTest;
+
+TEST_F(PopupsTest, StackAndNeverEnterTwice) {
+    A::Show();
+    A::Show();
+    B::Show();
+    EXPECT_THAT(Popups(), ElementsAre("A", "B"));
+    EXPECT_EQ(A::Get().shows, 1);
+
+    A::Show();
+    EXPECT_THAT(Popups(), ElementsAre("B", "A"));
+    A::Get().OnClickBack();
+    EXPECT_THAT(Popups(), ElementsAre("B"));
+    EXPECT_EQ(Backdrops(), 1);
+}
+
+TEST_F(PopupsTest, AReplacedOneComesBackOnlyIfAsked) {
+    A::Show();
+    B::ShowReplace(true);
+    EXPECT_THAT(Popups(), ElementsAre("B"));
+    PressBack();
+    EXPECT_THAT(Popups(), ElementsAre("A")) << "and the same press does not close it";
+    EXPECT_EQ(A::Get().shows, 2);
+
+    B::ShowReplace(false);
+    PressBack();
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(PopupsTest, TheBackKeyClosesAllThatHeedIt) {
+    int backs = 0;
+    Stubborn::Show();
+    A::Get().SetOnBack(owner.Bind([&] { ++backs; })).ShowPopup();
+    B::Show();
+    EXPECT_EQ(Backdrops(), 2);
+    PressBack();
+    EXPECT_THAT(Popups(), ElementsAre("Stubborn"));
+
+    A::Show();
+    PressBack();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(PopupsTest, AShowFromAClosingHookIsDroppedAndAFailingHookBlocksNothing) {
+    A::Get().onHide = [] {
+        B::Show();
+        throw std::runtime_error("broken");
+    };
+    A::Show();
+    A::Get().OnClickBack();
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(TakeExceptions(), SizeIs(1));
+    B::Show();
+    EXPECT_THAT(Popups(), ElementsAre("B"));
+}
+
+TEST_F(PopupsTest, ABackdropTakenAgainWhileFadingOutStays) {
+    B::Show();
+    RunSeconds(0.2);
+    B::Get().HidePopup();
+    RunFrames(2);
+    B::Show();
+    RunSeconds(0.5);
+    EXPECT_EQ(Backdrops(), 1);
+    EXPECT_FLOAT_EQ(PopupUIManager::Instance().StackPopupTrans().Child(0).Get<ui::Image>()->Alpha(), 0.85f);
+
+    EXPECT_TRUE(Tap("-----Fade-----B"));
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(Audio::RecentlyPlayed(), Contains("TapButton"));
+    RunSeconds(0.2);
+    A::Show();
+    EXPECT_EQ(Backdrops(), 1);
+    EXPECT_THAT(ui::TapTargets(), IsEmpty()) << "the pooled backdrop has forgotten its last popup";
+}
+
+TEST_F(PopupsTest, TheStackReappearsAfterFadingOutEvenIfAClosingPopupAskedForIt) {
+    auto& manager = PopupUIManager::Instance();
+    A::Show();
+    B::Show();
+    B::Get().StartRoutine(manager.CoHideAllPopupFadeOut());
+    RunSeconds(0.5);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(manager.StackPopupTrans().Get<ui::Group>()->Alpha(), 1);
+}
+
+using Toast = SceneUiTest;
+
+TEST_F(Toast, ARepeatDoesNotLengthenItAndAnotherTextCutsItOff) {
+    NotifierCommon::Show("One");
+    RunSeconds(0.9);
+    NotifierCommon::Show("One");
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("One"));
+    RunSeconds(0.35);
+    EXPECT_THAT(ui::VisibleTexts(), IsEmpty());
+
+    NotifierCommon::Show("Two");
+    RunSeconds(0.5);
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Two"));
+}
+
+TEST_F(Toast, ShowsAgainAfterASceneChangeCutItOff) {
+    NotifierCommon::Show("One");
+    Scenes::Load("Test");
+    RunFrames(1);
+    NotifierCommon::Show("One");
+    RunSeconds(0.5);
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("One"));
+}
+
+}  // namespace
+}  // namespace lanehop

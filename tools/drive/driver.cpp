@@ -1,0 +1,167 @@
+#include "drive/driver.h"
+
+#include "app/boot.h"
+#include "drive/gallery.h"
+#include "drive/subjects/subjects.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/io/record.h"
+#include "engine/loop/application.h"
+#include "engine/render/screen.h"
+
+namespace lanehop::drive {
+namespace {
+
+constexpr std::int64_t kFirstLaunchMilliseconds = 1'767'614'400'000;  // Monday 2026-01-05 12:00 UTC
+constexpr int kTapFrames = 4;
+constexpr int kLongestSide = 8192;
+
+/// The virtual clock is kept with the saves, so it never runs backwards for them.
+std::filesystem::path ClockFile(const Run& run) { return std::filesystem::path(run.dataDir) / "driver-clock"; }
+
+void LoadClock(const Run& run) {
+    const auto saved = TryFromJson<std::int64_t>(Files::Read(ClockFile(run)).value_or(""));
+    WallClock::UseVirtual(saved.value_or(kFirstLaunchMilliseconds));
+}
+
+void SaveClock(const Run& run) {
+    if (!Files::Write(ClockFile(run), ToJson(WallClock::NowMilliseconds()))) Fail("cannot write to {}", run.dataDir);
+}
+
+/// A usage is a name and its parameters, the optional ones in brackets.
+bool Fits(const Words& usage, const Words& words) {
+    const auto required = std::ranges::count_if(usage, [](const std::string& word) { return !word.starts_with('['); });
+    return std::ssize(words) >= required && words.size() <= usage.size();
+}
+
+}  // namespace
+
+Driver::Driver(Options options, Run run)
+    : options(std::move(options)), random(this->options.seed + run.restarts), run_(std::move(run)) {
+    Log::SetEnabled(false);
+    Log::SetListener([this](Log::Level level, std::string_view line) {
+        const std::scoped_lock lock(logMutex_);
+        if (level == Log::Level::Exception && firstException_.empty()) firstException_ = line;
+    });
+}
+
+Driver::~Driver() { Log::SetListener({}); }
+
+bool Driver::Play() {
+    std::string place = "launch";
+    try {
+        Launch();
+        const std::vector<std::string> lines = SplitLines(run_.script);
+        while (run_.linesDone < std::ssize(lines)) {
+            const std::string& line = lines[run_.linesDone++];
+            place = fmt::format("line {}: {}", run_.linesDone, line);
+            Execute(SplitWords(line));
+            CheckLog();
+        }
+        place = "quit";
+        Quit();
+        return true;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n  {}\n", place, failure.what());
+        Guarded("reporting the state", [] { fmt::print(stderr, "{}\n", State().Dump()); });
+        ShutDownGame();
+        return false;
+    }
+}
+
+void Driver::Launch() {
+    LoadClock(run_);
+    Resize(run_.size);
+    phone.network.reachable = run_.online;
+    Scenes::Register(kGalleryScene, BuildGallery);
+    Boot({.dataFolder = run_.dataDir, .seed = options.seed + run_.restarts, .firstScene = options.scene});
+    RunFrames(2);  // one opens the first scene, and the next starts it
+}
+
+void Driver::Execute(const Words& words) {
+    if (words.empty()) return;
+    for (const Subject& subject : AllSubjects()) {
+        for (const Command& command : subject.commands) {
+            const Words usage = SplitWords(command.usage);
+            if (usage.front() != words.front()) continue;
+            if (!Fits(usage, words)) Fail("usage: {}", command.usage);
+            return command.run(*this, Words(words.begin() + 1, words.end()));
+        }
+    }
+    Fail("there is no command \"{}\"; --help lists them", words.front());
+}
+
+void Driver::Quit() {
+    ShutDownGame();
+    SaveClock(run_);
+    CheckLog();
+}
+
+void Driver::Restart(Ending ending) {
+    ending == Ending::Quit ? Quit() : SaveClock(run_);
+    run_.online = phone.network.reachable;
+    ++run_.restarts;
+    HandOver(run_);
+}
+
+void Driver::CheckLog() {
+    const std::scoped_lock lock(logMutex_);
+    if (!firstException_.empty()) Fail("the game logged an exception: {}", firstException_);
+}
+
+void Driver::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Application::RunFrame(kFrameSeconds);
+        CheckLog();
+    }
+}
+
+void Driver::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / kFrameSeconds)); }
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frames = RoundToInt(seconds / kFrameSeconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+void Driver::Tap(Vec2 pixel) {
+    Input::PostTap(pixel);
+    RunFrames(kTapFrames);
+}
+
+void Driver::Suspend(double seconds) {
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    WallClock::Skip(seconds);
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    RunFrames(1);
+}
+
+void Driver::Resize(const std::string& size) {
+    const auto cross = size.find('x');
+    if (cross == size.npos) Fail("\"{}\" is not a size such as 540x1170", size);
+    const int width = ToCount(size.substr(0, cross)), height = ToCount(size.substr(cross + 1));
+    if (std::min(width, height) < 1 || std::max(width, height) > kLongestSide) Fail("no screen is {}", size);
+    Screen::SetSize(width, height);
+    run_.size = size;
+}
+
+Json Driver::State() {
+    Json state = Json::Object();
+    for (const Subject& subject : AllSubjects())
+        for (const StateMember& member : subject.state) state[member.key] = member.read();
+    return state;
+}
+
+Json Driver::State(std::string_view key) {
+    for (const Subject& subject : AllSubjects())
+        for (const StateMember& member : subject.state)
+            if (member.key == key) return member.read();
+    Fail("the state has no member \"{}\"", key);
+}
+
+}  // namespace lanehop::drive

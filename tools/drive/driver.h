@@ -1,0 +1,69 @@
+// Runs the game frame by frame on a simulated phone, and a script's commands against it.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+
+#include "drive/options.h"
+#include "drive/run.h"
+#include "engine/base/random.h"
+#include "engine/io/json.h"
+#include "platform/simulated_phone.h"
+
+namespace lanehop::drive {
+
+/// Fails the command under way, and with it the run.
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    Driver(Options options, Run run);
+    ~Driver();
+
+    /// Launches the game, plays the rest of the script and quits. False, with a report on standard error, if it failed.
+    bool Play();
+
+    /// These fail as soon as the game has logged an exception.
+    void RunFrames(int frames);
+    void RunSeconds(double seconds);
+    /// False if the condition still does not hold after that long.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    /// A finger's tap on a view pixel (y upwards), and the few frames in which it acts.
+    void Tap(Vec2 pixel);
+    /// Sends the app to the background for that long.
+    void Suspend(double seconds);
+    /// "WxH"
+    void Resize(const std::string& size);
+
+    enum class Ending { Quit, Killed };
+    /// The script goes on at its next line, in a new process.
+    [[noreturn]] void Restart(Ending ending);
+
+    static Json State();
+    /// One member of it. Fails for an unknown key.
+    static Json State(std::string_view key);
+
+    const Options options;
+    SimulatedPhone phone;
+    /// For the driver's own choices, which must not disturb the game's.
+    Rng random;
+
+private:
+    void Launch();
+    void Execute(const Words& words);
+    void Quit();
+    void CheckLog();
+
+    Run run_;
+    std::mutex logMutex_;
+    std::string firstException_;
+};
+
+}  // namespace lanehop::drive

@@ -1,0 +1,49 @@
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+
+#include "drive/driver.h"
+#include "engine/io/files.h"
+
+namespace lanehop::drive {
+namespace {
+
+std::string ReadScript(const std::string& name) {
+    if (name == "-") return {std::istreambuf_iterator(std::cin), {}};
+    if (auto script = Files::Read(name)) return *script;
+    Fail("cannot read {}", name);
+}
+
+std::string MakeTemporaryFolder() {
+    std::string folder = std::filesystem::temp_directory_path() / "lanehop-drive-XXXXXX";
+    if (!mkdtemp(folder.data())) Fail("cannot make {}", folder);
+    return folder;
+}
+
+Run BeginRun(const Words& commandLine) {
+    Run run{.script = ReadScript(ParseOptions(commandLine).script)};
+    run.arguments = OptionsOf(run.script);  // first, so that the command line overrides them
+    run.arguments.insert(run.arguments.end(), commandLine.begin(), commandLine.end());
+
+    const Options options = ParseOptions(run.arguments);
+    run.size = options.size;
+    run.dataDir = options.dataDir.empty() ? MakeTemporaryFolder() : options.dataDir.string();
+    return run;
+}
+
+}  // namespace
+}  // namespace lanehop::drive
+
+int main(int argc, char** argv) try {
+    using namespace lanehop::drive;
+    const std::optional<Run> inherited = InheritedRun();
+    const Run run = inherited ? *inherited : BeginRun(Words(argv + 1, argv + argc));
+    const Options options = ParseOptions(run.arguments);
+
+    const bool passed = Driver(options, run).Play();
+    if (options.dataDir.empty()) std::filesystem::remove_all(run.dataDir);
+    return passed ? 0 : 1;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "lanehop-drive: {}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,42 @@
+#include "drive/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "drive/subjects/subjects.h"
+
+namespace lanehop::drive {
+namespace {
+
+std::string CommandList() {
+    std::string list = "Commands:\n";
+    for (const Subject& subject : AllSubjects())
+        for (const Command& command : subject.commands)
+            list += fmt::format("  {:<30}{}\n", command.usage, command.help);
+    return list;
+}
+
+}  // namespace
+
+Options ParseOptions(Words arguments) {
+    Options options;
+    CLI::App app("Plays a script against the real game, with no window and on a virtual clock.", "lanehop-drive");
+    app.footer(CommandList());
+    app.option_defaults()->always_capture_default()->take_last();
+    app.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
+    app.add_option("--data-dir", options.dataDir, "The data folder; by default a temporary one")
+        ->type_name("DIR")
+        ->default_str("");
+    app.add_option("--seed", options.seed, "For the game's randomness and the monkey's")->type_name("N");
+    app.add_option("--size", options.size, "The screen, in pixels")->type_name("WxH");
+    app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
+
+    try {
+        std::ranges::reverse(arguments);  // the parser takes them from the back
+        app.parse(arguments);
+    } catch (const CLI::ParseError& outcome) {
+        std::exit(app.exit(outcome) == 0 ? 0 : 1);
+    }
+    return options;
+}
+
+}  // namespace lanehop::drive

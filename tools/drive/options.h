@@ -1,0 +1,26 @@
+// The driver's command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "drive/script.h"
+#include "toolkit/scene/load_scene_manager.h"
+
+namespace lanehop::drive {
+
+struct Options {
+    /// "-" is standard input.
+    std::string script;
+    /// Empty for a fresh temporary one.
+    std::filesystem::path dataDir;
+    std::uint64_t seed = 1;
+    std::string size = "540x1170";
+    std::string scene = SceneNames::kStart;
+};
+
+/// Of an option given twice, the later holds. After --help, or a complaint about the arguments, the process ends.
+Options ParseOptions(Words arguments);
+
+}  // namespace lanehop::drive

@@ -1,0 +1,29 @@
+#include "drive/subjects/subjects.h"
+#include "engine/base/time.h"
+
+namespace lanehop::drive {
+namespace {
+
+void Wait(Driver& driver, const Words& arguments) { driver.RunSeconds(ToNumber(arguments[0])); }
+void SkipTime(Driver& driver, const Words& arguments) { driver.Suspend(ToNumber(arguments[0])); }
+void Restart(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Quit); }
+void Kill(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Killed); }
+void Offline(Driver& driver, const Words&) { driver.phone.network.reachable = false; }
+void Online(Driver& driver, const Words&) { driver.phone.network.reachable = true; }
+
+}  // namespace
+
+Subject PhoneSubject() {
+    return {
+        .commands = {{"wait SECONDS", "runs frames", Wait},
+                     {"skip-time SECONDS", "suspends the app for that long", SkipTime},
+                     {"restart", "quits, and launches a new process on the same saves and clock", Restart},
+                     {"kill", "the same with no chance to save", Kill},
+                     {"offline", "takes the network away", Offline},
+                     {"online", "brings it back", Online}},
+        .state = {{"online", [] { return Json(Network::IsReachable()); }},
+                  {"deviceTime", [] { return Json(WallClock::NowSeconds()); }}},
+    };
+}
+
+}  // namespace lanehop::drive

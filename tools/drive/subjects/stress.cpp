@@ -1,0 +1,91 @@
+#include <chrono>
+
+#include "drive/subjects/subjects.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+
+namespace lanehop::drive {
+namespace {
+
+constexpr int kLongestGapFrames = 40;
+constexpr int kLongestDoubleTapFrames = 6;
+constexpr float kLongestPauseSeconds = 600;
+
+Vec2 AnyPixel(Rng& random) { return Screen::Size() * Vec2{random.Value(), random.Value()}; }
+
+Vec2 AnyControl(Rng& random) {
+    const std::vector<ui::TapTarget> targets = ui::TapTargets();
+    return targets.empty() ? AnyPixel(random) : random.Pick(targets).pixel;
+}
+
+void DoubleTap(Driver& driver) {
+    const Vec2 pixel = AnyControl(driver.random);
+    Input::PostTap(pixel);
+    driver.RunFrames(driver.random.Range(0, kLongestDoubleTapFrames));
+    Input::PostTap(pixel);
+}
+
+constexpr struct Antic {
+    int weight;
+    void (*play)(Driver&);
+} kAntics[] = {
+    {8, [](Driver& driver) { Input::PostTap(AnyControl(driver.random)); }},
+    {6, [](Driver& driver) { Input::PostTap(AnyPixel(driver.random)); }},
+    {3, DoubleTap},
+    {2, [](Driver&) { Input::Post(Input::KeyEvent{Key::Back}); }},
+    {1, [](Driver& driver) { driver.Suspend(driver.random.Range(0.f, kLongestPauseSeconds)); }},
+};
+
+void Monkey(Driver& driver, const Words& arguments) {
+    std::vector<Antic> hat;
+    for (const Antic& antic : kAntics) hat.insert(hat.end(), antic.weight, antic);
+    for (int left = ToCount(arguments[0]); left > 0; --left) {
+        driver.random.Pick(hat).play(driver);
+        driver.RunFrames(driver.random.Range(1, kLongestGapFrames));
+    }
+}
+
+Json Summarise(std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    const auto percentile = [&](std::size_t percent) {
+        return std::round(milliseconds[milliseconds.size() * percent / 100] * 1000) / 1000;
+    };
+    return Json::Object({{"median", percentile(50)}, {"p99", percentile(99)}});
+}
+
+void Bench(Driver& driver, const Words& arguments) {
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const int frames = ToCount(arguments[0]);
+    if (frames == 0) Fail("a benchmark needs a frame");
+
+    Renderer::DrawToCompletion();  // the first drawing opens the surface and loads the art
+    std::vector<double> logicMs, frameMs;
+    FrameStats peak;
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
+        driver.RunFrames(1);
+        logicMs.push_back(Milliseconds(Clock::now() - start).count());
+        const FrameStats drawn = Renderer::DrawToCompletion();
+        frameMs.push_back(Milliseconds(Clock::now() - start).count());
+        peak = {std::max(peak.drawCalls, drawn.drawCalls), std::max(peak.triangles, drawn.triangles)};
+    }
+    const Json report = Json::Object({{"logicMs", Summarise(logicMs)},
+                                      {"frameMs", Summarise(frameMs)},
+                                      {"drawCalls", peak.drawCalls},
+                                      {"triangles", peak.triangles}});
+    fmt::print("{}\n", report.Dump());
+}
+
+}  // namespace
+
+Subject StressSubject() {
+    return {.commands = {
+                {"monkey N", "makes N random inputs at random intervals", Monkey},
+                {"bench FRAMES", "draws every frame and prints how long they took", Bench},
+            }};
+}
+
+}  // namespace lanehop::drive

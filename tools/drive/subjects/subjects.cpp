@@ -1,0 +1,16 @@
+#include "drive/subjects/subjects.h"
+
+namespace lanehop::drive {
+
+const std::vector<Subject>& AllSubjects() {
+    static const std::vector<Subject> subjects{
+        ScreenSubject(),  // what is to be seen
+        InputSubject(),   // fingers and keys
+        PhoneSubject(),   // time, the network, restarts
+        ChecksSubject(),  // the state and what is expected of it
+        StressSubject(),  // the monkey and the benchmark
+    };
+    return subjects;
+}
+
+}  // namespace lanehop::drive

@@ -9,6 +9,8 @@
 #include "engine/io/record.h"
 #include "engine/loop/application.h"
 #include "engine/render/screen.h"
+#include "player/progress/wrapper_level.h"
+#include "player/records/stored_record.h"
 
 namespace lanehop::drive {
 namespace {
@@ -27,6 +29,13 @@ void LoadClock(const Run& run) {
 
 void SaveClock(const Run& run) {
     if (!Files::Write(ClockFile(run), ToJson(WallClock::NowMilliseconds()))) Fail("cannot write to {}", run.dataDir);
+}
+
+/// For a save that the game has not loaded yet.
+void SetSavedLevel(int level) {
+    PlayerData saved = LoadRecord<PlayerData>(WrapperLevel::Key).value_or(PlayerData{});
+    saved.currentLevel = level;
+    StoreRecord(WrapperLevel::Key, saved);
 }
 
 /// A usage is a name and its parameters, the optional ones in brackets.
@@ -76,6 +85,7 @@ void Driver::Launch() {
     phone.network.reachable = run_.online;
     Scenes::Register(kGalleryScene, BuildGallery);
     Boot({.dataFolder = run_.dataDir, .seed = options.seed + run_.restarts, .firstScene = options.scene});
+    if (options.progress > 0 && run_.restarts == 0) SetSavedLevel(options.progress);
     RunFrames(2);  // one opens the first scene, and the next starts it
 }
 

@@ -28,6 +28,10 @@ Options ParseOptions(Words arguments) {
         ->default_str("");
     app.add_option("--seed", options.seed, "For the game's randomness and the monkey's")->type_name("N");
     app.add_option("--size", options.size, "The screen, in pixels")->type_name("WxH");
+    app.add_option("--progress", options.progress, "Set the save to level N and launch as usual")
+        ->type_name("N")
+        ->default_str("")
+        ->check(CLI::PositiveNumber.description(""));
     app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
 
     try {

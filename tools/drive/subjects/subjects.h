@@ -28,6 +28,7 @@ struct Subject {
 };
 
 Subject ScreenSubject();
+Subject PlayerSubject();
 Subject InputSubject();
 Subject PhoneSubject();
 Subject ChecksSubject();

@@ -1,6 +1,7 @@
 // Builds the board's side of a level scene: ground, roads, lots, cameras and the managers.
 //
 //     Scenes::Register(SceneNames::kGame, [](Node& root) {
+//         SceneUi::AddTo(root);
 //         GameManager& game = BuildBoardScene(root);
 //         game.GetNode().Add<Manager_Tutorial>();  // managers of higher layers
 //         game.StartUp(BuildHud(root));

@@ -1,62 +1,58 @@
 #include "core/level/bus_group_tree.h"
 
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/base/log.h"
+#include "engine/io/json.h"
 
 namespace lanehop {
 namespace {
-
-using Document = nlohmann::ordered_json;
 
 constexpr char kTypeMember[] = "$type";
 constexpr char kChildrenMember[] = "Children";
 constexpr char kGroupType[] = "BusGroupEditorData";
 constexpr char kBusType[] = "Data_Bus";
-/// Far beyond any tree made by hand, and far short of the end of the stack.
-constexpr int kMaxDepth = 100;
 
 constexpr std::pair<const char*, int Data_Bus::*> kBusMembers[] = {
-    {"color", &Data_Bus::color},   {"x", &Data_Bus::x},           {"y", &Data_Bus::y},
-    {"rotate", &Data_Bus::rotate}, {"weight", &Data_Bus::weight}, {"localId", &Data_Bus::localId},
+    {"color", &Data_Bus::color},     {"x", &Data_Bus::x},           {"y", &Data_Bus::y},
+    {"rotate", &Data_Bus::rotate},   {"weight", &Data_Bus::weight}, {"localId", &Data_Bus::localId},
     {"id", &Data_Bus::id},
 };
 
-void WriteChildren(const BusGroupEditorData& group, Document& object) {
-    Document& items = object[kChildrenMember] = Document::array();
+Json WriteChildren(const BusGroupEditorData& group) {
+    Json items = Json::Array();
     for (const IEnumerableTreeNode& child : group.Children) {
-        Document& item = items.emplace_back();
         const auto* bus = std::get_if<Data_Bus>(&child);
+        Json item;
         item[kTypeMember] = fmt::format("{}, LaneHop", bus ? kBusType : kGroupType);
         if (bus) {
             for (const auto& [name, member] : kBusMembers) item[name] = bus->*member;
         } else {
-            WriteChildren(std::get<BusGroupEditorData>(child), item);
+            item[kChildrenMember] = WriteChildren(std::get<BusGroupEditorData>(child));
         }
+        items.Add(std::move(item));
     }
+    return items;
 }
 
-Data_Bus ReadBus(const Document& object) {
+Data_Bus ReadBus(const Json& object) {
     Data_Bus bus;
-    for (const auto& [name, member] : kBusMembers) bus.*member = object.value(name, bus.*member);
+    for (const auto& [name, member] : kBusMembers)
+        if (const Json* value = object.Find(name)) bus.*member = value->AsInt();
     return bus;
 }
 
-BusGroupEditorData ReadGroup(const Document& object, int depth) {
-    if (depth > kMaxDepth) throw std::runtime_error("the groups are nested too deeply");
+BusGroupEditorData ReadGroup(const Json& object) {
+    if (!object.IsObject()) throw JsonError("a group is not an object");
     BusGroupEditorData group;
-    for (const Document& item : object.at(kChildrenMember)) {
-        std::string type = item.at(kTypeMember);
+    for (const Json& item : object[kChildrenMember].Items()) {
+        std::string type = item[kTypeMember].AsString();
         type = type.substr(0, type.find(','));
         Log::Info("Tree node: {}", type);
         if (type == kBusType) {
             group.Children.emplace_back(ReadBus(item));
         } else if (type == kGroupType) {
-            group.Children.emplace_back(ReadGroup(item, depth + 1));
+            group.Children.emplace_back(ReadGroup(item));
         } else {
-            throw std::runtime_error(type + " is not a tree node");
+            throw JsonError(type + " is not a tree node");
         }
     }
     return group;
@@ -65,17 +61,14 @@ BusGroupEditorData ReadGroup(const Document& object, int depth) {
 }  // namespace
 
 std::string Data_BusGroupTree::ToString() const {
-    if (!Tree) return {};
-    Document root;
-    WriteChildren(*Tree, root);
-    return root.dump();
+    return Tree ? Json::Object({{kChildrenMember, WriteChildren(*Tree)}}).Dump() : "";
 }
 
 bool Data_BusGroupTree::Read(std::string_view text) {
     try {
-        Tree = ReadGroup(Document::parse(text), 0);
+        Tree = ReadGroup(Json::Parse(text));
         return true;
-    } catch (const std::exception& failure) {
+    } catch (const JsonError& failure) {
         Log::Error("Can't convert: {}", failure.what());
         return false;
     }

@@ -46,8 +46,6 @@ struct Data_Level {
     /// Reads a level's JSON and checks every line, so that the rules can trust what they read. A malformed level
     /// gives nothing and an error in the log that carries `name` and the line at fault.
     static std::optional<Data_Level> Parse(std::string_view text, std::string_view name);
-    /// The same without the check of the lines, and without a log: for tools that repair levels.
-    static std::optional<Data_Level> FromJson(std::string_view text);
     /// Compact JSON, keys in the order they were added.
     std::string ToString() const;
 

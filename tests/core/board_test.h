@@ -71,7 +71,8 @@ public:
     operator Data_Level() const {
         Data_Level level = level_;
         auto& line = level.lsEntity[Data_Level::Indexed(Data_Level::PASSENGER)];
-        for (Group group : passengers_.value_or(seats_)) line.insert(line.end(), group.count, std::to_string(group.color));
+        for (Group group : passengers_.value_or(seats_))
+            line.insert(line.end(), group.count, std::to_string(group.color));
         return level;
     }
 
@@ -152,7 +153,8 @@ protected:
     /// The `localId` of the vehicle in each lot of the lot set, or kFree.
     static std::vector<int> Lots() {
         std::vector<int> lots;
-        for (const auto& [id, lot] : Level().DictionaryParking) lots.push_back(lot->bus ? lot->bus->Data.localId : kFree);
+        for (const auto& [id, lot] : Level().DictionaryParking)
+            lots.push_back(lot->bus ? lot->bus->Data.localId : kFree);
         return lots;
     }
     static constexpr int kFree = -2;
@@ -183,7 +185,9 @@ protected:
 
 private:
     static bool IsAnythingMoving() {
-        const auto walks = [](const auto& passenger) { return passenger->PassengerState != PassengerState::OnStanding; };
+        const auto walks = [](const auto& passenger) {
+            return passenger->PassengerState != PassengerState::OnStanding;
+        };
         for (const auto& [door, queue] : Passengers().Queues)
             if (std::ranges::any_of(queue.QueueSpawned, walks)) return true;
         for (const auto& [id, lot] : Level().DictionaryParking)

@@ -50,12 +50,24 @@ TEST_F(LevelFile, KeysAndPayloadsKeepTheirOrder) {
 
 TEST_F(LevelFile, AMalformedLineIsRefusedAndNamed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"bus", "1_0_x_90_4_0"},        {"bus", "1_0_0_90_5_0"},     {"bus", "1_99999999999_0_90_4_0"},
-        {"gara", "0_0"},                {"gara", "0_0_0_1.7"},       {"conveyor", "0_0_0_"},
-        {"passenger0", "red"},          {"rule_passenger0", "[8]"},  {"rule_passenger0", "[-2]"},
-        {"bus_s0", "{}"},               {"lock_bus", "[1]"},         {"key_bus", R"({"a":1})"},
-        {"barrier", "0.0.0"},           {"under_construction", ""},  {"vip_bus", "[]"},
-        {"traffic_cone", "[1,1,1,1,1]"}, {"safety_pin", "1.2"},       {"bus_convoy", "0.a"},
+        {"bus", "1_0_x_90_4_0"},
+        {"bus", "1_0_0_90_5_0"},
+        {"bus", "1_99999999999_0_90_4_0"},
+        {"gara", "0_0"},
+        {"gara", "0_0_0_1.7"},
+        {"conveyor", "0_0_0_"},
+        {"passenger0", "red"},
+        {"rule_passenger0", "[8]"},
+        {"rule_passenger0", "[-2]"},
+        {"bus_s0", "{}"},
+        {"lock_bus", "[1]"},
+        {"key_bus", R"({"a":1})"},
+        {"barrier", "0.0.0"},
+        {"under_construction", ""},
+        {"vip_bus", "[]"},
+        {"traffic_cone", "[1,1,1,1,1]"},
+        {"safety_pin", "1.2"},
+        {"bus_convoy", "0.a"},
     };
     for (const auto& [key, line] : cases) {
         Data_Level level;
@@ -64,7 +76,8 @@ TEST_F(LevelFile, AMalformedLineIsRefusedAndNamed) {
         EXPECT_FALSE(Data_Level::Parse(level.ToString(), "level 7")) << line;
         EXPECT_TRUE(Logged(fmt::format("\"level 7\" is malformed: line 1 of \"{}\" ({})", key, line))) << line;
     }
-    for (const char* text : {"", "null", "[]", "{}", R"({"lsEntity":{"bus":7}})", R"({"lsEntity":{"passenger1":["1"]}})"})
+    for (const char* text :
+         {"", "null", "[]", "{}", R"({"lsEntity":{"bus":7}})", R"({"lsEntity":{"passenger1":["1"]}})"})
         EXPECT_FALSE(Data_Level::Parse(text, "level 7")) << text;
 }
 

@@ -153,8 +153,11 @@ TEST_F(MoveCycle, ARevealLeavesTheModelInShapeWhateverElseShakesIt) {
 
 TEST_F(MoveCycle, AGarageReleasesOneVehicleAtATimeIntoEveryLaneAcrossItsExit) {
     // 0 stands in the exit; the lane of 1 passes over where a released bus comes to stand, but clear of 0.
-    Open(TestLevel().Car(kRed, 0, -1).Car(kBlue, -2, 0, 0).Garage(0, -2, 90, {{kGreen, 10}, {kPink, 4}}).Passengers(
-        {{kRed, 4}, {kGreen, 10}, {kPink, 4}, {kBlue, 4}}));
+    Open(TestLevel()
+             .Car(kRed, 0, -1)
+             .Car(kBlue, -2, 0, 0)
+             .Garage(0, -2, 90, {{kGreen, 10}, {kPink, 4}})
+             .Passengers({{kRed, 4}, {kGreen, 10}, {kPink, 4}, {kBlue, 4}}));
     Behavior_Gara& garage = *Level().DictionaryGara.Values().at(0);
     EXPECT_EQ(garage.Data.buses.size(), 2u);
     EXPECT_FALSE(Vehicle(1).BlockedBy);

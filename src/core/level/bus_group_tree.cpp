@@ -12,8 +12,8 @@ constexpr char kGroupType[] = "BusGroupEditorData";
 constexpr char kBusType[] = "Data_Bus";
 
 constexpr std::pair<const char*, int Data_Bus::*> kBusMembers[] = {
-    {"color", &Data_Bus::color},     {"x", &Data_Bus::x},           {"y", &Data_Bus::y},
-    {"rotate", &Data_Bus::rotate},   {"weight", &Data_Bus::weight}, {"localId", &Data_Bus::localId},
+    {"color", &Data_Bus::color},   {"x", &Data_Bus::x},           {"y", &Data_Bus::y},
+    {"rotate", &Data_Bus::rotate}, {"weight", &Data_Bus::weight}, {"localId", &Data_Bus::localId},
     {"id", &Data_Bus::id},
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -51,8 +50,6 @@ struct PlayerHooks {
     Callback<void(int seconds)> extendDoubleTime;
     Callback<bool()> isDoubleTime;
     Callback<bool()> isSuperVIP;
-    /// Empty until attribution has told which campaign brought this install.
-    Callback<std::string()> installCampaignId;
 };
 
 }  // namespace lanehop

@@ -6,7 +6,8 @@
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
 #include "platform/device.h"
-#include "player/player_hooks.h"
+#include "sdk/facts/attribution_facts.h"
+#include "sdk/facts/device_info_repo.h"
 
 namespace lanehop::GameContext {
 namespace {
@@ -101,7 +102,7 @@ std::tm GetLastPurchaseDateTime() {
     return local;
 }
 
-std::string DeviceID() { return {}; }  // DEVICEID
+std::string DeviceID() { return VDeviceInfoRepo::DeviceId(); }
 
 std::string CountryCode() {
     auto& code = Run().countryCode;
@@ -110,7 +111,7 @@ std::string CountryCode() {
 }
 
 bool IsAppsFlyerAdsCampaignID() {
-    const std::string campaign = PlayerHooks::Instance().installCampaignId();
+    const std::string campaign = AttributionFacts::Current().appsflyerCampaignID.value_or("");
     return !campaign.empty() && std::ranges::count(Settings().adsCampaignIds, campaign) > 0;
 }
 

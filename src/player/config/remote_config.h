@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include <boost/describe.hpp>
+#include "sdk/config/vespar_config.h"
 
 namespace lanehop {
 
-struct RemoteConfigData {
+struct RemoteConfigData : VesparConfig {
     /// Three letters and the player's A/B group. It also names the set of levels to download.
     std::string ab_testing_level;
 

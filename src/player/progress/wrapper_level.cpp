@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/scene/scenes.h"
 #include "player/config/game_context.h"
 #include "player/lives/wrapper_live.h"
 #include "player/player_hooks.h"
 #include "player/progress/level_requests.h"
 #include "player/records/client_data.h"
 #include "player/records/stored_record.h"
+#include "sdk/facade/log_lumetrix.h"
 #include "toolkit/context/messenger.h"
+#include "toolkit/scene/load_scene_manager.h"
 #include "toolkit/time/do_all_the_same_thing_one_time.h"
 #include "toolkit/time/wrapper_time.h"
 
@@ -20,6 +21,14 @@ namespace {
 constexpr int kGoldByDifficulty[] = {50, 100, 150};
 constexpr int kGoldByWinStreak[WrapperLevel::kMaxWinStreak + 1] = {0, 10, 20, 20};
 constexpr std::string_view kTutorialWinStreakKey = "tutorial_win_streak";
+constexpr std::string_view kGold = "Gold";
+
+/// Twice: by its worth in gold, and as itself.
+void LogChange(FlowType flow, std::string_view resource, int amount, std::string_view why, std::string_view where) {
+    const bool livesForGold = flow == FlowType::Sink && resource == kGold && why == Why_SourceSink::LiveShopGold;
+    if (!livesForGold) LogLumetrix::ChangeResourceToGold(flow, resource, amount, why, where);
+    LogLumetrix::LogResource(flow, why, resource, where, amount, GameContext::LevelCurrent());
+}
 
 }  // namespace
 
@@ -120,14 +129,15 @@ RewardList WrapperLevel::UpdateChest(const ResourceInfo& info) {
 void WrapperLevel::AddGold(int value, const std::string& why, const std::string& where) {
     if (value <= 0) return;
     data_.gold += value;
-    (void)why, (void)where;  // ADDGOLD
+    if (why != Why_SourceSink::Cheat && why != Why_SourceSink::None)
+        LogChange(FlowType::Source, kGold, value, why, where);
     SaveAndSend();
 }
 
 void WrapperLevel::SubtractGold(int value, const std::string& why, const std::string& where) {
     if (value <= 0) return;
     data_.gold = std::max(data_.gold - value, 0);
-    (void)why, (void)where;  // SUBGOLD
+    LogChange(FlowType::Sink, kGold, value, why, where);
     // Saved first, so that the counters read the new amount.
     SaveAndSend();
     Messenger::Send<GoldReward>();
@@ -140,13 +150,13 @@ int WrapperLevel::BoosterCount(std::string_view boosterName) const {
 
 void WrapperLevel::AddBooster(const std::string& boosterName, int amount, const std::string& why,
                               const std::string& where) {
-    (void)why, (void)where;  // ADDBOOST
+    LogChange(FlowType::Source, boosterName, amount, why, where);
     SetBoosterCount(boosterName, BoosterCount(boosterName) + amount);
 }
 
 void WrapperLevel::SubtractBooster(const std::string& boosterName, int amount, const std::string& why,
                                    const std::string& where) {
-    (void)why, (void)where;  // SUBBOOST
+    LogChange(FlowType::Sink, boosterName, amount, why, where);
     SetBoosterCount(boosterName, BoosterCount(boosterName) - amount);
 }
 
@@ -213,7 +223,7 @@ void WrapperLevel::SetGold(int value) {
 void WrapperLevel::ClearData() {
     data_ = {};
     SaveOnClient();
-    Scenes::Load("HomeScene");
+    LoadSceneManager::LoadScene(SceneNames::kHome);
 }
 
 void WrapperLevel::SyncFromServer(const std::optional<PlayerData>& server) {

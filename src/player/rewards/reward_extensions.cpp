@@ -3,6 +3,7 @@
 #include "toolkit/context/context_extension.h"
 #include "toolkit/context/enum_extension.h"
 #include "toolkit/context/messenger.h"
+#include "toolkit/kit/icons.h"
 
 namespace lanehop::RewardExtensions {
 namespace {
@@ -10,17 +11,17 @@ namespace {
 constexpr int kHour = 3600;
 constexpr int kMinute = 60;
 
-constexpr std::pair<RewardEnum, std::string_view> kIcons[] = {
-    {RewardEnum::Gold, "icons/gold"},
-    {RewardEnum::Shuffle, "icons/shuffle"},
-    {RewardEnum::Vip, "icons/vip"},
-    {RewardEnum::Merge, "icons/merge"},
-    {RewardEnum::Sort, "icons/sort"},
-    {RewardEnum::Slot, "icons/slot"},
-    {RewardEnum::Double, "icons/double"},
-    {RewardEnum::Live, "icons/life"},
-    {RewardEnum::UnlimitedLive, "icons/life_unlimited"},
-    {RewardEnum::SlotBooster, "icons/slot"},
+constexpr std::pair<RewardEnum, Icon> kIcons[] = {
+    {RewardEnum::Gold, Icon::Gold},
+    {RewardEnum::Shuffle, Icon::Shuffle},
+    {RewardEnum::Vip, Icon::Vip},
+    {RewardEnum::Merge, Icon::Merge},
+    {RewardEnum::Sort, Icon::Sort},
+    {RewardEnum::Slot, Icon::Slot},
+    {RewardEnum::Double, Icon::Double},
+    {RewardEnum::Live, Icon::Life},
+    {RewardEnum::UnlimitedLive, Icon::LifeUnlimited},
+    {RewardEnum::SlotBooster, Icon::Slot},
 };
 
 RewardEnum KindOf(std::string_view name) { return EnumExtension::Parse(name, RewardEnum::None); }
@@ -64,12 +65,12 @@ void ApplyBenefit(IReward& reward) {
 
 Sprite SpriteCommon(std::string_view name) {
     const auto icon = std::ranges::find(kIcons, KindOf(name), [](const auto& row) { return row.first; });
-    return icon == std::end(kIcons) ? Sprite() : Sprite(icon->second);
+    return icon == std::end(kIcons) ? Sprite() : icon->second;
 }
 
 Sprite SpriteCommon(std::string_view name, int size) {
     // Only gold comes in heaps.
-    return KindOf(name) == RewardEnum::Gold && size > 1 ? Sprite("icons/gold_pile") : SpriteCommon(name);
+    return KindOf(name) == RewardEnum::Gold && size > 1 ? Icon::GoldPile : SpriteCommon(name);
 }
 
 Sprite SpriteBox(std::string_view box) { return Sprite(fmt::format("icons/{}", box)); }

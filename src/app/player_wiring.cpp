@@ -1,0 +1,52 @@
+#include "app/player_wiring.h"
+
+#include "core/board/manager_color.h"
+#include "core/level/load_level_extensions.h"
+#include "core/passengers/elo_manager.h"
+#include "player/config/ab_testing_data.h"
+#include "player/config/game_context.h"
+#include "player/player_hooks.h"
+#include "sdk/facts/game_queries.h"
+
+namespace lanehop {
+namespace {
+
+/// The one place that says who hears of a level, and in which order.
+void WireLevelHooks(PlayerHooks& hooks) {
+    // Played: vehicle adventure, rescue bus, pinata party; and then the scene.
+    hooks.loadCurrentLevel = &LoadLevelExtensions::GetNextLevelAndChangeScene;
+
+    // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
+    // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
+    hooks.levelWon.Add([] { EloManager::CalculateElo(EloManager::Result::Win); });
+    hooks.levelWon.Add([] { Manager_Color::canRandom = false; });
+
+    // Lost: daily ranking, weekly ranking, last jump, companion, bus race; and then this.
+    hooks.levelLost.Add([] { Manager_Color::canRandom = true; });
+
+    // Penalties, after the life: Super VIP, rescue bus.
+}
+
+int BoosterPrice(PricedBooster booster) {
+    using enum ABDataType;
+    constexpr ABDataType kByPricedBooster[] = {shuffle, sort, vip, merge, slot};
+    return ABTestingData::GetABTestingData(kByPricedBooster[static_cast<int>(booster)]);
+}
+
+void WireSdk() {
+    GameQueries& queries = GameQueries::Instance();
+    queries.currentLevel = [] { return GameDataCenter::Get<WrapperLevel>() ? GameContext::LevelCurrent() : 0; };
+    queries.boosterPrice = &BoosterPrice;
+
+    VesparConfig::OnUpdateFromNet().Add(
+        [] { RemoteConfigManager::SetConfig(VesparConfig::Instance<RemoteConfigData>()); });
+}
+
+}  // namespace
+
+void WirePlayer() {
+    WireLevelHooks(PlayerHooks::Instance());
+    WireSdk();
+}
+
+}  // namespace lanehop

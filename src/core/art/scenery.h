@@ -11,6 +11,9 @@ namespace lanehop {
 /// The board camera's background.
 inline constexpr Color kGroundColor = Rgb(0xC9D1E3);
 
+/// Where the bays end and the station's pavement begins, along the board's y.
+inline constexpr float kStationKerbY = 4.66f;
+
 /// The ground and the roads around the field.
 class RoadModel : public Component {
 public:

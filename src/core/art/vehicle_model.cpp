@@ -1,43 +1,64 @@
 #include "core/art/vehicle_model.h"
 
-#include "core/vehicle/vehicle_shape.h"
-#include "engine/render/mesh_builder.h"
+#include "core/art/vehicle_parts.h"
 
 namespace lanehop {
+
+namespace VehicleParts {
 namespace {
 
-/// A box that stands at that height, given in the vehicle's frame.
-MeshRenderer& AddBox(Node& parent, std::string name, Vec3 size, float height, const Surface& surface) {
-    MeshBuilder box;
-    box.Use(surface).Push({0, 0, -height - size.z / 2}, {-90, 0, 0}).Box({}, {size.x, size.z, size.y}).Pop();
-    return parent.AddChild(std::move(name)).Add<MeshRenderer>(box.Build());
+/// A plain design whose roof has something more on it.
+Design DesignWith(int seats, Cabin cabin, Seating seating, std::invocable<MeshBuilder&> auto trim) {
+    const Vec3 size = Board::VehicleSize(seats);
+    cabin.height = size.z;
+    Design design = PlainDesign(OrdinaryShape(seats), size, cabin, seating);
+    MeshBuilder top = Upright(design.shape.closed);
+    trim(top);
+    design.top = MeshBuilder().Append(*design.top).Append(*top.Build()).Build();
+    return design;
+}
+
+/// A bubble of a cabin between a bonnet and a boot.
+Design Car() {
+    return DesignWith(kCarSeats, {.back = -0.34f, .front = 0.24f, .backRake = 0.05f, .frontRake = 0.09f},
+                      {kCarSeats, -0.29f, 0.15f}, [](MeshBuilder&) {});
+}
+
+/// A snub nose, a long raked windscreen, a square back and wing mirrors.
+Design Van() {
+    return DesignWith(kVanSeats,
+                      {.back = -0.48f, .front = 0.37f, .backRake = 0.01f, .frontRake = 0.14f, .sideWindows = 3},
+                      {kVanSeats, -0.41f, 0.27f}, [](MeshBuilder& top) {
+                          top.Use(kChrome).Mirrored(Axis::Z, [&] {
+                              top.Box({0.27f, kDeckHeight + 0.04f, 0.225f}, {0.035f, 0.05f, 0.05f});
+                          });
+                      });
+}
+
+/// Roof from end to end, a row of windows over a white stripe, and a vent at the back.
+Design Bus() {
+    return DesignWith(kBusSeats,
+                      {.back = -0.58f, .front = 0.57f, .backRake = 0.01f, .frontRake = 0.07f, .sideWindows = 5},
+                      {kBusSeats, -0.53f, 0.47f}, [](MeshBuilder& top) {
+                          const float roof = Board::VehicleSize(kBusSeats).z;
+                          top.Use(kBodywork).Box({-0.005f, kDeckHeight + 0.04f, 0}, {1.16f, 0.12f, 0.44f},
+                                                 {.cornerRadius = 0.07f});
+                          top.Use({Rgb(0xB8B8B8), Paint::First});
+                          for (const float x : {-0.5f, -0.45f}) top.Plate({x, roof + 0.003f, 0}, {0.025f, 0.22f});
+                      });
 }
 
 }  // namespace
 
+const Design& OrdinaryDesign(int seats) {
+    static const Design car = Car(), van = Van(), bus = Bus();
+    return seats <= kCarSeats ? car : seats <= kVanSeats ? van : bus;
+}
+
+}  // namespace VehicleParts
+
 VehicleModel BuildVehicleModel(Node& vehicle, int seats) {
-    const VehicleShape shape = OrdinaryShape(seats);
-    const Vec3 size = Board::VehicleSize(seats) / shape.closed;
-    const Vec3 half{size.x, size.y, size.z / 2};
-
-    VehicleModel model;
-    Node& car = *(model.ModelCar = &vehicle.AddChild("ModelCar"));
-    model.Painted = {&AddBox(car, "Body", half, 0, {.paint = Paint::First}),
-                     &AddBox(car, "Roof", half, half.z, {.paint = Paint::First})};
-    model.CarTops = {&model.Painted.back()->GetNode()};
-    model.Arrow = &AddBox(car, "Arrow", {0.2f, 0.1f, 0.01f}, size.z, {}).GetNode();
-    model.Arrow->SetLocalPosition({size.x / 4, 0, 0});
-    model.Question = &car.AddChild("Question");
-    AddBox(*model.Question, "Mark", {0.1f, 0.1f, 0.01f}, size.z, {});
-
-    const int rows = seats / 2;
-    for (int i = 0; i < seats; ++i) {
-        Node& seat = car.AddChild("Seat");
-        seat.SetLocalPosition({size.x * (0.5f - (i / 2 + 0.5f) / rows), size.y * (i % 2 - 0.5f) / 2, -half.z});
-        seat.SetLocalScale(1.f / shape.open);
-        model.listSeat.push_back(&seat);
-    }
-    return model;
+    return VehicleParts::Assemble(vehicle, VehicleParts::OrdinaryDesign(seats));
 }
 
 }  // namespace lanehop

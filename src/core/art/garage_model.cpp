@@ -23,7 +23,7 @@ void AddFrontPanel(MeshBuilder& mesh, Vec3 top, float from, float to, float prou
 
 MeshRef BuildShed() {
     MeshBuilder shed = VehicleParts::Upright();
-    shed.Use({Rgb(0xF6EBD6)})
+    shed.Use({Rgb(0xF6EBD6), Paint::None, 0.2f, 0.4f})
         .Box({0, kWallHeight / 2, 0}, {kSize.x, kWallHeight, kSize.y - 0.04f},
              {.cornerRadius = 0.04f, .topScale = {1 - kRake / kSize.x, 1}, .topShift = {-kRake / 2, 0}});
     shed.Use({Rgb(0x1B1F36)});
@@ -36,7 +36,8 @@ MeshRef BuildShed() {
     shed.Use(VehicleParts::kBodywork)
         .Box(roof, {roofLength - 0.03f, kSize.z - kWallHeight, kSize.y - 0.03f}, {.bevel = 0.07f, .steps = 2});
     shed.Use({kWhite, Paint::None, 0, 1})
-        .Polygon({0.05f, kSize.z + 0.004f, 0}, {{0.13f, 0}, {0.02f, 0.17f}, {-0.04f, 0.17f}, {0.05f, 0}, {-0.04f, -0.17f}, {0.02f, -0.17f}});
+        .Polygon({0.05f, kSize.z + 0.004f, 0},
+                 {{0.13f, 0}, {0.02f, 0.17f}, {-0.04f, 0.17f}, {0.05f, 0}, {-0.04f, -0.17f}, {0.02f, -0.17f}});
     return shed.Shadow({0, 0.28f, 0}, {kSize.x, 0.56f, kSize.y}, 0.2f).Build();
 }
 

@@ -37,7 +37,8 @@ LotModel BuildLotModel(Node& lot, LotKind kind) {
     LotModel model;
     model.bay = &lot.AddChild("Bay");
     model.bay->SetLocalEuler({0, 0, Board::kParkedDegrees});
-    model.bay->Add<MeshRenderer>(BayMesh(), vip ? Material{Rgb(0x7B6A9E), kVipGold} : Material{Rgb(0x7C87A6), Rgb(0xF2F5FC)});
+    model.bay->Add<MeshRenderer>(BayMesh(),
+                                 vip ? Material{Rgb(0x7B6A9E), kVipGold} : Material{Rgb(0x7C87A6), Rgb(0xF2F5FC)});
     if (vip) {
         ui::AddText(AddMarking(*model.bay), kind == LotKind::Vip ? "VIP" : "SUPER", 92).Tint(kVipGold).Size(240, 120);
     }

@@ -11,13 +11,17 @@ Vec3 OnCircle(float turns, float radius) {
     return {std::cos(angle) * radius, 0, std::sin(angle) * radius};
 }
 
-void RoundShadow(MeshBuilder& mesh, float width, float height) { mesh.Shadow(kUp * (height / 2), {width, height, width}, 1); }
+void RoundShadow(MeshBuilder& mesh, float width, float height) {
+    mesh.Shadow(kUp * (height / 2), {width, height, width}, 1);
+}
 
 /// A cone of alternating gores, or a drum when both radii are alike.
 void Striped(MeshBuilder& mesh, Color stripe, Vec2 low, Vec2 high) {
     constexpr int kGores = 12;
     for (int i = 0; i < kGores; ++i) {
-        const auto at = [&](int gore, Vec2 ring) { return OnCircle(static_cast<float>(gore) / kGores, ring.x) + kUp * ring.y; };
+        const auto at = [&](int gore, Vec2 ring) {
+            return OnCircle(static_cast<float>(gore) / kGores, ring.x) + kUp * ring.y;
+        };
         mesh.Use({i % 2 ? kWhite : stripe}).Quad(at(i, low), at(i, high), at(i + 1, high), at(i + 1, low));
     }
 }
@@ -29,7 +33,9 @@ void Flag(MeshBuilder& mesh, Vec3 foot, Color color) {
 
 void Walls(MeshBuilder& mesh, Vec3 size, Color color) {
     const Vec3 center{0, size.y / 2, size.z / 2};
-    mesh.Use({color}).Box(center, size, {.cornerRadius = 0.05f}).Shadow(center * Vec3(1, 0.5f, 1), size * Vec3(1, 0.5f, 1), 0.1f);
+    mesh.Use(Plaster(color))
+        .Box(center, size, {.cornerRadius = 0.05f})
+        .Shadow(center * Vec3(1, 0.5f, 1), size * Vec3(1, 0.5f, 1), 0.1f);
 }
 
 }  // namespace
@@ -45,7 +51,8 @@ void Pine(MeshBuilder& mesh, bool snowy) {
     mesh.Use({kWood}).Rod({}, kUp * 0.25f, 0.05f, 5);
     for (int tier = 0; tier < 3; ++tier) {
         const float radius = 0.36f - 0.08f * tier, height = 0.42f, foot = 0.2f + 0.25f * tier;
-        mesh.Use({Rgb(0x2E9B62)}).Cylinder(kUp * (foot + height / 2), radius, height, {.sides = 8, .topScale = 0, .underside = false});
+        mesh.Use({Rgb(0x2E9B62)})
+            .Cylinder(kUp * (foot + height / 2), radius, height, {.sides = 8, .topScale = 0, .underside = false});
         if (!snowy) continue;
         mesh.Use({kSnow}).Cylinder(kUp * (foot + height * 0.66f), radius * 0.76f, height * 0.74f,
                                    {.sides = 8, .topScale = 0, .underside = false});
@@ -66,7 +73,9 @@ void Palm(MeshBuilder& mesh) {
 }
 
 void Bush(MeshBuilder& mesh, Color flowers) {
-    mesh.Use({kLeaf.Shaded(0.85f)}).Dome({-0.13f, 0, 0}, {0.2f, 0.22f, 0.18f}, 8).Dome({0.15f, 0, 0}, {0.17f, 0.18f, 0.16f}, 8);
+    mesh.Use({kLeaf.Shaded(0.85f)})
+        .Dome({-0.13f, 0, 0}, {0.2f, 0.22f, 0.18f}, 8)
+        .Dome({0.15f, 0, 0}, {0.17f, 0.18f, 0.16f}, 8);
     mesh.Use({flowers});
     for (const Vec3 at : {Vec3(-0.2f, 0.18f, -0.08f), Vec3(-0.06f, 0.21f, 0), Vec3(0.16f, 0.17f, -0.06f)})
         mesh.Dome(at, Vec3(0.045f), 5);
@@ -89,14 +98,16 @@ void Fountain(MeshBuilder& mesh) {
     mesh.Use({kIvory}).Lathe({}, {{0.62f, 0}, {0.62f, 0.12f}, {0.57f, 0.16f}, {0.52f, 0.12f}, {0.52f, 0.08f}}, 18);
     mesh.Lathe({}, {{0.09f, 0.1f}, {0.06f, 0.26f}, {0.26f, 0.36f}, {0.24f, 0.39f}}, 12);
     mesh.Use({kWater, Paint::None, 0.8f}).Disc(kUp * 0.1f, 0.54f, 18).Disc(kUp * 0.385f, 0.24f, 12);
-    mesh.Use({Rgb(0xD8F6FF)}).Border(kUp * 0.105f, CircleOutline(0.38f, 16), 0.025f).Ellipsoid(kUp * 0.5f, {0.06f, 0.14f, 0.06f}, 7);
+    mesh.Use({Rgb(0xD8F6FF)})
+        .Border(kUp * 0.105f, CircleOutline(0.38f, 16), 0.025f)
+        .Ellipsoid(kUp * 0.5f, {0.06f, 0.14f, 0.06f}, 7);
     RoundShadow(mesh, 1.24f, 0.16f);
 }
 
 void Opening(MeshBuilder& mesh, Vec3 center, Vec2 size, Color inside, Color frame) {
     mesh.Push(center, {-90, 0, 0});
-    mesh.Use({frame}).Plate(kUp * 0.006f, size + 0.06f);
-    mesh.Use({inside, Paint::None, 0.6f}).Plate(kUp * 0.012f, size).Pop();
+    mesh.Use(Plaster(frame)).Plate(kUp * 0.006f, size + 0.06f);
+    mesh.Use(Plaster(inside)).Plate(kUp * 0.012f, size).Pop();
 }
 
 void Awning(MeshBuilder& mesh, Vec3 top, float width, Color stripe) {
@@ -130,7 +141,8 @@ void House(MeshBuilder& mesh, Vec3 size, const Colors& colors) {
     constexpr float kPitch = 0.42f;
     Walls(mesh, size, colors.wall);
     mesh.Use({colors.roof})
-        .Box({0, size.y + kPitch / 2, size.z / 2}, {size.x + 0.16f, kPitch, size.z + 0.14f}, {.topScale = {0.8f, 0.06f}});
+        .Box({0, size.y + kPitch / 2, size.z / 2}, {size.x + 0.16f, kPitch, size.z + 0.14f},
+             {.topScale = {0.8f, 0.06f}});
     mesh.Use({colors.trim}).Box({size.x * 0.25f, size.y + kPitch * 0.8f, size.z * 0.35f}, {0.16f, 0.3f, 0.16f});
     Opening(mesh, {0, 0.2f, 0}, {0.2f, 0.38f}, colors.trim);
     mesh.Mirrored(Axis::X, [&] { Opening(mesh, {size.x * 0.3f, size.y * 0.52f, 0}, {0.18f, 0.2f}, kPane); });
@@ -160,9 +172,13 @@ void Sandcastle(MeshBuilder& mesh) {
 }
 
 void Sailboat(MeshBuilder& mesh, Color hull) {
-    mesh.Use({hull}).Extrude({}, {{-0.4f, -0.13f}, {0.2f, -0.15f}, {0.48f, 0}, {0.2f, 0.15f}, {-0.4f, 0.13f}}, 0.14f, 0.03f);
+    mesh.Use({hull}).Extrude({}, {{-0.4f, -0.13f}, {0.2f, -0.15f}, {0.48f, 0}, {0.2f, 0.15f}, {-0.4f, 0.13f}}, 0.14f,
+                             0.03f);
     mesh.Use({kWhite, Paint::None, 0, 0.6f}).Push(kUp * 0.18f, {-90, 0, 0});
-    mesh.Polygon({}, {{0, 0}, {0, 0.7f}, {-0.36f, 0}}).Use({kSun}).Polygon({}, {{0.04f, 0}, {0.04f, 0.56f}, {0.34f, 0}}).Pop();
+    mesh.Polygon({}, {{0, 0}, {0, 0.7f}, {-0.36f, 0}})
+        .Use({kSun})
+        .Polygon({}, {{0.04f, 0}, {0.04f, 0.56f}, {0.34f, 0}})
+        .Pop();
 }
 
 void Pond(MeshBuilder& mesh) {
@@ -170,8 +186,12 @@ void Pond(MeshBuilder& mesh) {
     mesh.Use({kWater}).Plate(kUp * 0.026f, {1.44f, 0.94f}, 0.45f, 5);
     mesh.Use({kLeaf}).Disc({-0.42f, 0.032f, 0.14f}, 0.11f, 8).Disc({0.46f, 0.032f, 0.2f}, 0.09f, 8);
     mesh.Use({kRose}).Dome({-0.42f, 0.03f, 0.14f}, Vec3(0.05f), 5);
-    for (const auto& [place, scale] : {std::pair{Vec3(-0.05f, 0.03f, -0.08f), 1.f}, {Vec3(0.26f, 0.03f, -0.16f), 0.65f}}) {
-        mesh.Push(place, {}, Vec3(scale)).Use({kSun}).Dome({}, {0.14f, 0.1f, 0.1f}, 8).Sphere({-0.09f, 0.14f, 0}, 0.065f, 6);
+    for (const auto& [place, scale] :
+         {std::pair{Vec3(-0.05f, 0.03f, -0.08f), 1.f}, {Vec3(0.26f, 0.03f, -0.16f), 0.65f}}) {
+        mesh.Push(place, {}, Vec3(scale))
+            .Use({kSun})
+            .Dome({}, {0.14f, 0.1f, 0.1f}, 8)
+            .Sphere({-0.09f, 0.14f, 0}, 0.065f, 6);
         mesh.Use({Rgb(0xFF8A1F)}).Box({-0.17f, 0.13f, 0}, {0.06f, 0.02f, 0.05f}).Pop();
     }
 }
@@ -201,7 +221,9 @@ void Carousel(MeshBuilder& mesh) {
     for (int i = 0; i < std::ssize(kFunColors); ++i) {
         const Vec3 foot = OnCircle((i + 0.5f) / kFunColors.size(), 0.44f);
         mesh.Use({kWhite}).Rod(foot, foot + kUp * 0.7f, 0.014f, 4);
-        mesh.Use({kFunColors[i]}).Ellipsoid(foot + kUp * 0.22f, {0.11f, 0.06f, 0.06f}, 6).Dome(foot + Vec3(0.08f, 0.26f, 0), Vec3(0.055f), 5);
+        mesh.Use({kFunColors[i]})
+            .Ellipsoid(foot + kUp * 0.22f, {0.11f, 0.06f, 0.06f}, 6)
+            .Dome(foot + Vec3(0.08f, 0.26f, 0), Vec3(0.055f), 5);
     }
     Striped(mesh, kTeal, {0.56f, 0.7f}, {0.01f, 0.95f});
     Flag(mesh, kUp * 0.93f, kCoral);
@@ -213,12 +235,17 @@ void FerrisWheel(MeshBuilder& mesh) {
     constexpr float kRadius = 0.85f;
     constexpr int kCars = 8;
     mesh.Use({kSlate}).Mirrored(Axis::X, [&] { mesh.Rod({0.45f, 0, -0.08f}, kHub - kForward * 0.08f, 0.04f, 5); });
-    mesh.Use({kWhite}).Push(kHub, {90, 0, 0}).Torus({}, kRadius, 0.03f, 20, 4).Torus({}, kRadius / 2, 0.02f, 12, 4).Pop();
+    mesh.Use({kWhite})
+        .Push(kHub, {90, 0, 0})
+        .Torus({}, kRadius, 0.03f, 20, 4)
+        .Torus({}, kRadius / 2, 0.02f, 12, 4)
+        .Pop();
     for (int i = 0; i < kCars; ++i) {
         const Vec3 level = OnCircle((i + 0.5f) / kCars, kRadius);
         const Vec3 rim = kHub + Vec3(level.x, level.z, 0);
         mesh.Use({kWhite}).Rod(kHub, rim, 0.016f, 4);
-        mesh.Use({kFunColors[i % kFunColors.size()]}).Box(rim - Vec3(0, 0.08f, 0.06f), {0.26f, 0.2f, 0.16f}, {.bevel = 0.05f});
+        mesh.Use({kFunColors[i % kFunColors.size()]})
+            .Box(rim - Vec3(0, 0.08f, 0.06f), {0.26f, 0.2f, 0.16f}, {.bevel = 0.05f});
     }
     mesh.Use({kSun}).Sphere(kHub - kForward * 0.1f, 0.11f, 7).Shadow(kUp * 0.1f, {1.1f, 0.2f, 0.3f});
 }

@@ -9,6 +9,9 @@ inline constexpr Color kCoral = Rgb(0xFF6B5E), kSun = Rgb(0xFFCF3F), kTeal = Rgb
                        kLilac = Rgb(0xB08CF5), kRose = Rgb(0xFF9DC6), kLeaf = Rgb(0x58C24E), kIvory = Rgb(0xFFF4DE),
                        kWood = Rgb(0xB9783F), kSlate = Rgb(0x4A5578), kWater = Rgb(0x55CBF2), kSnow = Rgb(0xFBFDFF);
 
+/// Walls face away from the sun; a little light of their own keeps them cheerful.
+constexpr Surface Plaster(Color color) { return {color, Paint::None, 0.2f, 0.6f}; }
+
 // ---- Plants ----
 
 void Tree(MeshBuilder& mesh, Color leaves = kLeaf);

@@ -9,11 +9,11 @@ namespace {
 
 constexpr Color kAsphalt = Rgb(0x69738F);
 constexpr Color kKerb = Rgb(0xF2F5FC);
-constexpr Color kVerge = Rgb(0xB4BED6);
+constexpr Color kVerge = Rgb(0xBFC8DD);
 constexpr float kRoadWidth = 0.66f;
 constexpr float kKerbWidth = 0.07f;
-constexpr float kFarX = 12;      // beyond every camera
-constexpr float kFarBelow = 7;   // under the bottom road; well short of where the highlight camera looks
+constexpr float kFarX = 12;     // beyond every camera
+constexpr float kFarBelow = 7;  // under the bottom road; well short of where the highlight camera looks
 
 void Pave(MeshBuilder& mesh, Color color, Rect area, float height) {
     mesh.Use({color}).Plate({area.Center().x, height, area.Center().y}, area.Size());
@@ -38,6 +38,20 @@ void AddJoints(MeshBuilder& mesh, Rect field) {
         Pave(mesh, joint, {{x - kHalf, field.min.y}, {x + kHalf, field.max.y}}, 0.001f);
     for (float z = std::ceil(field.min.y); z < field.max.y; ++z)
         Pave(mesh, joint, {{field.min.x, z - kHalf}, {field.max.x, z + kHalf}}, 0.001f);
+}
+
+/// A strip of lawn with flowering bushes, along the pavement below the ring.
+void AddBorderPlants(MeshBuilder& mesh, Rect ring) {
+    constexpr float kSpacing = 1.1f, kReach = 6.1f;
+    constexpr Color kFlowers[] = {Props::kRose, Props::kSun, kWhite};
+    const float z = ring.min.y - 0.75f;
+    Pave(mesh, kKerb, {{-kFarX, z - 0.36f}, {kFarX, z + 0.36f}}, 0.006f);
+    Pave(mesh, Rgb(0xA9D98A), {{-kFarX, z - 0.3f}, {kFarX, z + 0.3f}}, 0.01f);
+    int index = 0;
+    for (float x = kSpacing / 2 - kReach; x < kReach; x += kSpacing) {
+        Props::Bush(mesh.Push({x, 0.01f, z - 0.03f}), kFlowers[index++ % std::size(kFlowers)]);
+        mesh.Pop();
+    }
 }
 
 }  // namespace
@@ -73,6 +87,7 @@ void RoadModel::Fit(Rect middleLines) {
         Pave(road, kKerb, {{outer.max.x, field.max.y - kKerbWidth}, {kFarX, field.max.y}}, 0.012f);
         AddDashes(road, {high.x, low.y}, high - Vec2(0, kHalf));
     });
+    AddBorderPlants(road, outer);
     AddDashes(road, low, {high.x, low.y});
     AddDashes(road, {-kFarX, high.y}, {kFarX, high.y});
     GetNode().Get<MeshRenderer>()->mesh = road.Build();

@@ -14,9 +14,9 @@ using namespace Props;
 
 /// Wider and deeper than any camera sees.
 constexpr float kHalfWidth = 9, kFarZ = 18;
-constexpr float kStreetZ = 7.45f;   // the fronts of the first row of buildings
-constexpr float kSkylineZ = 9.7f;   // and of the row behind
-constexpr float kPitch = 1.62f;     // from one building to the next
+constexpr float kStreetZ = 7.45f;  // the fronts of the first row of buildings
+constexpr float kSkylineZ = 9.1f;  // and of the row behind
+constexpr float kPitch = 1.62f;    // from one building to the next
 constexpr float kGroundY = 0.01f;
 
 /// `index` counts the places of one kind, so that neighbours differ.
@@ -51,42 +51,68 @@ void Scaled(MeshBuilder& mesh, Vec3 place, float scale, auto build) {
 
 constexpr Theme kThemes[kStationThemes] = {
     // City
-    {Rgb(0xEFE6D8), Rgb(0xA9D98A), {kIvory, kSky, kCoral}, Fountain,
+    {Rgb(0xEFE6D8),
+     Rgb(0xA9D98A),
+     {kIvory, kSky, kCoral},
+     Fountain,
      [](MeshBuilder& mesh, int i) { i % 3 == 2 ? Bush(mesh, kRose) : Tree(mesh); },
-     [](MeshBuilder& mesh, int i) { Block(mesh, {1.46f, Cycle({1.05f, 1.42f, 1.05f}, i), 1}, Cycle(kTownColors, i)); },
-     [](MeshBuilder& mesh, int i) { Block(mesh, {1.5f, Cycle({1.8f, 2.55f, 2.2f}, i), 1.1f}, Cycle(kTownColors, i + 2)); }},
-    // Beach
-    {Rgb(0xE8C08A), Rgb(0xFCE6AE), {kWhite, kTeal, kCoral}, Sandcastle,
-     [](MeshBuilder& mesh, int i) { i % 2 ? Parasol(mesh, Cycle(kBrights, i / 2)) : Palm(mesh); },
      [](MeshBuilder& mesh, int i) {
-         i % 2 ? Parasol(mesh, Cycle(kBrights, i)) : House(mesh, {0.9f, 0.55f, 0.55f}, {Cycle(kBrights, i), kIvory, kWhite});
+         Block(mesh, {1.46f, Cycle({1.05f, 1.42f, 1.05f}, i), 1}, Cycle(kTownColors, i));
      },
      [](MeshBuilder& mesh, int i) {
-         if (i % 2) Scaled(mesh, kForward * Cycle({-0.5f, 1.4f, 0.3f}, i), 1, [&] { Sailboat(mesh, Cycle(kBrights, i)); });
+         Block(mesh, {1.5f, Cycle({1.8f, 2.55f, 2.2f}, i), 1.1f}, Cycle(kTownColors, i + 2));
+     }},
+    // Beach
+    {Rgb(0xE8C08A),
+     Rgb(0xFCE6AE),
+     {kWhite, kTeal, kCoral},
+     Sandcastle,
+     [](MeshBuilder& mesh, int i) { i % 2 ? Parasol(mesh, Cycle(kBrights, i / 2)) : Palm(mesh); },
+     [](MeshBuilder& mesh, int i) {
+         i % 2 ? Parasol(mesh, Cycle(kBrights, i))
+               : House(mesh, {0.9f, 0.55f, 0.55f}, {Cycle(kBrights, i), kIvory, kWhite});
+     },
+     [](MeshBuilder& mesh, int i) {
+         if (i % 2)
+             Scaled(mesh, kForward * Cycle({-0.5f, 1.4f, 0.3f}, i), 1, [&] { Sailboat(mesh, Cycle(kBrights, i)); });
      },
      8.3f},
     // Park
-    {Rgb(0xF3E2BF), Rgb(0x93D96C), {kIvory, kCoral, kLeaf}, Pond,
-     [](MeshBuilder& mesh, int i) { i % 2 ? Bush(mesh, Cycle({kRose, kSun, kWhite}, i)) : Tree(mesh, i % 4 ? kLeaf : kRose); },
+    {Rgb(0xF3E2BF),
+     Rgb(0x93D96C),
+     {kIvory, kCoral, kLeaf},
+     Pond,
+     [](MeshBuilder& mesh, int i) {
+         i % 2 ? Bush(mesh, Cycle({kRose, kSun, kWhite}, i)) : Tree(mesh, i % 4 ? kLeaf : kRose);
+     },
      [](MeshBuilder& mesh, int i) {
          Scaled(mesh, kForward * 0.4f, 1.45f, [&] { Tree(mesh, Cycle({kLeaf, kRose, Rgb(0x8FD13F)}, i)); });
          Scaled(mesh, kRight * 0.8f, 1, [&] { Bush(mesh, Cycle(kBrights, i)); });
      },
      [](MeshBuilder& mesh, int i) {
-         Scaled(mesh, kForward * (i % 2 * 0.7f), 2, [&] { i % 3 ? Tree(mesh, kLeaf.Shaded(0.9f)) : Pine(mesh, false); });
+         Scaled(mesh, kForward * (i % 2 * 0.7f), 2,
+                [&] { i % 3 ? Tree(mesh, kLeaf.Shaded(0.9f)) : Pine(mesh, false); });
      }},
     // Snow
-    {Rgb(0xCFDDF2), Rgb(0xEAF3FF), {Rgb(0xD98A5A), kSnow, kCoral}, Snowman,
+    {Rgb(0xCFDDF2),
+     Rgb(0xEAF3FF),
+     {Rgb(0xD98A5A), kSnow, kCoral},
+     Snowman,
      [](MeshBuilder& mesh, int) { Pine(mesh, true); },
      [](MeshBuilder& mesh, int i) {
          House(mesh, {1.2f, 0.66f, 0.8f}, {Cycle({Rgb(0xE5655A), Rgb(0x5B93D9), Rgb(0xE8A94F)}, i), kSnow, kWood});
      },
      [](MeshBuilder& mesh, int i) { Scaled(mesh, kForward * (i % 2 * 0.8f - 0.3f), 1.9f, [&] { Pine(mesh, true); }); }},
     // Fair
-    {Rgb(0xFBDDE6), Rgb(0xB5E08E), {Rgb(0xFFE9A8), kLilac, kRose}, Carousel,
+    {Rgb(0xFBDDE6),
+     Rgb(0xB5E08E),
+     {Rgb(0xFFE9A8), kLilac, kRose},
+     Carousel,
      [](MeshBuilder& mesh, int i) { i % 3 == 1 ? Tree(mesh) : Balloons(mesh); },
      [](MeshBuilder& mesh, int i) { Scaled(mesh, kForward * 0.6f, 1, [&] { Tent(mesh, Cycle(kBrights, i)); }); },
-     [](MeshBuilder& mesh, int i) { Scaled(mesh, {}, i % 4 ? 1.6f : 1.3f, [&] { i % 4 ? Tree(mesh) : FerrisWheel(mesh); }); }},
+     [](MeshBuilder& mesh, int i) {
+         Scaled(mesh, {}, i % 4 ? 1.6f : 1.3f, [&] { i % 4 ? Tree(mesh) : FerrisWheel(mesh); });
+     }},
 };
 
 Vec2 OnBoard(Vec2 waypoint) { return waypoint + Vec2(Board::kQueueOrigin); }
@@ -121,7 +147,8 @@ void AddGround(MeshBuilder& mesh, const Theme& theme) {
     for (float x = -kHalfWidth; x < kHalfWidth; x += 0.7f, ++wave) {
         mesh.Use({kWhite}).Disc({x, kGroundY + 0.003f, theme.shoreZ + 0.2f}, 0.46f);
         mesh.Use({kWater}).Disc({x, kGroundY + 0.006f, theme.shoreZ + 0.32f}, 0.47f);
-        mesh.Use({Rgb(0xB5ECFF)}).Plate({x, kGroundY + 0.003f, theme.shoreZ + 1 + wave * 7 % 9 * 0.45f}, {0.45f, 0.05f}, 0.02f, 1);
+        mesh.Use({Rgb(0xB5ECFF)})
+            .Plate({x, kGroundY + 0.003f, theme.shoreZ + 1 + wave * 7 % 9 * 0.45f}, {0.45f, 0.05f}, 0.02f, 1);
     }
 }
 
@@ -140,11 +167,12 @@ void AddLane(MeshBuilder& mesh, PathPassenger::Path path, float width) {
 
 /// The hall that passengers come out of; `doors` are measured from its middle.
 void AddTerminal(MeshBuilder& mesh, const Colors& colors, float width, std::initializer_list<float> doors) {
-    constexpr float kHeight = 0.92f, kDepth = 0.9f;
-    mesh.Use({colors.wall}).Box({0, kHeight / 2, kDepth / 2}, {width, kHeight, kDepth}, {.cornerRadius = 0.05f});
+    constexpr float kHeight = 0.92f, kDepth = 0.7f;
+    mesh.Use(Plaster(colors.wall)).Box({0, kHeight / 2, kDepth / 2}, {width, kHeight, kDepth}, {.cornerRadius = 0.05f});
     mesh.Shadow({0, 0.2f, kDepth / 2}, {width, 0.4f, kDepth}, 0.1f);
     mesh.Use({colors.roof, Paint::None, 0.4f})
-        .Box({0, kHeight + 0.13f, kDepth / 2}, {width + 0.2f, 0.26f, kDepth + 0.16f}, {.bevel = 0.1f, .steps = 2, .topScale = {0.94f, 0.7f}});
+        .Box({0, kHeight + 0.13f, kDepth / 2}, {width + 0.2f, 0.26f, kDepth + 0.16f},
+             {.bevel = 0.1f, .steps = 2, .topScale = {0.94f, 0.7f}});
     for (const float x : doors) {
         Opening(mesh, {x, 0.3f, 0}, {0.66f, 0.6f}, Rgb(0x2C3560));
         Awning(mesh, {x, 0.82f, 0}, 0.96f, colors.trim);
@@ -180,8 +208,8 @@ MeshRef BakeStation(const Theme& theme, StationLayout layout) {
     for (const float x : {-6.2f, -3.9f, 3.9f, 6.2f}) Stand(mesh, {x, 5.2f}, [&] { Lamp(mesh); });
     for (const float x : {-5.f, 2.95f, 5.1f}) Stand(mesh, {x, 5.15f}, [&] { Bench(mesh); });
 
-    constexpr Vec2 kOrnaments[] = {{-2.35f, 6.55f}, {2.95f, 5.95f}, {3.3f, 6.6f},   {-3.15f, 6.1f}, {-4.2f, 6.5f}, {4.3f, 6.1f},
-                                   {5.2f, 6.6f},    {-5.2f, 5.95f}, {-6.2f, 6.5f},  {6.3f, 6.1f}};
+    constexpr Vec2 kOrnaments[] = {{-2.35f, 6.55f}, {2.95f, 5.95f}, {3.3f, 6.6f},   {-3.15f, 6.1f}, {-4.2f, 6.5f},
+                                   {4.3f, 6.1f},    {5.2f, 6.6f},   {-5.2f, 5.95f}, {-6.2f, 6.5f},  {6.3f, 6.1f}};
     int index = 0;
     for (const Vec2 place : kOrnaments) Stand(mesh, place, [&] { theme.ornament(mesh, index++); });
     if (side) Stand(mesh, {-1.35f, 6.7f}, [&] { theme.ornament(mesh, ++index); });
@@ -192,7 +220,8 @@ MeshRef BakeStation(const Theme& theme, StationLayout layout) {
         for (float x = terminal.x + way * (terminalWidth + kPitch + 0.2f) / 2; std::abs(x) < kSeen; x += way * kPitch)
             Stand(mesh, {x, kStreetZ}, [&] { theme.street(mesh, index++); });
     index = 0;
-    for (float x = -kSeen + 0.3f; x < kSeen; x += kPitch) Stand(mesh, {x, kSkylineZ}, [&] { theme.skyline(mesh, index++); });
+    for (float x = -kSeen + 0.3f; x < kSeen; x += kPitch)
+        Stand(mesh, {x, kSkylineZ}, [&] { theme.skyline(mesh, index++); });
     return mesh.Build();
 }
 

@@ -37,15 +37,14 @@ Design Van() {
 
 /// Roof from end to end, a row of windows over a white stripe, and a vent at the back.
 Design Bus() {
-    return DesignWith(kBusSeats,
-                      {.back = -0.58f, .front = 0.57f, .backRake = 0.01f, .frontRake = 0.07f, .sideWindows = 5},
-                      {kBusSeats, -0.53f, 0.47f}, [](MeshBuilder& top) {
-                          const float roof = Board::VehicleSize(kBusSeats).z;
-                          top.Use(kBodywork).Box({-0.005f, kDeckHeight + 0.04f, 0}, {1.16f, 0.12f, 0.44f},
-                                                 {.cornerRadius = 0.07f});
-                          top.Use({Rgb(0xB8B8B8), Paint::First});
-                          for (const float x : {-0.5f, -0.45f}) top.Plate({x, roof + 0.003f, 0}, {0.025f, 0.22f});
-                      });
+    return DesignWith(
+        kBusSeats, {.back = -0.58f, .front = 0.57f, .backRake = 0.01f, .frontRake = 0.07f, .sideWindows = 5},
+        {kBusSeats, -0.53f, 0.47f}, [](MeshBuilder& top) {
+            const float roof = Board::VehicleSize(kBusSeats).z;
+            top.Use(kBodywork).Box({-0.005f, kDeckHeight + 0.04f, 0}, {1.16f, 0.12f, 0.44f}, {.cornerRadius = 0.07f});
+            top.Use({Rgb(0xB8B8B8), Paint::First});
+            for (const float x : {-0.5f, -0.45f}) top.Plate({x, roof + 0.003f, 0}, {0.025f, 0.22f});
+        });
 }
 
 }  // namespace

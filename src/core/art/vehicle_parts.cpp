@@ -71,7 +71,8 @@ void AddCabin(MeshBuilder& mesh, const Cabin& cabin, const Surface& bodywork) {
         constexpr float kHalfWidth = 0.02f, kInset = 0.055f;
         for (int i = 0; i <= cabin.sideWindows; ++i) {
             const float along = static_cast<float>(i) / cabin.sideWindows;
-            const Vec3 foot{Lerp(cabin.back + kInset, cabin.front - kInset, along), kDeckHeight, kFootWidth / 2 + 0.003f};
+            const Vec3 foot{Lerp(cabin.back + kInset, cabin.front - kInset, along), kDeckHeight,
+                            kFootWidth / 2 + 0.003f};
             const Vec3 head{foot.x + Lerp(cabin.backRake, -cabin.frontRake, along), kDeckHeight + rise,
                             kRoofWidth / 2 - 0.006f};
             const Vec3 half = kRight * kHalfWidth;
@@ -95,10 +96,10 @@ void AddArrow(MeshBuilder& mesh, Vec3 center, float length) {
 
 void AddQuestionMark(MeshBuilder& mesh, Vec3 center, float length) {
     // As read with the vehicle's nose up: (across, up), one unit tall.
-    constexpr Vec2 kHook[] = {{-0.33f, 0.2f}, {-0.27f, 0.39f}, {-0.1f, 0.5f},   {0.12f, 0.5f},  {0.29f, 0.39f},
-                              {0.34f, 0.2f},  {0.26f, 0.03f},  {0.1f, -0.08f},  {0.1f, -0.18f}, {-0.1f, -0.18f},
-                              {-0.1f, 0.02f}, {0.1f, 0.15f},   {0.12f, 0.24f},  {0.05f, 0.31f}, {-0.07f, 0.3f},
-                              {-0.13f, 0.2f}};
+    constexpr Vec2 kHook[] = {{-0.33f, 0.2f}, {-0.27f, 0.39f}, {-0.1f, 0.5f},  {0.12f, 0.5f},
+                              {0.29f, 0.39f}, {0.34f, 0.2f},   {0.26f, 0.03f}, {0.1f, -0.08f},
+                              {0.1f, -0.18f}, {-0.1f, -0.18f}, {-0.1f, 0.02f}, {0.1f, 0.15f},
+                              {0.12f, 0.24f}, {0.05f, 0.31f},  {-0.07f, 0.3f}, {-0.13f, 0.2f}};
     const float height = std::min(length, 0.42f);
     Outline hook;
     for (const Vec2 point : kHook) hook.push_back(Vec2(point.y, -point.x) * height);
@@ -114,7 +115,8 @@ Vec3 Seating::Place(int index) const {
 
 void AddInterior(MeshBuilder& mesh, const Seating& seating) {
     const float length = seating.front - seating.back;
-    mesh.Use({Rgb(0x2E3450)}).Plate({seating.back + length / 2, kDeckHeight + 0.003f, 0}, {length + 0.02f, 0.38f}, 0.05f, 2);
+    mesh.Use({Rgb(0x2E3450)})
+        .Plate({seating.back + length / 2, kDeckHeight + 0.003f, 0}, {length + 0.02f, 0.38f}, 0.05f, 2);
     for (int i = 0; i < seating.seats; ++i) {
         const Vec3 place = seating.Place(i);
         mesh.Use({Rgb(0xFFF1D6)}).Plate(place + Vec3(0.01f, 0.02f, 0), {0.12f, 0.14f}, 0.035f, 2);

@@ -24,8 +24,8 @@ void AddChassis(MeshBuilder& mesh, Vec3 size, const Surface& bodywork = kBodywor
 
 /// A band of windows under a roof.
 struct Cabin {
-    float back, front;  // along x, at the deck
-    float height;       // of the roof, from the ground
+    float back, front;          // along x, at the deck
+    float height;               // of the roof, from the ground
     float backRake, frontRake;  // how far the windows lean in by the time they reach the roof
     int sideWindows = 2;
 

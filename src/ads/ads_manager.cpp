@@ -51,13 +51,17 @@ void AdsManager::ShowInterstitial(Action onSuccess, Action onFailed, const std::
     network_->ShowInterstitial(where, EndShowThen(std::move(onSuccess)), EndShowThen(std::move(onFailed)));
 }
 
-void AdsManager::ShowRewardedVideo(const std::string& where, Action onSuccess, Action onFail) {
-    if (rewardedClickGuard_.IsRunning()) return;
+bool AdsManager::ShowRewardedVideo(const std::string& where, Action onSuccess, Action onFail) {
+    if (rewardedClickGuard_.IsRunning()) return false;
     rewardedClickGuard_ = After(WaitRealSeconds(kRewardedClickGuardSeconds), [] {});
 
-    if (!IsRewardedVideoReady()) return ShowInterstitial(std::move(onSuccess), std::move(onFail), where);
-    isShowAds_ = true;
-    network_->ShowRewarded(where, EndShowThen(std::move(onSuccess)), EndShowThen(std::move(onFail)));
+    if (IsRewardedVideoReady()) {
+        isShowAds_ = true;
+        network_->ShowRewarded(where, EndShowThen(std::move(onSuccess)), EndShowThen(std::move(onFail)));
+    } else {
+        ShowInterstitial(std::move(onSuccess), std::move(onFail), where);
+    }
+    return true;
 }
 
 Action AdsManager::EndShowThen(Action next) {

@@ -31,8 +31,9 @@ public:
 
     /// Fails at once when `condition` is false, in the cool-down, with ads removed, or with none ready.
     void ShowInterstitial(Action onSuccess, Action onFailed, const std::string& where, bool condition = true);
-    /// An interstitial stands in when none is ready. A second call within a second is dropped, with no callback.
-    void ShowRewardedVideo(const std::string& where, Action onSuccess, Action onFail = {});
+    /// An interstitial stands in when none is ready. A second call within a second is dropped, with no callback,
+    /// and returns false.
+    bool ShowRewardedVideo(const std::string& where, Action onSuccess, Action onFail = {});
     /// No interstitials for that much game time. It replaces a running cool-down, even a longer one.
     void DoTimeAvailableInters(float seconds);
 

@@ -102,8 +102,8 @@ void WrapperLevel::DoCountFirstReviveNotByAds() {
 
 int WrapperLevel::GoldWinGame(ModeDifficulty difficulty) { return kGoldByDifficulty[static_cast<int>(difficulty)]; }
 
-int WrapperLevel::GoldWinStreakAmount() const {
-    return data_.winStreak >= 0 && data_.winStreak <= kMaxWinStreak ? kGoldByWinStreak[data_.winStreak] : 0;
+int WrapperLevel::GoldWinStreakAmount(int streak) {
+    return streak >= 0 && streak <= kMaxWinStreak ? kGoldByWinStreak[streak] : 0;
 }
 
 bool WrapperLevel::IsTutorialWinStreak() const { return Prefs::GetInt(kTutorialWinStreakKey) == 1; }

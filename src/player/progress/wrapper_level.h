@@ -52,7 +52,8 @@ public:
     bool IsUnlockWinStreak() const { return data_.currentLevel >= levelUnlockWinStreak_; }
     int LevelUnlockWinStreak() const { return levelUnlockWinStreak_; }
     void SetLevelUnlockWinStreak(int level) { levelUnlockWinStreak_ = level; }
-    int GoldWinStreakAmount() const;
+    static int GoldWinStreakAmount(int streak);
+    int GoldWinStreakAmount() const { return GoldWinStreakAmount(data_.winStreak); }
     /// Whether the introduction has been shown.
     bool IsTutorialWinStreak() const;
     void SetTutorialWinStreak(bool shown);

@@ -90,24 +90,19 @@ ui::Image& Showcase(Node& parent, Sprite picture, float height) {
     return image;
 }
 
-ui::Image& Tooltip(Node& parent, Vec2 size, bool above) {
-    constexpr float kTailLength = 30;
-    const float side = above ? 1 : -1;
-    const Vec2 nearEdge = above ? ui::Bottom : ui::Top;
-    ui::Image& bubble = ui::AddImage(parent, Sprite("kit/tooltip"))
-                            .Named("Tooltip")
-                            .Size(size)
-                            .Pivot(nearEdge)
-                            .At(0, side * kTailLength);
-    // The art has its shadow below, so the tail meets the outline further in on that side.
-    ui::AddImage(bubble, Sprite("kit/tooltip_tail"))
-        .Named("Tail")
-        .Size(72, 48)
-        .Anchor(nearEdge)
-        .At(0, above ? -5 : 13)
-        .Turned(above ? 0 : 180)
-        .OutsideLayout();
+ui::Image& Tooltip(Node& parent, Vec2 size) {
+    ui::Image& bubble = ui::AddImage(parent, Sprite("kit/tooltip")).Named("Tooltip").Size(size);
+    ui::AddImage(bubble, Sprite("kit/tooltip_tail")).Named("Tail").OutsideLayout();
+    AimTooltip(bubble, true);
     return bubble;
+}
+
+void AimTooltip(ui::Image& bubble, bool above, float tailAt) {
+    constexpr float kTailLength = 30;
+    const Vec2 tailRoot{tailAt, above ? 0 : 1};
+    bubble.Pivot(tailRoot).At(0, above ? kTailLength : -kTailLength);
+    // The art has its shadow below, so the tail meets the outline further in on that side.
+    bubble.GetNode().Find("Tail")->Get<ui::Image>()->Anchor(tailRoot).At(0, above ? -5 : 13).Turned(above ? 0 : 180);
 }
 
 }  // namespace lanehop::kit

@@ -65,7 +65,9 @@ ui::Node& Halo(Node& parent, float size, Color color = kGold);
 /// its parent.
 ui::Image& Showcase(Node& parent, Sprite picture, float height = 420);
 
-/// A speech bubble whose tail touches its parent's centre, from above or from below. Returns the bubble to fill.
-ui::Image& Tooltip(Node& parent, Vec2 size, bool above = true);
+/// A speech bubble above its parent's centre, which its tail touches. Returns the bubble to fill.
+ui::Image& Tooltip(Node& parent, Vec2 size);
+/// Puts the bubble above or below that point, with the tail at a fraction of its width.
+void AimTooltip(ui::Image& bubble, bool above, float tailAt = 0.5f);
 
 }  // namespace lanehop::kit

@@ -1,0 +1,76 @@
+// What popups ask of the shop, the live events and the home screen. The app fills these in; each may stay empty.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/base/immortal.h"
+#include "engine/base/signal.h"
+#include "engine/routine/routine.h"
+
+namespace lanehop {
+
+class UIReward;
+
+/// The run of wins that earns Super VIP, as the play popup shows it. Implemented by an Object.
+class ISuperVipStreak {
+public:
+    virtual ~ISuperVipStreak() = default;
+
+    virtual bool IsUnlockSuperVIP() const = 0;
+    /// Announced, though not yet unlocked.
+    virtual bool IsSuperVIPShowing() const = 0;
+    virtual int WinStreak() const = 0;
+    /// The count that the player saw last; SetLastWinStreak brings it up to date.
+    virtual int LastWinStreak() const = 0;
+    virtual void SetLastWinStreak() = 0;
+    /// True only the first time it is asked.
+    virtual bool CanShowTutorial() = 0;
+    virtual void ShowTutorial() = 0;
+    /// The pack that buys the status, if it is on offer.
+    virtual void ShowPack() = 0;
+};
+
+/// Sent on the messenger when the Super VIP status has been bought.
+struct ReactiveSuperVIP {
+    Action afterReactiveSuperVIP;
+};
+
+struct FeatureHooks {
+    static FeatureHooks& Instance() { return Immortal<FeatureHooks>(); }
+
+    // ---- Shop ----
+
+    /// Opens an offer of gold. See GoldExtension::NotEnough.
+    Action offerGold;
+    /// Set only where the store can restore purchases.
+    Action restorePurchase;
+    Callback<Handle<ISuperVipStreak>()> superVip;
+    /// The companion offer's free revives.
+    Callback<int()> freeRevives;
+    Action useFreeRevive;
+
+    // ---- Events ----
+
+    /// The step reached in the last jump, if the player has joined it.
+    Callback<std::optional<int>()> lastJumpLevel;
+    /// When double points end, in server-clock seconds.
+    Callback<std::int64_t()> doubleEndTime;
+    /// The player asked to try a lost level again, and to play a level at all.
+    Signal<> onTryAgain, onPlayPressed;
+
+    // ---- Home ----
+
+    /// Flies the icons to the home screen's counters.
+    Callback<Routine(std::vector<Handle<UIReward>>)> claimManyRewards;
+};
+
+namespace GoldExtension {
+
+/// The answer to a price that the player cannot pay: the shop's offer, or a toast while there is none.
+void NotEnough();
+
+}  // namespace GoldExtension
+
+}  // namespace lanehop

@@ -15,6 +15,9 @@ struct VDeviceFacts {
     float ScreenDpi = 0;
     /// As in "English".
     std::string Language;
+
+    // The services' hosts, copied so that worker threads need not read the settings. Empty: there is no such service.
+    std::string AnalyticsHost, AbTestingHost;
 };
 
 /// Safe on any thread once Init has run.

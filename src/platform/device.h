@@ -9,9 +9,10 @@
 namespace lanehop {
 
 struct DeviceFacts {
-    std::string name;      // given by its owner
-    std::string uniqueId;  // stable on this device; empty when it has none
-    std::string type;      // "Desktop" or "Handheld"
+    std::string name;                     // given by its owner
+    std::string uniqueId;                 // stable on this device; empty when it has none
+    std::string secureId, advertisingId;  // given by a phone; empty on the desktop
+    std::string type;                     // "Desktop" or "Handheld"
     std::string model;
     std::string operatingSystem;
     std::string processor;

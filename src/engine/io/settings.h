@@ -26,13 +26,16 @@ struct AppSettings {
     std::string privacyPage;
     std::string termsPage;
     std::string supportPage;
+    /// Pages that are fetched to see whether the internet answers: in general, and for Persian and Chinese devices.
+    std::string netCheckPage, netCheckPageFa, netCheckPageZh;
 
     /// Attribution campaigns whose installs are shown more ads.
     std::vector<std::string> adsCampaignIds;
 };
 BOOST_DESCRIBE_STRUCT(AppSettings, (),
                       (packageName, gameName, version, serverHost, serverTcpPort, serverUdpPort, analyticsHost,
-                       abTestingHost, storePage, privacyPage, termsPage, supportPage, adsCampaignIds))
+                       abTestingHost, storePage, privacyPage, termsPage, supportPage, netCheckPage, netCheckPageFa,
+                       netCheckPageZh, adsCampaignIds))
 
 /// Read on first use. To override one for this run, assign to it before starting whatever uses it. Main thread only.
 AppSettings& Settings();

@@ -40,14 +40,16 @@ void FileGetRequest::Invoke() {
 }
 
 void FileGetRequest::Download() {
-    const std::string bytes = HttpExchange({.URL = url_, .Timeout = kDownloadTimeout, .MaxReplyBytes = kMaxDownloadBytes},
-                                           [this](int percent) { progress_ = percent; });
+    const std::string bytes =
+        HttpExchange({.URL = url_, .Timeout = kDownloadTimeout, .MaxReplyBytes = kMaxDownloadBytes},
+                     [this](int percent) { progress_ = percent; });
     if (!Files::Write(destination_, bytes)) throw VSdkException("Cannot write " + destination_.string());
     progress_ = 100;
 }
 
 std::string PostJson(std::string url, std::string body, std::chrono::milliseconds timeout) {
-    HttpRequest request({.RequestType = "POST", .URL = std::move(url), .JsonBody = std::move(body), .Timeout = timeout});
+    HttpRequest request(
+        {.RequestType = "POST", .URL = std::move(url), .JsonBody = std::move(body), .Timeout = timeout});
     std::string answer = request.InvokeAndGet();
     request.ThrowIfFailed();
     if (answer.empty()) throw VSdkException("The service gave an empty answer");

@@ -40,7 +40,6 @@ public:
 /// An action that another may wrap.
 class ContinuableAction : public VAction {};
 
-
 class StartAction : public ContinuableAction {
 public:
     bool CanInvoke() const override { return true; }

@@ -62,7 +62,8 @@ void UpdateFromWeb() {
     Fetch& fetch = Fetch::Instance();
     fetch.state = ExecState::Processing;
     try {
-        const std::string reply = PostJson(VDeviceInfoRepo::Facts().AbTestingHost + kConfigPath, ConfigRequest().Dump());
+        const std::string reply =
+            PostJson(VDeviceInfoRepo::Facts().AbTestingHost + kConfigPath, ConfigRequest().Dump());
         VConfigRepo::Save(FromJson<std::optional<ConfigResponse>>(reply).value());
         fetch.state = ExecState::Succeed;
         std::make_shared<MainThreadAction>([&fetch] { fetch.onUpdate.RaiseGuarded("remote configuration"); })->Invoke();

@@ -31,7 +31,8 @@ struct Latest : Shared<std::shared_ptr<VConfigRepo::Answer>>, VSingleton<Latest>
 
 Json ConfigResponse::TestingConfigs() const {
     Json testing = Json::Object();
-    for (const std::string& field : abTestingFields) testing[field] = configs.contains(field) ? configs.at(field) : Json();
+    for (const std::string& field : abTestingFields)
+        testing[field] = configs.contains(field) ? configs.at(field) : Json();
     return testing;
 }
 

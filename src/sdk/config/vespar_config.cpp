@@ -16,7 +16,9 @@ const Json* FindIgnoringCase(const Json& object, std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> VesparConfig::RunningAbTesting() { return VConfigRepo::Current()->response.runningAbTesting; }
+std::optional<std::string> VesparConfig::RunningAbTesting() {
+    return VConfigRepo::Current()->response.runningAbTesting;
+}
 std::string VesparConfig::AbTestingString() { return VConfigRepo::Current()->abTestingString; }
 
 std::any VesparConfig::Cached(std::type_index type, std::any (*create)(const Json&)) {

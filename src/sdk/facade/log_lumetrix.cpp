@@ -37,8 +37,9 @@ void FunnelLogFiltered(int levelPass, std::string_view funnelName, std::string_v
 
 void LogResource(FlowType flowType, std::string_view itemType, std::string_view currency, std::string_view itemId,
                  std::int64_t amount, int currentLevel) {
-    Log::Error("LOG RESOURCE =============== flowType : {} - itemType : {} - currency : {} -  itemId : {} - amount : {}",
-               LoggedName(flowType), itemType, currency, itemId, amount);
+    Log::Error(
+        "LOG RESOURCE =============== flowType : {} - itemType : {} - currency : {} -  itemId : {} - amount : {}",
+        LoggedName(flowType), itemType, currency, itemId, amount);
     VResourceLog(flowType, itemType, currency, itemId, amount, currentLevel).Send();
 }
 

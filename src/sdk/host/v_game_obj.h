@@ -2,9 +2,9 @@
 // "game stop" and "game continue". Main thread only.
 #pragma once
 
+#include "engine/base/immortal.h"
 #include "engine/base/signal.h"
 #include "engine/scene/node.h"
-#include "engine/base/immortal.h"
 #include "engine/scene/scenes.h"
 
 namespace lanehop {

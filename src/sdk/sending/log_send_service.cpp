@@ -60,7 +60,8 @@ void LogSendService::FlushQueue() {
 void LogSendService::Forget(const Records& sent) {
     // While the batch was under way, newer records may have pushed some out, or a stop may have stored them.
     const auto wasSent = [&](const PlainLog& record) {
-        return std::ranges::any_of(sent, [&](const PlainLog& one) { return one.columns["uuid"] == record.columns["uuid"]; });
+        return std::ranges::any_of(sent,
+                                   [&](const PlainLog& one) { return one.columns["uuid"] == record.columns["uuid"]; });
     };
     const std::scoped_lock lock(moving_);
     waitingQueue_.RemoveIf(wasSent);

@@ -37,7 +37,9 @@ std::optional<DateTime> Parse(const std::string& text) {
 
 DateTime DateTime::Now() { return {VTime::CurrentTimeMillis()}; }
 DateTime DateTime::LocalDate() const { return MidnightOf(Local(*this)); }
-int DateTime::LocalDay() const { return static_cast<int>(VTime::DateSinceEpoch(millis + Local(*this).tm_gmtoff * 1000)); }
+int DateTime::LocalDay() const {
+    return static_cast<int>(VTime::DateSinceEpoch(millis + Local(*this).tm_gmtoff * 1000));
+}
 
 Json JsonConverter<DateTime>::Write(DateTime time) {
     std::string text = fmt::format("{:%Y-%m-%d %H:%M:%S%z}", Local(time));

@@ -17,7 +17,7 @@ enum class EffectType {
     BusVIPMove,    ///< The VIP car's golden trail.
 };
 
-/// The template of each kind: a node with a ParticleEmitter.
+/// The template of each kind: a node with particle emitters below it.
 std::map<EffectType, Prefab>& DictionaryEffect();
 
 }  // namespace lanehop

@@ -22,7 +22,7 @@ public:
     static constexpr char BUS_PASSENGER_EMOJI_ID[] = "BUS_PASSENGER_EMOJI_ID";
 
     struct Choice {
-        std::vector<Handle<Behavior_Passenger>> passengers;  ///< May hold empty entries.
+        std::vector<Handle<Behavior_Passenger>> passengers;
         std::string tag;
     };
 
@@ -32,7 +32,7 @@ public:
     void AddEmoji(Behavior_Bus& bus);
     /// The bubble over that passenger or vehicle, or null.
     Behavior_Emoji* GetEmoji(const Behavior_Base& owner) const;
-    /// Stops that bubble, if there is one.
+    /// Stops its bubbles, if it has any.
     void StopEmojiOf(const Behavior_Base& owner);
     void ForceRemoveEmoji(std::string_view tagID);
     /// Ends every bubble and both loops.

@@ -41,9 +41,9 @@ public:
     /// Takes a seat at once, then walks to it. The one who fills the vehicle sends it off.
     Routine MoveToBus(Behavior_Bus& bus);
 
-    void TurnDown();
-    void TurnLeft();
-    void TurnRight();
+    void TurnDown() { Face(-90); }
+    void TurnLeft() { Face(180); }
+    void TurnRight() { Face(0); }
     void ChangeToRunAnimation();
     void ChangeToIdleAnimation(bool isRelax);
 
@@ -61,6 +61,7 @@ private:
     Routine HopInto(Node& seat);
     void SitDown(Behavior_Bus& bus, int seatNumber);
     Routine RandomRelax();
+    void Face(float degrees);
     void TurnToMove(Vec3 target);
 
     int specialColor_;

@@ -2,25 +2,22 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "core/game/manager.h"
 #include "core/level/data_level.h"
 #include "core/passengers/difficulty.h"
+#include "core/passengers/passenger_line.h"
 #include "core/passengers/queue_passenger.h"
+#include "core/play_log/depth_log.h"
 #include "engine/scene/node.h"
 
 namespace lanehop {
 
 class Behavior_Bus;
-class DepthLog;
 
 class Manager_Passenger : public Component, public IManager {
 public:
-    Manager_Passenger();
-    ~Manager_Passenger() override;
-
     // ---- The level build calls these, in this order ----
 
     void Initialized() override;
@@ -78,13 +75,14 @@ public:
     int versionPath = 0;
     /// Optional; hidden when the station is built.
     Handle<Node> Fence;
+    DepthLog depthLog;
 
 private:
-    float Progress() const;
+    /// Rewrites CurrentProgressing, and returns it.
+    float UpdateProgress() const;
     void RunDynamicSort(bool mindColors);
 
-    std::vector<std::vector<Data_Passenger>> passengerLines_;
-    std::unique_ptr<DepthLog> depthLog_;
+    std::vector<PassengerLine> passengerLines_;
     int dynamicSortCount_ = 0;
 };
 

@@ -14,10 +14,12 @@ class Behavior_Bus;
 class Click_Bus;
 class RuntimeClickTutorialStep;
 
-/// Sits beside a vehicle's Click_Bus, and is switched off while no step is bound to it.
+/// Sits beside a vehicle's Click_Bus, and does nothing while no step is bound to it.
 class RuntimeClickTutorialStepElement : public Component, public IPressReceiver {
 public:
     void OnPress() override;
+    /// Forgets its callbacks, and reports to that step, or to none.
+    void BindTo(RuntimeClickTutorialStep* step);
 
     Handle<RuntimeClickTutorialStep> RuntimeTutorialStep;
     /// With the node that carries the Click_Bus.
@@ -58,15 +60,23 @@ protected:
     void OnDestroyed() override { Unbinding(); }
 
 private:
-    void BindAfter(int frames, const std::vector<Handle<Node>>& targets, Action bind);
-    void ReleaseTargets();
-    /// Null for a target that takes no taps.
-    RuntimeClickTutorialStepElement* AttachElement(Node& target);
+    using Element = RuntimeClickTutorialStepElement;
+    using SetUp = Callback<void(Node& target, Element&)>;
 
-    std::vector<Handle<RuntimeClickTutorialStepElement>> elements_;
-    int tapCount_ = 0;
+    struct Pending {
+        Handle<Node> target;
+        Handle<Click_Bus> receiver;
+    };
+
+    void BindAfter(int frames, const std::vector<Handle<Node>>& targets, SetUp setUp);
+    void TakeHold(const SetUp& setUp);
+    /// Lets the waiting targets take taps again.
+    std::vector<Pending> ReleasePending();
+
+    std::vector<Pending> pending_;
     Tween pendingBind_;
-    std::vector<Handle<Click_Bus>> heldBack_;
+    std::vector<Handle<Element>> elements_;
+    int tapCount_ = 0;
 };
 
 }  // namespace lanehop

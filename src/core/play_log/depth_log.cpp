@@ -1,0 +1,30 @@
+#include "core/play_log/depth_log.h"
+
+#include "core/board/manager_level.h"
+#include "core/game/game_manager.h"
+#include "core/passengers/behavior_passenger.h"
+#include "core/vehicle/behavior_bus.h"
+
+namespace lanehop {
+
+void DepthLog::OnPassengerBoards(Behavior_Passenger& passenger) {
+    RecountIfBoardChanged();
+    std::optional<int> least;
+    for (const auto& [bus, depth] : depths_)
+        if (bus->Data.color == passenger.Data.color) least = std::min(depth, least.value_or(depth));
+    if (least) minDepthBySpawnedPassengers_[&passenger] = {passenger.Data.id, passenger.Data.color, *least};
+}
+
+std::vector<PassengerData> DepthLog::Entries() const { return minDepthBySpawnedPassengers_.Values(); }
+
+void DepthLog::RecountIfBoardChanged() {
+    const std::vector<Behavior_Bus*> buses = GameManager::Get<Manager_Level>()->DictionaryBus.Values();
+    std::vector<Placement> board;
+    for (const Behavior_Bus* bus : buses)
+        board.push_back({bus, bus->GetNode().PoseVersion(), bus->boxToRaycast->IsLive()});
+    if (board == countedBoard_) return;
+    countedBoard_ = std::move(board);
+    depths_ = PakstowAlgorithm::BlockedQuantityByBuses(buses);
+}
+
+}  // namespace lanehop

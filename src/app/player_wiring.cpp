@@ -3,6 +3,7 @@
 #include "core/board/manager_color.h"
 #include "core/level/load_level_extensions.h"
 #include "core/passengers/elo_manager.h"
+#include "core/play_log/ai_log_manager.h"
 #include "player/config/ab_testing_data.h"
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
@@ -37,6 +38,8 @@ void WireSdk() {
     GameQueries& queries = GameQueries::Instance();
     queries.currentLevel = [] { return GameDataCenter::Get<WrapperLevel>() ? GameContext::LevelCurrent() : 0; };
     queries.boosterPrice = &BoosterPrice;
+    queries.levelBehavior = [] { return AILogManager::Instance().Behavior(); };
+    queries.levelWinBehavior = [] { return AILogManager::Instance().WinBehavior(); };
 
     VesparConfig::OnUpdateFromNet().Add(
         [] { RemoteConfigManager::SetConfig(VesparConfig::Instance<RemoteConfigData>()); });

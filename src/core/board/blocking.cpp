@@ -48,7 +48,7 @@ std::optional<RaycastHit> ICanBeBlocked::CastForBlocker(const Box& box, float le
     return hit;
 }
 
-OrderedMap<Behavior_Bus*, int> PakstowAlgorithm::BlockedQuantityByBuses(std::span<Behavior_Bus* const> buses) {
+std::vector<std::vector<int>> PakstowAlgorithm::BlockingMatrix(std::span<Behavior_Bus* const> buses) {
     const std::size_t count = buses.size();
     std::vector grid(count, std::vector(count, 0));
     for (std::size_t i = 0; i < count; ++i) {
@@ -59,35 +59,41 @@ OrderedMap<Behavior_Bus*, int> PakstowAlgorithm::BlockedQuantityByBuses(std::spa
             if (j != count && j != i) grid[i][j] = 1;
         }
     }
+    return grid;
+}
 
-    const std::vector<int> levels = ComputeBlockingLevelsByDfs(grid);
-    OrderedMap<Behavior_Bus*, int> quantities;
-    for (std::size_t i = 0; i < count; ++i) quantities[buses[i]] = levels[i];
-    return quantities;
+std::vector<std::vector<int>> PakstowAlgorithm::BlockingClosures(const std::vector<std::vector<int>>& grid) {
+    const int count = static_cast<int>(grid.size());
+    std::vector<std::vector<int>> blockers(count), closures(count);
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j)
+            if (grid[i][j] != 0) blockers[i].push_back(j);
+
+    std::vector<int> reachedFrom(count, -1);
+    for (int start = 0; start < count; ++start) {
+        for (std::vector<int> stack = blockers[start]; !stack.empty();) {
+            const int current = stack.back();
+            stack.pop_back();
+            if (std::exchange(reachedFrom[current], start) == start) continue;
+            closures[start].push_back(current);
+            for (int blocker : blockers[current])
+                if (reachedFrom[blocker] != start) stack.push_back(blocker);
+        }
+    }
+    return closures;
 }
 
 std::vector<int> PakstowAlgorithm::ComputeBlockingLevelsByDfs(const std::vector<std::vector<int>>& grid) {
-    const std::size_t count = grid.size();
-    std::vector<std::vector<std::size_t>> blockers(count);
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = 0; j < count; ++j)
-            if (grid[i][j] != 0) blockers[i].push_back(j);
-
-    std::vector<int> levels(count, 0);
-    std::vector<std::size_t> reachedFrom(count, count), stack;
-    for (std::size_t start = 0; start < count; ++start) {
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const std::size_t current = stack.back();
-            stack.pop_back();
-            for (std::size_t blocker : blockers[current]) {
-                if (std::exchange(reachedFrom[blocker], start) == start) continue;
-                ++levels[start];
-                stack.push_back(blocker);
-            }
-        }
-    }
+    std::vector<int> levels;
+    for (const auto& closure : BlockingClosures(grid)) levels.push_back(static_cast<int>(closure.size()));
     return levels;
+}
+
+OrderedMap<Behavior_Bus*, int> PakstowAlgorithm::BlockedQuantityByBuses(std::span<Behavior_Bus* const> buses) {
+    const std::vector<int> levels = ComputeBlockingLevelsByDfs(BlockingMatrix(buses));
+    OrderedMap<Behavior_Bus*, int> quantities;
+    for (std::size_t i = 0; i < buses.size(); ++i) quantities[buses[i]] = levels[i];
+    return quantities;
 }
 
 }  // namespace lanehop

@@ -64,6 +64,10 @@ namespace PakstowAlgorithm {
 /// count, and a vehicle in a cycle counts itself. Casts for every vehicle: not for every frame.
 OrderedMap<Behavior_Bus*, int> BlockedQuantityByBuses(std::span<Behavior_Bus* const> buses);
 
+/// Entry [i][j] is 1 where vehicle j stands anywhere in the lane of vehicle i.
+std::vector<std::vector<int>> BlockingMatrix(std::span<Behavior_Bus* const> buses);
+/// For each row of such a matrix, all that can be reached from it, in the order of a depth-first walk.
+std::vector<std::vector<int>> BlockingClosures(const std::vector<std::vector<int>>& grid);
 /// For each row of a square matrix, how many indexes can be reached from it through entries that are not zero.
 std::vector<int> ComputeBlockingLevelsByDfs(const std::vector<std::vector<int>>& grid);
 

@@ -9,7 +9,7 @@
 #include "core/vehicle/behavior_bus.h"
 #include "engine/base/random.h"
 #include "engine/render/screen.h"
-PLAYER_INCLUDES
+#include "player/progress/wrapper_level.h"
 
 namespace lanehop {
 
@@ -34,7 +34,7 @@ bool IsWalking(const Behavior_Passenger* passenger) {
 
 void Manager_Emoji::OnStarted() {
     isEnable = Quality::Level() >= kLowestQuality;
-    if (HAS_PLAYER) ShowEmojiLooping();
+    if (GameDataCenter::Get<WrapperLevel>()) ShowEmojiLooping();
 }
 
 void Manager_Emoji::ShowEmojiLooping() {

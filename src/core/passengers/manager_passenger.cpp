@@ -10,7 +10,9 @@
 #include "core/passengers/dynamic_sort.h"
 #include "core/passengers/elo_manager.h"
 #include "core/vehicle/behavior_bus.h"
-PLAYER_INCLUDES
+#include "player/config/game_context.h"
+#include "player/config/remote_config.h"
+#include "player/sheets/sheets.h"
 #include "toolkit/extensions/math/random_extensions.h"
 #include "toolkit/time/do_all_the_same_thing_one_time.h"
 
@@ -45,7 +47,7 @@ std::vector<int> ChunkSizes(const Data_Level& levelData) {
 
 bool HasTwoDoors(const Data_Level& levelData) {
     return levelData.Has(Data_Level::Indexed(Data_Level::BUS_SOLUTION)) && !ChunkSizes(levelData).empty() &&
-           IS_DUAL_LINE;
+           DualLineLevelSheet::Find(GameContext::LevelCurrent());
 }
 
 }  // namespace
@@ -184,9 +186,9 @@ void Manager_Passenger::SortQueueForSpecificalBus() {
 void Manager_Passenger::RequestDynamicSort(SortMoment moment) {
     if (RemoteConfigManager::Config().onoffDynamicPassenger2 != static_cast<int>(moment)) return;
     if (EloManager::EValue() == 0) return;
-    DoAllTheSameThingOneTime::DoAction(
-        "Dynamic Sort", nullptr,
-        Bind([this] { After(WaitSeconds(kDynamicSortDelaySeconds), [this] { DynamicSort(); }); }));
+    DoAllTheSameThingOneTime::DoAction("Dynamic Sort", nullptr, Bind([this] {
+                                           After(WaitSeconds(kDynamicSortDelaySeconds), [this] { DynamicSort(); });
+                                       }));
 }
 
 void Manager_Passenger::DynamicSort() { RunDynamicSort(true); }
@@ -224,8 +226,8 @@ DepthDistribution Manager_Passenger::PassengerDifficult() {
 
 PassengerDifficulty Manager_Passenger::Difficulty() const {
     return {.level = GameContext::LevelCurrent(),
-            .countTryagain = COUNT_TRY,
-            .streak = STREAK,
+            .countTryagain = GameContext::countTryagain(),
+            .streak = GameContext::WrapperLevel().Data().streak,
             .eValue = EloManager::EValue(),
             .progress = UpdateProgress()};
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "sdk/facts/game_queries.h"
+
 namespace lanehop {
 
 struct BusData {
@@ -25,6 +27,10 @@ struct AILogManager {
     static AILogManager& Instance();
     /// At a level's start, and once its logs are sent.
     static void Reset();
+
+    /// The columns of the two behaviour logs.
+    LevelBehavior Behavior() const;
+    LevelWinBehavior WinBehavior() const;
 
     int BoosterUses() const { return UseSortCount + UseShuffleCount + UseVipCount + UseMergeCount; }
 

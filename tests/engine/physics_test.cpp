@@ -15,7 +15,9 @@ protected:
     }
 };
 
-Vec3 RandomVector(float min, float max) { return {Random().Range(min, max), Random().Range(min, max), Random().Range(min, max)}; }
+Vec3 RandomVector(float min, float max) {
+    return {Random().Range(min, max), Random().Range(min, max), Random().Range(min, max)};
+}
 
 Vec3 ClosestPoint(const Box& box, Vec3 point) {
     const Vec3 local = glm::conjugate(box.rotation) * (point - box.center);

@@ -21,7 +21,8 @@ protected:
 TEST_F(Pools, ANodeComesBackOnceWithItsFirstPoseAndNoTweens) {
     Node& first = Spawn();
     first.SetLocalScale(3);
-    const Tween spin = Tween::RotateZ(first.Child(0), 90, 1), bound = Tween::Move(Root(), kUp, 1).BindTo(first.Get<Coin>());
+    const Tween spin = Tween::RotateZ(first.Child(0), 90, 1),
+                bound = Tween::Move(Root(), kUp, 1).BindTo(first.Get<Coin>());
     Pool::Despawn(first);
     Pool::Despawn(first);
     EXPECT_FALSE(first.IsActive() || spin.IsActive() || bound.IsActive());

@@ -26,8 +26,9 @@ TEST(Eases, HaveTheirUsualShapes) {
     const struct {
         Ease ease;
         float t, expected;
-    } cases[] = {{Ease::OutQuad, 0.5f, 0.75f},     {Ease::InQuart, 0.5f, 0.0625f},    {Ease::InOutSine, 0.25f, 0.1464f},
-                 {Ease::OutBack, 0.58f, 1.1f},     {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 0.5f, 0.7656f},
+    } cases[] = {{Ease::OutQuad, 0.5f, 0.75f},       {Ease::InQuart, 0.5f, 0.0625f},
+                 {Ease::InOutSine, 0.25f, 0.1464f},  {Ease::OutBack, 0.58f, 1.1f},
+                 {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 0.5f, 0.7656f},
                  {Ease::InOutQuint, 0.75f, 0.9844f}};
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-3f) << static_cast<int>(c.ease);
 
@@ -101,7 +102,9 @@ TEST_F(Tweens, CompletingByTargetFindsReboundOnesAndPutsAPunchBack) {
     EXPECT_FALSE(endless.IsActive());
 
     int counter = 0;
-    Tween::Value(owner, 0, 2'000'000'001, 1, [&](int value) { counter = value; }).OnComplete(Say("!")).Complete(Callbacks::Skip);
+    Tween::Value(owner, 0, 2'000'000'001, 1, [&](int value) { counter = value; })
+        .OnComplete(Say("!"))
+        .Complete(Callbacks::Skip);
     EXPECT_EQ(counter, 2'000'000'001);
     EXPECT_EQ(said, "punch");
 }

@@ -22,7 +22,8 @@ TEST_F(Sound, EveryKeyHasAClip) {
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<SoundKey>>(
         [&](auto key) { names.push_back(SoundName(key.value)); });
     for (int i = 1; i <= 2; ++i) names.push_back(SoundName(SoundKey::CantMove, i));
-    for (int i = 1; i <= 11; ++i) names.insert(names.end(), {SoundName(SoundKey::PassengerGetInCar, i), Compliment(i - 1)});
+    for (int i = 1; i <= 11; ++i)
+        names.insert(names.end(), {SoundName(SoundKey::PassengerGetInCar, i), Compliment(i - 1)});
     for (const std::string& name : names) EXPECT_TRUE(AudioClip(name)) << name;
 }
 

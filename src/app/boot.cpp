@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/player_wiring.h"
 #include "app/scene_table.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -17,6 +18,7 @@ void Boot(const BootOptions& options) {
     // The device's time serves until the server gives its own, so no feature ever sees 1970.
     GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(WallClock::NowMilliseconds());
 
+    WirePlayer();
     RegisterScenes();
     Scenes::Load(options.firstScene);
 }

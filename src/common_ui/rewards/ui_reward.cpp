@@ -9,7 +9,7 @@ namespace lanehop {
 namespace {
 
 constexpr Vec2 kTextSize{UIReward::kSize + 20, 70};
-constexpr Vec2 kTextAtFoot{0, -UIReward::kSize / 2 + 14};
+constexpr Vec2 kTextAtFoot{0, -UIReward::kSize / 2 - 10};
 
 }  // namespace
 

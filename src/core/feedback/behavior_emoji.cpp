@@ -101,7 +101,10 @@ void Behavior_Emoji::OnDisabled() {
     if (!Owner) return;
     // Its owner has gone back into a pool. The tree cannot change in the middle of that, so it follows a frame later.
     Withdraw();
-    Pool::Despawn(GetNode(), 0);
+    if (!manager_) return;
+    manager_->After(NextFrame(), [self = Handle(this)] {
+        if (self && !self->Owner) Pool::Despawn(self->GetNode());
+    });
 }
 
 void Behavior_Emoji::Withdraw() {

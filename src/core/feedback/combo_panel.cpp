@@ -53,7 +53,11 @@ void ComboPanel::ShowCompliment(Sprite picture, int tier) {
     ui::Image& word =
         ui::AddImage(*GetNode().Parent(), picture).Size(kComplimentSize).Anchor(ui::Top).At(0, -kComplimentDrop);
     const bool grand = tier >= kFirstGrandTier;
-    if (grand) ui::AddParticles(word, kit::StarBurst(8 * tier, 90.f * tier)).Play();
+    if (grand) {
+        // Stars take their size from the word, so they wait until it has grown.
+        ui::Particles& stars = ui::AddParticles(word, kit::StarBurst(8 * tier, 90.f * tier));
+        stars.After(WaitSeconds(0.1f), [&stars] { stars.Play(); });
+    }
     word.StartRoutine(tier < kFirstAnimatedTier ? DriftUp(word) : BurstIn(word, grand ? 1 : 0.5f));
 }
 

@@ -21,7 +21,11 @@ Handle<Node> Manager_Effect::GetEffectAndPlay(EffectType type, Node* parent, Vec
         endless = endless || emitter->effect.loop;
         seconds = std::max(seconds, emitter->effect.duration + emitter->effect.life.max);
     }
-    if (!endless) Pool::Despawn(effect, seconds);
+    if (!endless) {
+        RoutineHandle& timer = burstTimers_[&effect];
+        timer.Stop();
+        timer = After(WaitSeconds(seconds), [burst = Handle(effect)] { Pool::Despawn(burst); });
+    }
     return effect;
 }
 

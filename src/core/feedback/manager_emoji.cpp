@@ -131,7 +131,8 @@ void Manager_Emoji::ForceRemoveEmoji(std::string_view tagID) {
 void Manager_Emoji::ForceStopAllEmoji() {
     for (const std::string& tag : EmojiDictionary.Keys()) ForceRemoveEmoji(tag);
     EmojiDictionary.clear();
-    StopAllRoutines();
+    queueLoop_.Stop();
+    seatLoop_.Stop();
 }
 
 }  // namespace lanehop

@@ -38,7 +38,7 @@ LevelBehavior AILogManager::Behavior() const {
             .userMergeCount = UseMergeCount,
             .lastVehicleIndex = LastVehicleIndex,
             .lastVehicleColorIndex = LastVehicleColorIndex,
-            .winStreak = std::abs(player.winStreak),
+            .winStreak = std::abs(player.streak),
             .combo = compliments ? std::max(0, compliments->MaxLevel()) : 0,
             .elo = static_cast<int>(player.elo),
             .eValue = EloManager::EValue(),

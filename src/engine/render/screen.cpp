@@ -17,10 +17,10 @@ struct Display {
 Display& Get() { return Immortal<Display>(); }
 
 constexpr std::array<Quality::Settings, Quality::kHighest + 1> kQualityTable{{
-    {.samples = 1, .shadows = false},
-    {.samples = 1},
-    {.samples = 1},
-    {.samples = 1},
+    {.shadows = false},
+    {},
+    {.smoothEdges = true},
+    {.smoothEdges = true},
     {.samples = 4},
     {.samples = 4},
 }};

@@ -28,7 +28,8 @@ inline constexpr int kLowest = 0;
 inline constexpr int kHighest = 5;
 
 struct Settings {
-    int samples = 1;  // per pixel, for what cameras draw
+    int samples = 1;           // per pixel, for what cameras draw
+    bool smoothEdges = false;  // a filter that stands in for more samples
     bool shadows = true;
 };
 

@@ -74,7 +74,7 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
 }
 
 void Program::Use(const Mat4& viewProjection) const {
-    glUseProgram(name_);
+    Use();
     glUniformMatrix4fv(Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
 }
 

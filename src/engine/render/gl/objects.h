@@ -61,6 +61,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    void Use() const { glUseProgram(name_); }
     /// Makes it current, and sets its uniform `viewProjection`.
     void Use(const Mat4& viewProjection) const;
     GLint Uniform(const char* name) const { return glGetUniformLocation(name_, name); }

@@ -51,15 +51,17 @@ void Pipeline::FitTargets() {
     const glm::ivec2 size(Screen::Width(), Screen::Height());
     if (frame_ && frame_->Size() == size) return;
     frame_.emplace(size, 1);
+    redraw_.emplace(size);
     multisampled_.reset();
 }
 
 void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     const Quality::Settings quality = Quality::Current();
-    const bool multisample = quality.samples > 1 && (blank_ || camera.background);
-    if (multisample && !multisampled_) multisampled_.emplace(frame_->Size(), quality.samples);
-    (multisample ? *multisampled_ : *frame_).Bind();
+    const bool multisample = quality.samples > 1;
     const bool fills = std::exchange(blank_, false) || camera.background;
+    if (multisample && !multisampled_) multisampled_.emplace(frame_->Size(), quality.samples);
+    if (multisample && !fills) redraw_->Draw(*frame_, *multisampled_, RedrawPass::Filter::None, stats_);
+    (multisample ? *multisampled_ : *frame_).Bind();
     Clear(camera.background.value_or(kBlack), GL_DEPTH_BUFFER_BIT | (fills ? GL_COLOR_BUFFER_BIT : 0));
 
     const View view{camera.ViewProjection(), camera.GetNode().Forward()};
@@ -68,6 +70,8 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     meshes_.DrawSolid(view, stats_);
     if (quality.shadows) shadows_.Draw(renderers, view, stats_);
     meshes_.DrawTranslucent(view, stats_);
+    // Over other layers it would blur their text.
+    if (quality.smoothEdges && fills) redraw_->Draw(*frame_, *frame_, RedrawPass::Filter::SmoothEdges, stats_);
     DrawFlat(layers, LayerSpace::World, &camera, view.viewProjection);
 
     if (multisample) multisampled_->CopyTo(*frame_);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/redraw_pass.h"
 #include "engine/render/gl/shadow_pass.h"
 
 namespace lanehop::gl {
@@ -29,6 +30,7 @@ private:
     MeshPass meshes_;
     ShadowPass shadows_;
     FlatPass flat_;
+    std::optional<RedrawPass> redraw_;
     DrawList list_;
     std::optional<Target> frame_, multisampled_;
     bool blank_ = true;  // nothing is drawn yet in this frame

@@ -8,8 +8,6 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include "engine/io/settings.h"
-
 namespace lanehop {
 namespace {
 
@@ -34,13 +32,6 @@ std::string_view LocaleName() {
     return {};
 }
 
-/// The machine's own id is not ours to hand out, so the game gets a digest of it that is of no use elsewhere.
-std::string DeriveUniqueId() {
-    const std::string machine = LineAfter("/etc/machine-id");
-    if (machine.empty()) return {};
-    return fmt::format("{:016x}", std::hash<std::string>{}(machine + Settings().packageName));
-}
-
 void ReadDisplay(DeviceFacts& facts) {
     if (SDL_DisplayMode mode; SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
         facts.screenWidth = mode.w;
@@ -56,7 +47,6 @@ class DesktopDevice : public IDevice {
         uname(&system);
         DeviceFacts facts{
             .name = system.nodename,
-            .uniqueId = DeriveUniqueId(),
             .type = "Desktop",
             .model = LineAfter("/sys/class/dmi/id/product_name"),
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),

@@ -10,7 +10,6 @@ namespace lanehop {
 
 struct DeviceFacts {
     std::string name;                     // given by its owner
-    std::string uniqueId;                 // stable on this device; empty when it has none
     std::string secureId, advertisingId;  // given by a phone; empty on the desktop
     std::string type;                     // "Desktop" or "Handheld"
     std::string model;

@@ -16,7 +16,6 @@ struct SimulatedPhone {
     struct Hardware : IDevice {
         DeviceFacts facts{
             .name = "Test Phone",
-            .uniqueId = "simulated-phone",
             .type = "Handheld",
             .model = "Simulated Phone",
             .operatingSystem = "Simulated OS 1",

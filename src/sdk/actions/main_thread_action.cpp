@@ -11,25 +11,29 @@ namespace {
 
 struct MainThread : VSingleton<MainThread> {
     std::atomic<std::thread::id> id;
-    VQueue<std::shared_ptr<VAction>> actions;
+    VQueue<std::function<void()>> actions;
 };
 
 void RememberMainThread() { MainThread::Instance().id = std::this_thread::get_id(); }
 
 void RunOneAction() {
-    if (const auto action = MainThread::Instance().actions.TryDequeue()) (*action)->Invoke();
+    if (const auto action = MainThread::Instance().actions.TryDequeue()) (*action)();
 }
 
 }  // namespace
 
 void MainThreadAction::Invoke() {
     MainThread& main = MainThread::Instance();
-    if (main.id != std::this_thread::get_id()) return main.actions.Enqueue(shared_from_this());
+    if (main.id == std::this_thread::get_id()) return ChainAction::Invoke();
+    main.actions.Enqueue([this, keptAlive = shared_from_this()] { RunQueued(); });
+}
+
+void MainThreadAction::RunQueued() {
     try {
         ChainAction::Invoke();
-    } catch (const std::exception&) {
-        escaped_.Set(std::current_exception());  // for a worker that is waiting in TryRun
-        throw;
+    } catch (const std::exception& failure) {
+        Log::Exception("main-thread action", failure);
+        escaped_.Set(std::current_exception());  // last, for from here on it belongs to the worker waiting in TryRun
     }
 }
 

@@ -18,6 +18,8 @@ protected:
     bool TryRun() override;
 
 private:
+    void RunQueued();
+
     Shared<std::exception_ptr> escaped_;
 };
 

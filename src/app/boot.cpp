@@ -2,25 +2,43 @@
 
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
+#include "app/screen_wiring.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/io/paths.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
+#include "engine/scene/scenes.h"
+#include "player/sheets/sheets.h"
+#include "sdk/vespar.h"
 #include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
+namespace {
+
+void SetClockFromDevice() {
+    GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(WallClock::NowMilliseconds());
+}
+
+}  // namespace
 
 void Boot(const BootOptions& options) {
     if (!options.dataFolder.empty()) Paths::SetData(options.dataFolder);
     Prefs::Open();
     SeedRandom(options.seed);
-    // The device's time serves until the server gives its own, so no feature ever sees 1970.
-    GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(WallClock::NowMilliseconds());
+    // The device's time serves until the server gives its own, so no feature ever sees 1970. The clock stands still
+    // while the game is in the background.
+    SetClockFromDevice();
+    Application::OnPause().Add([](bool paused) {
+        if (!paused) SetClockFromDevice();
+    });
 
+    Deserializer::Deserialize();
     WirePlayer();
+    WireScreens();
+    Vespar::Start();
     RegisterScenes();
-    Scenes::Load(options.firstScene);
+    if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }
 
 void ShutDownGame() {

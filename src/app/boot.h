@@ -13,6 +13,7 @@ struct BootOptions {
     /// Empty for the usual one.
     std::filesystem::path dataFolder;
     std::uint64_t seed = 0;
+    /// Empty opens none.
     std::string firstScene = SceneNames::kStart;
 };
 

@@ -1,24 +1,30 @@
 #include "app/scene_table.h"
 
-#include "engine/io/settings.h"
-#include "toolkit/kit/kit.h"
+#include "app/start/p_loading_scene.h"
+#include "app/start/start_behavior.h"
+#include "core/board/board_scene.h"
+#include "core/game/game_manager.h"
+#include "engine/scene/scenes.h"
+#include "level_ui/level_screen.h"
 #include "toolkit/scene/load_scene_manager.h"
 #include "toolkit/scene/scene_ui.h"
 
 namespace lanehop {
 namespace {
 
-void BuildStartScene(Node& root) {
-    ui::Node& screen = SceneUi::AddTo(root).ScreenLayer();
-    ui::AddImage(screen, kWhite).Gradient(Rgb(0x3FA9F5), Rgb(0xBDEBFF));
-    kit::Label(screen, Settings().gameName, 170);
+void BuildGameScene(Node& root) {
+    SceneUi::AddTo(root);
+    GameManager& game = BuildBoardScene(root);
+    game.StartUp(LevelScreen::AddTo(root, game));
 }
 
 constexpr struct {
     const char* name;
     void (*build)(Node& root);
 } kScenes[] = {
-    {SceneNames::kStart, BuildStartScene},
+    {SceneNames::kStart, [](Node& root) { root.Add<StartBehavior>(); }},
+    {SceneNames::kLoading, [](Node& root) { root.Add<PLoadingScene>(); }},
+    {SceneNames::kGame, BuildGameScene},
 };
 
 }  // namespace

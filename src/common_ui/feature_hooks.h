@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/immortal.h"
+#include "engine/base/math.h"
 #include "engine/base/signal.h"
 #include "engine/routine/routine.h"
 
@@ -44,12 +45,17 @@ struct FeatureHooks {
 
     /// Opens an offer of gold. See GoldExtension::NotEnough.
     Action offerGold;
+    Action openShopInGame, offerRemoveAds;
+    /// Puts the offer of lives in the place of the current popup, which returns afterwards.
+    Action offerLives;
     /// Set only where the store can restore purchases.
     Action restorePurchase;
     Callback<Handle<ISuperVipStreak>()> superVip;
     /// The companion offer's free revives.
     Callback<int()> freeRevives;
     Action useFreeRevive;
+    /// Whether that offer opens every locked lot at the start of a level.
+    Callback<bool()> isFullSlotBonus;
 
     // ---- Events ----
 
@@ -57,6 +63,8 @@ struct FeatureHooks {
     Callback<std::optional<int>()> lastJumpLevel;
     /// When double points end, in server-clock seconds.
     Callback<std::int64_t()> doubleEndTime;
+    /// A vehicle with that many seats has filled, at that point of the canvas.
+    Signal<int, Vec3> onVehicleFull;
     /// The player asked to try a lost level again, and to play a level at all.
     Signal<> onTryAgain, onPlayPressed;
 

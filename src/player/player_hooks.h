@@ -23,6 +23,9 @@ struct LossPenalty {
     std::function<void(Object&)> charge;
 };
 
+/// Sent on the messenger when the server's records have replaced the local ones.
+struct PlayerDataReplaced {};
+
 struct PlayerHooks {
     static PlayerHooks& Instance() { return Immortal<PlayerHooks>(); }
 

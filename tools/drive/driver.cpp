@@ -1,14 +1,20 @@
 #include "drive/driver.h"
 
 #include "app/boot.h"
+#include "app/start/check_internet.h"
+#include "app/start/start_behavior.h"
+#include "core/level/level_messages.h"
+#include "core/level/load_level_extensions.h"
 #include "drive/gallery.h"
 #include "drive/subjects/subjects.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/io/paths.h"
 #include "engine/io/record.h"
 #include "engine/loop/application.h"
 #include "engine/render/screen.h"
+#include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
 #include "player/records/stored_record.h"
 
@@ -18,6 +24,28 @@ namespace {
 constexpr std::int64_t kFirstLaunchMilliseconds = 1'767'614'400'000;  // Monday 2026-01-05 12:00 UTC
 constexpr int kTapFrames = 4;
 constexpr int kLongestSide = 8192;
+
+/// A relative path is looked for among the journeys too, so that they run from any folder.
+void InstallLevel(int level, const std::filesystem::path& file) {
+    auto text = Files::Read(file);
+    if (!text) text = Files::Read(std::filesystem::canonical(Paths::Assets()) / "../tests/journeys" / file);
+    if (!text) Fail("cannot read {}", file.string());
+    SCUpdateAllLevels download;
+    download.last_version = GameContext::versionOfLevel + 1;
+    download.levels_data = {{level, *text}};
+    download.OnData();
+}
+
+/// As the play button would, but with neither logo nor loading screen.
+void OpenLevelDirectly() {
+    StartBehavior::CreateFeatures();
+    CheckInternet::Instance();
+    const auto text = LoadLevelExtensions::GetTextLevel();
+    if (!text) Fail("there is no such level");
+    LoadLevelExtensions::LevelText() = *text;
+    LoadLevelExtensions::CacheLevelText();
+    Scenes::Load(SceneNames::kGame);
+}
 
 /// The virtual clock is kept with the saves, so it never runs backwards for them.
 std::filesystem::path ClockFile(const Run& run) { return std::filesystem::path(run.dataDir) / "driver-clock"; }
@@ -84,8 +112,13 @@ void Driver::Launch() {
     Resize(run_.size);
     phone.network.reachable = run_.online;
     Scenes::Register(kGalleryScene, BuildGallery);
-    Boot({.dataFolder = run_.dataDir, .seed = options.seed + run_.restarts, .firstScene = options.scene});
-    if (options.progress > 0 && run_.restarts == 0) SetSavedLevel(options.progress);
+    // After a restart the game launches as usual, on the save as the script has left it.
+    const int level = run_.restarts == 0 ? std::max(options.level, options.progress) : 0;
+    const bool direct = level > 0 && options.level > 0;
+    Boot({.dataFolder = run_.dataDir, .seed = options.seed + run_.restarts, .firstScene = direct ? "" : options.scene});
+    if (level > 0) SetSavedLevel(level);
+    if (level > 0 && !options.levelFile.empty()) InstallLevel(level, options.levelFile);
+    if (direct) OpenLevelDirectly();
     RunFrames(2);  // one opens the first scene, and the next starts it
 }
 

@@ -32,6 +32,13 @@ Options ParseOptions(Words arguments) {
         ->type_name("N")
         ->default_str("")
         ->check(CLI::PositiveNumber.description(""));
+    app.add_option("--level", options.level, "Set the save to level N and open that level directly")
+        ->type_name("N")
+        ->default_str("")
+        ->check(CLI::PositiveNumber.description(""));
+    app.add_option("--level-file", options.levelFile, "Store this file as the downloaded form of that level")
+        ->type_name("FILE")
+        ->default_str("");
     app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
 
     try {

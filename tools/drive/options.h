@@ -19,6 +19,10 @@ struct Options {
     std::string size = "540x1170";
     /// The level to set the save to; 0 leaves it alone.
     int progress = 0;
+    /// The same, and that level opens directly.
+    int level = 0;
+    /// Played in the place of that level's own file.
+    std::filesystem::path levelFile;
     std::string scene = SceneNames::kStart;
 };
 

@@ -1,5 +1,8 @@
 #include <chrono>
 
+#include "core/board/manager_level.h"
+#include "core/game/game_manager.h"
+#include "drive/subjects/board.h"
 #include "drive/subjects/subjects.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -20,6 +23,12 @@ Vec2 AnyControl(Rng& random) {
     return targets.empty() ? AnyPixel(random) : random.Pick(targets).pixel;
 }
 
+Vec2 AnyVehicle(Rng& random) {
+    const Manager_Level* level = GameManager::Get<Manager_Level>();
+    if (!level || level->DictionaryBus.empty()) return AnyControl(random);
+    return PixelOf(*random.Pick(level->DictionaryBus).second);
+}
+
 void DoubleTap(Driver& driver) {
     const Vec2 pixel = AnyControl(driver.random);
     Input::PostTap(pixel);
@@ -33,6 +42,7 @@ constexpr struct Antic {
 } kAntics[] = {
     {8, [](Driver& driver) { Input::PostTap(AnyControl(driver.random)); }},
     {6, [](Driver& driver) { Input::PostTap(AnyPixel(driver.random)); }},
+    {12, [](Driver& driver) { Input::PostTap(AnyVehicle(driver.random)); }},
     {3, DoubleTap},
     {2, [](Driver&) { Input::Post(Input::KeyEvent{Key::Back}); }},
     {1, [](Driver& driver) { driver.Suspend(driver.random.Range(0.f, kLongestPauseSeconds)); }},
@@ -65,6 +75,7 @@ void Bench(Driver& driver, const Words& arguments) {
     std::vector<double> logicMs, frameMs;
     FrameStats peak;
     for (int i = 0; i < frames; ++i) {
+        PlayAStep();
         const Clock::time_point start = Clock::now();
         driver.RunFrames(1);
         logicMs.push_back(Milliseconds(Clock::now() - start).count());

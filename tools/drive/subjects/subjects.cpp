@@ -6,6 +6,7 @@ const std::vector<Subject>& AllSubjects() {
     static const std::vector<Subject> subjects{
         ScreenSubject(),  // what is to be seen
         PlayerSubject(),  // the saved progress
+        BoardSubject(),   // the level
         InputSubject(),   // fingers and keys
         PhoneSubject(),   // time, the network, restarts
         ChecksSubject(),  // the state and what is expected of it

@@ -29,6 +29,7 @@ struct Subject {
 
 Subject ScreenSubject();
 Subject PlayerSubject();
+Subject BoardSubject();
 Subject InputSubject();
 Subject PhoneSubject();
 Subject ChecksSubject();

@@ -1,0 +1,42 @@
+#include "app/screen_wiring.h"
+
+#include "common_ui/flow/flow_manager.h"
+#include "common_ui/notices/popup_store_rating.h"
+#include "common_ui/rewards/popup_win_streak.h"
+#include "core/game/level_hooks.h"
+#include "level_ui/play/popup_play.h"
+#include "level_ui/start/start_entries.h"
+#include "platform/review.h"
+#include "player/player_hooks.h"
+
+namespace lanehop {
+namespace {
+
+void WireFlows() {
+    FlowPriorityManager& priorities = FlowPriorityManager::Instance();
+    priorities.FlowTutorialPriority = {{typeid(WrapperShowLevel), 1}, {typeid(WrapperTutorialLevel), 3}};
+    priorities.FlowBonusPriority = {{typeid(WrapperBonusSlot), 2}};
+
+    LevelHooks& level = LevelHooks::Instance();
+    level.onLevelBuilt.Add([] { FlowManager::HomeOpenFrom = HomeOpenFrom::BackHome; });
+    level.onLevelComplete.Add([] { ++FlowManager::LevelComplete; });
+    level.outOfSpaceFlow = &FlowManager::OutOfSpaceFlow;
+}
+
+void WirePopups() {
+    PlayerHooks& player = PlayerHooks::Instance();
+    player.showPlayPopup = [] { PopupPlay::Get().SetAsPlay().ShowPopup(); };
+    player.showWinStreakIntro = [](Action onBack) { PopupWinStreak::Get().SetOnBack(std::move(onBack)).ShowPopup(); };
+    IReview::StandInDialog() = [](Action onClosed) {
+        PopupStoreRating::Get().SetOnBack(std::move(onClosed)).ShowPopup();
+    };
+}
+
+}  // namespace
+
+void WireScreens() {
+    WireFlows();
+    WirePopups();
+}
+
+}  // namespace lanehop

@@ -1,0 +1,59 @@
+// The level's heads-up display: title, gold bar, booster buttons, the count of waiting passengers and the settings.
+#pragma once
+
+#include <array>
+
+#include "common_ui/rewards/ui_reward.h"
+#include "toolkit/collect/ui_resource.h"
+#include "toolkit/context/singleton.h"
+#include "toolkit/kit/kit.h"
+
+namespace lanehop {
+
+/// Add it to a node that fills the screen layer.
+class InGameUI : public MMSingleton<InGameUI> {
+public:
+    /// Once the level is built.
+    void OnStart();
+    void SetAmountLeft(int left);
+
+    /// Fades the gold bar, which lies over every popup. It takes taps while `alpha` is above 0.
+    void ShowBarTop(float alpha, float delay);
+    float AlphaBarTop() const { return uiBarTop_->Alpha(); }
+
+    /// Brings the gold counter up to the record, with coins that fly from the reward.
+    void DoCollectGold(const UIReward& reward);
+    /// Lets a copy of the reward rise and fade.
+    void DoCollectReward(const UIReward& reward, Node& parent);
+    /// Flies the node into that booster's button; `onArrival` runs in any case.
+    void CollectBooster(BoosterReward::Enum booster, Node& item, Action onArrival);
+
+    /// The sign on the board's light pole, where the count of passengers comes to stand.
+    ui::Node& CanvasTarget();
+    /// The row along the bottom that holds the booster buttons.
+    ui::Node& BoosterBar() const { return *boosterBar_; }
+
+    void OnClickRemoveAds();
+    void OnClickShop();
+    /// The server has replaced the player's records.
+    void OnUpdateAllData();
+
+    UIResource* GoldOutGame = nullptr;
+    /// By BoosterReward::Enum; empty for a booster that has no button.
+    std::array<Handle<UIResource>, 5> Booster;
+    Handle<ui::Text> TextLeft;
+    ui::Node* ButtonSetting = nullptr;
+
+private:
+    void OnCreated() override;
+    void BuildTopBar(Node& root);
+    void UpdateGold();
+    Routine Float(Handle<UIReward> item);
+
+    ui::Text* tLevel_ = nullptr;
+    ui::Group* uiBarTop_ = nullptr;
+    ui::Node* boosterBar_ = nullptr;
+    Handle<ui::Node> canvasTarget_;
+};
+
+}  // namespace lanehop

@@ -1,0 +1,78 @@
+#include "level_ui/level_screen.h"
+
+#include "common_ui/flow/queue_action_show.h"
+#include "core/game/game_manager.h"
+#include "level_ui/hud/in_game_ui.h"
+#include "level_ui/lose/popup_game_lose.h"
+#include "level_ui/notifiers/notifier_in_game_booster.h"
+#include "level_ui/notifiers/notifier_in_game_out_of_space.h"
+#include "level_ui/notifiers/notifier_in_game_target.h"
+#include "level_ui/notifiers/notifier_in_game_win.h"
+#include "level_ui/start/start_entries.h"
+#include "level_ui/tutorials/manager_tutorial.h"
+#include "level_ui/win/popup_app_review.h"
+#include "level_ui/win/popup_game_win.h"
+#include "toolkit/context/game_data_center.h"
+#include "toolkit/scene/scene_ui.h"
+
+namespace lanehop {
+namespace {
+
+template <class T>
+T& Notifier() {
+    return NotifyManager::Instance().GetNotifier<T>();
+}
+
+/// Entries of equal priority run in this order.
+template <class... Entries>
+void CreateEntries() {
+    (GameDataCenter::GetOrCreate<Entries>(), ...);
+}
+
+}  // namespace
+
+LevelScreen& LevelScreen::AddTo(Node& sceneRoot, GameManager& game) {
+    ui::AddNode(SceneUi::Instance().ScreenLayer(), "Hud").Stretch().Add<InGameUI>();
+    game.GetNode().Add<Manager_Tutorial>();
+    return sceneRoot.AddChild("LevelScreen").Add<LevelScreen>();
+}
+
+void LevelScreen::OnLevelInitialized() { CreateEntries<WrapperTutorialLevel, WrapperBonusSlot, WrapperShowLevel>(); }
+
+void LevelScreen::OnBoardBuilt() { Notifier<NotifierInGameTarget>(); }
+void LevelScreen::OnStart() { InGameUI::Instance().OnStart(); }
+void LevelScreen::OnLevelShown() { GetNode().Add<QueueActionShow>(); }
+void LevelScreen::HideHud() { InGameUI::Instance().GetNode().SetActive(false); }
+
+void LevelScreen::SetAmountLeft(int passengers) { InGameUI::Instance().SetAmountLeft(passengers); }
+
+bool LevelScreen::IsDoingSlot() const {
+    return Notifier<NotifierInGameBooster>().StateNotify() == NotifierInGameBooster::State::DoingSlot;
+}
+
+Routine LevelScreen::DoBonusSlot(Behavior_ParkingLot& lot) {
+    return Notifier<NotifierInGameBooster>().DoBonusSlot(lot);
+}
+
+Routine LevelScreen::ShowWinBanner() {
+    auto& banner = Notifier<NotifierInGameWin>();
+    co_await banner.Show();
+    banner.GetNode().SetParent(PopupUIManager::Instance().StackPopupTrans());
+}
+
+void LevelScreen::ShowWinPopup(bool replace) {
+    PopupGameWin& popup = PopupGameWin::Get().SetupShowTime(0).DeactiveAll();
+    replace ? popup.ShowPopupReplace(false) : popup.ShowPopup();
+}
+
+void LevelScreen::ShowReviewPrompt(Action onLeave, std::string thanks, bool lastChance) {
+    PopupAppReview::Get().SetOnShow(std::move(onLeave), std::move(thanks), lastChance).ShowPopup();
+}
+
+Routine LevelScreen::ShowOutOfSpaceBanner(std::string text) {
+    return Notifier<NotifierInGameOutOfSpace>().Show(std::move(text));
+}
+
+void LevelScreen::ShowLosePopup() { PopupGameLose::Show(); }
+
+}  // namespace lanehop

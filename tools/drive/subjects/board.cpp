@@ -1,0 +1,157 @@
+#include "drive/subjects/board.h"
+
+#include "common_ui/flow/queue_action_show.h"
+#include "core/board/behavior_gara.h"
+#include "core/board/behavior_parking_lot.h"
+#include "core/board/manager_level.h"
+#include "core/game/game_manager.h"
+#include "core/passengers/manager_passenger.h"
+#include "core/tutorial/tutorial.h"
+#include "core/vehicle/behavior_bus.h"
+#include "core/vehicle/manager_bus_move.h"
+#include "drive/subjects/subjects.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/input/picking.h"
+#include "engine/render/camera.h"
+#include "engine/ui/inspection.h"
+#include "toolkit/popup/popup_ui_manager.h"
+#include "toolkit/scene/load_scene_manager.h"
+
+namespace lanehop::drive {
+namespace {
+
+constexpr double kLongestOpening = 60, kLongestLevel = 1200;
+constexpr int kFramesBetweenLooks = 12;
+
+Manager_Level* Level() { return GameManager::Get<Manager_Level>(); }
+
+bool IsTutorialRunning() {
+    const auto* tutorial = PopupUIManager::Instance().StackPopupTrans().GetInChildren<Tutorial>();
+    return tutorial && tutorial->IsLive();
+}
+
+bool IsStill() {
+    if (GameManager::Get<Manager_BusMove>()->IsBusy()) return false;
+    for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues)
+        if (queue.Front() && (queue.StateFirst() != PassengerState::OnStanding || queue.IsCanDequeue())) return false;
+    return std::ranges::none_of(Level()->DictionaryGara.Values(), &Behavior_Gara::IsReleasing);
+}
+
+/// The free vehicle whose colour is wanted soonest.
+const Behavior_Bus* ChooseVehicle() {
+    std::map<int, int> seatsWaiting;
+    for (const auto& [id, lot] : Level()->DictionaryParking)
+        if (lot->bus) seatsWaiting[lot->bus->Data.color] += lot->bus->RemainSlot();
+
+    const Behavior_Bus* best = nullptr;
+    int soonest = std::numeric_limits<int>::max();
+    for (const auto& [id, bus] : Level()->DictionaryBus) {
+        if (bus->BlockedBy || !bus->boxToClick->IsLive()) continue;
+        for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues) {
+            int served = seatsWaiting[bus->Data.color];
+            const auto first =
+                std::ranges::find_if(queue.List, [&, color = bus->Data.color](const Data_Passenger& passenger) {
+                    return passenger.color == color && served-- <= 0;
+                });
+            const int place = first == queue.List.end() ? soonest - 1 : static_cast<int>(first - queue.List.begin());
+            if (first == queue.List.end() ? !best : place < soonest) std::tie(best, soonest) = std::pair(bus, place);
+        }
+    }
+    return best;
+}
+
+void Ready(Driver& driver, const Words&) {
+    const auto closePopups = [] {
+        if (BoardTakesTaps()) return true;
+        if (Time::Frame() % kFramesBetweenLooks != 0 || LoadSceneManager::IsLoading()) return false;
+        for (const char* name : {"Continue", "Claim", "OK", "Close"}) {
+            if (const auto button = ui::FindTapTarget(name)) {
+                Input::PostTap(button->pixel);
+                break;
+            }
+        }
+        return false;
+    };
+    if (!driver.RunUntil(closePopups, kLongestOpening)) Fail("no level came to take taps");
+}
+
+void TapVehicle(Driver& driver, const Words& arguments) {
+    const int localId = std::stoi(arguments[0]);
+    const Behavior_Bus* bus = Level() ? Level()->FindByLocalId(localId) : nullptr;
+    if (!bus) Fail("vehicle {} is not on the board", localId);
+    driver.Tap(PixelOf(*bus));
+}
+
+void Solve(Driver& driver, const Words&) {
+    Ready(driver, {});
+    const auto playOn = [] {
+        PlayAStep();
+        return !GameManager::IsPlaying();
+    };
+    driver.RunUntil(playOn, kLongestLevel);
+    if (!GameManager::Instance() || GameManager::Instance()->GameState != GameState::Win) Fail("the level was not won");
+}
+
+Json GameStateName() {
+    constexpr const char* kNames[] = {"Playing", "Win", "Lose", "Editor"};
+    return GameManager::Instance() ? Json(kNames[static_cast<int>(GameManager::Instance()->GameState)]) : Json();
+}
+
+Json PassengersLeft() { return Level() ? Json(GameManager::Get<Manager_Passenger>()->Count()) : Json(); }
+
+Json Lots() {
+    Json lots = Json::Array();
+    if (!Level()) return lots;
+    for (const auto& [id, lot] : Level()->DictionaryParking) lots.Add(lot->bus ? Json(lot->bus->Data.localId) : Json());
+    return lots;
+}
+
+Json Vehicles() {
+    Json vehicles = Json::Array();
+    if (!Level()) return vehicles;
+    for (const auto& [id, bus] : Level()->DictionaryBus) {
+        vehicles.Add(Json::Object({{"localId", bus->Data.localId},
+                                   {"color", bus->Data.color},
+                                   {"seats", bus->Data.weight},
+                                   {"blocked", static_cast<bool>(bus->BlockedBy)}}));
+    }
+    return vehicles;
+}
+
+}  // namespace
+
+bool BoardTakesTaps() {
+    if (!Level() || !Level()->IsOpen() || LoadSceneManager::IsLoading()) return false;
+    if (PopupUIManager::Instance().AmountPopupShowing() > 0) return false;
+    return QueueActionShow::Instance().IsFinished() || IsTutorialRunning();
+}
+
+Vec2 PixelOf(const Behavior_Bus& bus) {
+    // The roof, or else one of its ends, which a taller neighbour does not cover.
+    const Box box = bus.boxToClick->WorldBox();
+    const Camera& camera = GameManager::Camera();
+    const Vec3 roof = box.center + kUp * box.halfExtents.z, along = bus.GetNode().Right() * box.halfExtents.x;
+    for (const float offset : {0.f, 0.6f, -0.6f}) {
+        const Vec2 pixel = camera.WorldToScreen(roof + along * offset);
+        if (PickNode(pixel) == &bus.boxToClick->GetNode()) return pixel;
+    }
+    return camera.WorldToScreen(roof);
+}
+
+void PlayAStep() {
+    if (Time::Frame() % kFramesBetweenLooks != 0 || !GameManager::IsPlaying() || !BoardTakesTaps()) return;
+    if (!IsStill() || !Level()->FirstFreeLot()) return;
+    if (const Behavior_Bus* bus = ChooseVehicle()) Input::PostTap(PixelOf(*bus));
+}
+
+Subject BoardSubject() {
+    return {
+        .commands = {{"ready", "runs until the level takes taps, closing its introductions", Ready},
+                     {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
+                     {"solve", "plays the level to its win with taps alone", Solve}},
+        .state = {
+            {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};
+}
+
+}  // namespace lanehop::drive

@@ -4,6 +4,7 @@
 #include "common_ui/notices/popup_store_rating.h"
 #include "common_ui/rewards/popup_win_streak.h"
 #include "core/game/level_hooks.h"
+#include "level_ui/boosters/popup_unlock_booster.h"
 #include "level_ui/play/popup_play.h"
 #include "level_ui/start/start_entries.h"
 #include "platform/review.h"
@@ -14,8 +15,9 @@ namespace {
 
 void WireFlows() {
     FlowPriorityManager& priorities = FlowPriorityManager::Instance();
-    priorities.FlowTutorialPriority = {{typeid(WrapperShowLevel), 1}, {typeid(WrapperTutorialLevel), 3}};
-    priorities.FlowBonusPriority = {{typeid(WrapperBonusSlot), 2}};
+    priorities.FlowTutorialPriority = {
+        {typeid(WrapperShowLevel), 1}, {typeid(WrapperUnlockBooster), 1}, {typeid(WrapperTutorialLevel), 3}};
+    priorities.FlowBonusPriority = {{typeid(WrapperWinStreak), 1}, {typeid(WrapperBonusSlot), 2}};
 
     LevelHooks& level = LevelHooks::Instance();
     level.onLevelBuilt.Add([] { FlowManager::HomeOpenFrom = HomeOpenFrom::BackHome; });

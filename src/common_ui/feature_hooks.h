@@ -51,6 +51,8 @@ struct FeatureHooks {
     /// Set only where the store can restore purchases.
     Action restorePurchase;
     Callback<Handle<ISuperVipStreak>()> superVip;
+    /// Whether the level's one-time notice of that status is still due; with `consume` it will not be again.
+    Callback<bool(bool consume)> isSuperVipNoticeDue;
     /// The companion offer's free revives.
     Callback<int()> freeRevives;
     Action useFreeRevive;

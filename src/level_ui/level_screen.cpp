@@ -2,6 +2,9 @@
 
 #include "common_ui/flow/queue_action_show.h"
 #include "core/game/game_manager.h"
+#include "level_ui/boosters/booster_bar.h"
+#include "level_ui/boosters/popup_unlock_booster.h"
+#include "level_ui/boosters/slot_popups.h"
 #include "level_ui/hud/in_game_ui.h"
 #include "level_ui/lose/popup_game_lose.h"
 #include "level_ui/notifiers/notifier_in_game_booster.h"
@@ -12,6 +15,7 @@
 #include "level_ui/tutorials/manager_tutorial.h"
 #include "level_ui/win/popup_app_review.h"
 #include "level_ui/win/popup_game_win.h"
+#include "mechanics/boosters/behavior_slot_booster.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/scene/scene_ui.h"
 
@@ -32,12 +36,14 @@ void CreateEntries() {
 }  // namespace
 
 LevelScreen& LevelScreen::AddTo(Node& sceneRoot, GameManager& game) {
-    ui::AddNode(SceneUi::Instance().ScreenLayer(), "Hud").Stretch().Add<InGameUI>();
+    ui::AddNode(SceneUi::Instance().ScreenLayer(), "Hud").Stretch().Add<InGameUI>().BoosterRow().Add<BoosterBar>();
     game.GetNode().Add<Manager_Tutorial>();
     return sceneRoot.AddChild("LevelScreen").Add<LevelScreen>();
 }
 
-void LevelScreen::OnLevelInitialized() { CreateEntries<WrapperTutorialLevel, WrapperBonusSlot, WrapperShowLevel>(); }
+void LevelScreen::OnLevelInitialized() {
+    CreateEntries<WrapperTutorialLevel, WrapperBonusSlot, WrapperShowLevel, WrapperUnlockBooster, WrapperWinStreak>();
+}
 
 void LevelScreen::OnBoardBuilt() { Notifier<NotifierInGameTarget>(); }
 void LevelScreen::OnStart() { InGameUI::Instance().OnStart(); }
@@ -49,6 +55,13 @@ void LevelScreen::SetAmountLeft(int passengers) { InGameUI::Instance().SetAmount
 bool LevelScreen::IsDoingSlot() const {
     return Notifier<NotifierInGameBooster>().StateNotify() == NotifierInGameBooster::State::DoingSlot;
 }
+
+bool LevelScreen::HasSlotBooster() const {
+    return Behavior_SlotBooster::FreeBoosterAmount() > 0 || Behavior_SlotBooster::FreeBooster();
+}
+
+void LevelScreen::ShowSlotBoosterPopup() { PopupSlot::Show(); }
+void LevelScreen::ShowAddSlotPopup() { PopupAddSlot::Show(); }
 
 Routine LevelScreen::DoBonusSlot(Behavior_ParkingLot& lot) {
     return Notifier<NotifierInGameBooster>().DoBonusSlot(lot);

@@ -22,6 +22,9 @@ private:
     void SetAmountLeft(int passengers) override;
 
     bool IsDoingSlot() const override;
+    bool HasSlotBooster() const override;
+    void ShowSlotBoosterPopup() override;
+    void ShowAddSlotPopup() override;
     Routine DoBonusSlot(Behavior_ParkingLot& lot) override;
 
     Routine ShowWinBanner() override;

@@ -153,7 +153,12 @@ void Manager_Level::LoadBlockBuses() {
     for (Behavior_Bus* bus : DictionaryBus.Values()) bus->LoadBlockedBy();
 }
 
+void Manager_Level::ReleaseBlocking() {
+    if (--blockingHolds_ == 0 && open_) LoadBlockEverything();
+}
+
 void Manager_Level::LoadBlockEverything() {
+    if (IsBlockingHeld()) return;
     LoadBlockBuses();
     for (Behavior_Gara* garage : DictionaryGara.Values()) garage->LoadBlockedBy();
     CallbackLoadBlock();

@@ -54,6 +54,10 @@ public:
     void LoadBlockBuses();
     /// For when something has come to stand in other lanes: vehicles, garages and CallbackLoadBlock look again.
     void LoadBlockEverything();
+    /// While objects are away from their places nothing may look for its blocker. The last release lets all look again.
+    void HoldBlocking() { ++blockingHolds_; }
+    void ReleaseBlocking();
+    bool IsBlockingHeld() const { return blockingHolds_ > 0; }
 
     // ---- Spawning ----
 
@@ -122,6 +126,7 @@ private:
 
     bool shown_ = false;
     bool open_ = false;
+    int blockingHolds_ = 0;
 };
 
 }  // namespace lanehop

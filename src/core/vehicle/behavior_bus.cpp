@@ -52,7 +52,7 @@ Behavior_Bus& Behavior_Bus::Init(const Data_Bus& data) {
     ListBlocking.clear();
     LoadBlocked.Clear();
     ClickBus->OnMouseDownAction = ClickBus->Bind(&Click_Bus::OnMouseDownDefaultAction);
-    bumping_ = revealing_ = false;
+    bumping_ = revealing_ = wasEverHidden_ = false;
     boxToRaycast->SetCenter(boxToClick->Center());
     SetStateStart();
     ChangeShapeClose();
@@ -143,7 +143,7 @@ Behavior_Bus& Behavior_Bus::OverwriteClickBusAction(Action action) {
 
 void Behavior_Bus::LoadBlockedBy() {
     // Former blockers still list it when it is back in its pool.
-    if (IsLive()) LoadBlocked();
+    if (IsLive() && !GameManager::Get<Manager_Level>()->IsBlockingHeld()) LoadBlocked();
 }
 
 Box Behavior_Bus::LaneProbe() const {
@@ -211,6 +211,7 @@ void Behavior_Bus::ShowColorShuffle() {
 }
 
 void Behavior_Bus::HideColor() {
+    wasEverHidden_ = true;
     if (isHideColor()) return;
     Model.Question->SetActive(true);
     Model.Arrow->SetActive(false);

@@ -99,6 +99,8 @@ public:
     void HideColor();
     /// Hops after the delay, and lands in its true colour. Nothing unless it is hidden.
     void ShowColorFromHide(float delayTime);
+    /// Also after the reveal.
+    bool WasEverHidden() const { return wasEverHidden_; }
     bool isHideColor() const { return Model.Question->IsActive(); }
 
     Data_Bus Data;
@@ -132,6 +134,7 @@ private:
     bool boxesOn_ = true;
     bool bumping_ = false;
     bool revealing_ = false;
+    bool wasEverHidden_ = false;
 };
 
 }  // namespace lanehop

@@ -31,7 +31,7 @@ public:
     /// The sign on the board's light pole, where the count of passengers comes to stand.
     ui::Node& CanvasTarget();
     /// The row along the bottom that holds the booster buttons.
-    ui::Node& BoosterBar() const { return *boosterBar_; }
+    ui::Node& BoosterRow() const { return *boosterBar_; }
 
     void OnClickRemoveAds();
     void OnClickShop();

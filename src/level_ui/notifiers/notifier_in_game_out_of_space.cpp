@@ -14,11 +14,11 @@ void NotifierInGameOutOfSpace::OnCreated() {
     Element::OnCreated();
     // Only the field is dimmed: the full lots above it are the point.
     fade_ = &ui::AddImage(GetNode(), Rgb(0x0A1030, 0.5f)).Dock(ui::Bottom);
-    context_ = &kit::Ribbon(GetNode(), "", kit::Red).Scaled(1.3f);
+    context_ = &kit::Ribbon(GetNode(), "", kit::Red).Pivot(ui::Top).Scaled(1.3f);
 }
 
 Routine NotifierInGameOutOfSpace::Show(std::string text) {
-    const float halfHeight = ui::CanvasSize().y / 2, offScreen = halfHeight + 200;
+    const float halfHeight = ui::CanvasSize().y / 2, offScreen = halfHeight + 280;
     GetNode().SetActive(true);
     fade_->Size(0, halfHeight + kRestY).At(0, 0).StretchX();
     Tween::Fade(fade_, 0.5f, kSlideSeconds).From(0.f);

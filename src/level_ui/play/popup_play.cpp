@@ -68,7 +68,10 @@ void PopupPlay::BuildStreakRow(Node& panel) {
                    .Size(96)
                    .Anchor(ui::Right)
                    .At(-76, 0);
-    textUnlockLevel_ = &kit::Caption(row, "", 52);
+    goUnlockLevel_ = &ui::AddNode(row, "WinStreakLocked").Stretch();
+    kit::Picture(ChestView::AddTo(*goUnlockLevel_, 200).Anchor(ui::Left).At(115, 4), Icon::Lock, 84).At(62, -46);
+    kit::Caption(*goUnlockLevel_, "Win Streak", 50).Size(400, 64).At(70, 36);
+    textUnlockLevel_ = &kit::Caption(*goUnlockLevel_, "", 42).Size(400, 56).At(70, -30);
 }
 
 PopupPlay& PopupPlay::SetState(State state) {
@@ -124,8 +127,8 @@ void PopupPlay::ShowWinStreak() {
     imageFillBar_->SetText(fmt::format("{}/{}", streak, WrapperLevel::kMaxWinStreak));
 
     goUnlocked_->SetActive(player.IsUnlockWinStreak());
-    textUnlockLevel_->Shown(!player.IsUnlockWinStreak())
-        .SetText(fmt::format("{} Unlock Level {}", Icon::Lock.Tag(), player.LevelUnlockWinStreak()));
+    goUnlockLevel_->SetActive(!player.IsUnlockWinStreak());
+    textUnlockLevel_->SetText(fmt::format("Unlock Level {}", player.LevelUnlockWinStreak()));
 }
 
 bool PopupPlay::IsShowAds() {

@@ -48,7 +48,7 @@ private:
     kit::AmountView *goBonusSlot_ = nullptr, *goX2Tag_ = nullptr;
     ChestView* streakChest_ = nullptr;
     kit::ProgressView* imageFillBar_ = nullptr;
-    ui::Node* goUnlocked_ = nullptr;
+    ui::Node *goUnlocked_ = nullptr, *goUnlockLevel_ = nullptr;
     ui::Text* textUnlockLevel_ = nullptr;
     kit::PushButton *goInfo_ = nullptr, *play_ = nullptr;
     SuperVipProgress* superVip_ = nullptr;

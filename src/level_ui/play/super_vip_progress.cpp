@@ -17,7 +17,7 @@ void SuperVipProgress::OnCreated() {
     Size(kit::kInnerWidth, 150).GetNode().Add<ui::Image>(Sprite("kit/row"));
     GetNode().Add<ui::Button>(Bind([this] { streak_->ShowTutorial(); }));
     bar_ = &kit::ProgressBar(GetNode(), kit::Purple).Size(520, 64).At(70, 5);
-    icon_ = &kit::Picture(GetNode(), Icon::Vip, 130).Anchor(ui::Left).At(95, 8);
+    icon_ = &kit::Picture(GetNode(), Icon::SuperVip, 130).Anchor(ui::Left).At(95, 8);
     lock_ = &kit::Picture(*icon_, Icon::Lock, 70).At(46, -30);
 }
 

@@ -38,7 +38,7 @@ bool IsAdsEndGameOn() { return RemoteConfigManager::Config().onoffAdsEndGame != 
 
 void PopupGameWin::Build(ui::Node& root) {
     group_ = &ui::AddNode(root, "Group").Size(ui::kReferenceSize);
-    backlight_ = &kit::Halo(*group_, 1500).At(0, 150);
+    backlight_ = &kit::Halo(*group_, 1500, Rgb(0x6FC3FF, 0.7f)).At(0, 150);
     BuildHeader();
 
     // The chest gets a holder, so that it can leave for the reward frame and come back to the same place.

@@ -17,7 +17,8 @@ struct Icon {
 
     static const Icon Arrow, Car, Check, Chest, ChestOpen, Clock, Close, Double, Edit, Exit, Eye, Flame, Gold, GoldPile,
         Hand, Home, Infinity, Info, Life, LifeBroken, LifeUnlimited, Lock, Merge, Music, NoAds, NoNetwork, Passenger,
-        Play, Plus, Retry, Settings, Shop, Shuffle, Skull, Slot, Sort, Sound, Star, Trophy, Vibration, Video, Vip;
+        Play, Plus, Retry, Settings, Shop, Shuffle, Skull, Slot, Sort, Sound, Star, SuperVip, Trophy, Vibration, Video,
+        Vip;
 };
 
 inline constexpr Icon Icon::Arrow{"icons/arrow"};
@@ -58,6 +59,7 @@ inline constexpr Icon Icon::Slot{"icons/slot"};
 inline constexpr Icon Icon::Sort{"icons/sort"};
 inline constexpr Icon Icon::Sound{"icons/sound"};
 inline constexpr Icon Icon::Star{"icons/star"};
+inline constexpr Icon Icon::SuperVip{"icons/super_vip"};
 inline constexpr Icon Icon::Trophy{"icons/trophy"};
 inline constexpr Icon Icon::Vibration{"icons/vibration"};
 inline constexpr Icon Icon::Video{"icons/video"};

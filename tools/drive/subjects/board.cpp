@@ -3,7 +3,9 @@
 #include "common_ui/flow/queue_action_show.h"
 #include "core/board/behavior_gara.h"
 #include "core/board/behavior_parking_lot.h"
+#include "core/board/dimensions.h"
 #include "core/board/manager_level.h"
+#include "core/board/manager_size_field.h"
 #include "core/game/game_manager.h"
 #include "core/passengers/manager_passenger.h"
 #include "core/tutorial/tutorial.h"
@@ -83,6 +85,11 @@ void TapVehicle(Driver& driver, const Words& arguments) {
     driver.Tap(PixelOf(*bus));
 }
 
+void TapLot(Driver& driver, const Words&) {
+    if (!Level() || Level()->AdsParkingLots.empty()) Fail("no lot is locked");
+    driver.Tap(GameManager::Camera().WorldToScreen(Level()->AdsParkingLots.back()->GetNode().Position()));
+}
+
 void Solve(Driver& driver, const Words&) {
     Ready(driver, {});
     const auto playOn = [] {
@@ -130,7 +137,8 @@ bool BoardTakesTaps() {
 Vec2 PixelOf(const Behavior_Bus& bus) {
     // The roof, or else one of its ends, which a taller neighbour does not cover.
     const Box box = bus.boxToClick->WorldBox();
-    const Camera& camera = GameManager::Camera();
+    const bool spotlit = box.center.z < -PakstowConstants::TUTORIAL_DISTANCE / 2;
+    const Camera& camera = spotlit ? GameManager::Get<Manager_SizeField>()->Camera_Tut : GameManager::Camera();
     const Vec3 roof = box.center + kUp * box.halfExtents.z, along = bus.GetNode().Right() * box.halfExtents.x;
     for (const float offset : {0.f, 0.6f, -0.6f}) {
         const Vec2 pixel = camera.WorldToScreen(roof + along * offset);
@@ -149,6 +157,7 @@ Subject BoardSubject() {
     return {
         .commands = {{"ready", "runs until the level takes taps, closing its introductions", Ready},
                      {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
+                     {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
                      {"solve", "plays the level to its win with taps alone", Solve}},
         .state = {
             {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};

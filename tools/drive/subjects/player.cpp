@@ -1,6 +1,9 @@
 #include "drive/subjects/subjects.h"
+#include "player/config/game_context.h"
 #include "player/lives/wrapper_live.h"
 #include "player/progress/wrapper_level.h"
+#include "sdk/facade/vocabulary.h"
+#include "toolkit/context/messenger.h"
 
 namespace lanehop::drive {
 namespace {
@@ -17,10 +20,16 @@ Json Lives() {
     return lives ? Json(lives->Lives()) : Json();
 }
 
+void GiveGold(Driver&, const Words& arguments) {
+    GameContext::WrapperLevel().AddGold(ToCount(arguments[0]), Why_SourceSink::Cheat, Where_SourceSink::Free);
+    Messenger::Send<GoldReward>();
+}
+
 }  // namespace
 
 Subject PlayerSubject() {
-    return {.state = {
+    return {.commands = {{"give-gold N", "adds gold to the save", GiveGold}},
+            .state = {
                 {"level", FromPlayerData<&PlayerData::currentLevel>},
                 {"gold", FromPlayerData<&PlayerData::gold>},
                 {"lives", Lives},

@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/mechanic_table.h"
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
@@ -37,6 +38,7 @@ void Boot(const BootOptions& options) {
     WirePlayer();
     WireScreens();
     Vespar::Start();
+    RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
 }

@@ -134,6 +134,13 @@ TEST_F(Sequences, AGroupWhoseChildFailsEndsAsFailed) {
     EXPECT_EQ(chained, "abc");
     EXPECT_EQ(mixed, "a1b");
     EXPECT_TRUE(chain.Failed() && multi.Failed());
+
+    const auto cancelled = std::make_shared<WaitForFrame>(5);
+    MultiSequence pair({std::make_shared<WaitForFrame>(5), cancelled});
+    pair.MoveNext();
+    cancelled->Cancel();
+    RunToEnd(pair);
+    EXPECT_TRUE(pair.Failed());
 }
 
 TEST_F(Sequences, ACancelledSequenceContinuesWhereItStopped) {

@@ -24,9 +24,13 @@ Steps ChainSequence::Enumerator() {
 }
 
 Steps MultiSequence::Enumerator() {
-    while (!std::ranges::all_of(sequences_, &Sequence::Done)) {
-        for (const auto& child : sequences_)
-            if (child->MoveNext() && child->Failed()) OnException(child->Exception());
+    const auto succeeded = [](const auto& child) { return child->Done() && !child->Failed(); };
+    while (!std::ranges::all_of(sequences_, succeeded)) {
+        for (const auto& child : sequences_) {
+            child->MoveNext();
+            // Also one that was cancelled from outside between two steps.
+            if (child->Failed() && !Failed()) OnException(child->Exception());
+        }
         co_yield {};
     }
 }

@@ -31,6 +31,12 @@ TEST_F(RewardWidget, ShowsEachKindInItsOwnWords) {
     SaveShot("rewards");
 }
 
+TEST_F(RewardWidget, HidingItLeavesTheCountOnTheHeart) {
+    auto& widget = UIReward::Template().Instantiate<UIReward>(ui::AddCanvas(Root(), 0).GetNode()).Set({"Live", 2});
+    widget.Shown(false).Shown(true);
+    EXPECT_EQ(widget.TextAmount->GetNode().AnchoredPosition(), Vec2(0));
+}
+
 TEST_F(RewardWidget, FloatsAwayAndIsWholeAgainWhenReused) {
     Node& canvas = ui::AddCanvas(Root(), 0).GetNode();
     auto& widget = Pool::Named(Pool::kIcon).Spawn<UIReward>(UIReward::Template(), canvas).Set({"Vip", 3});

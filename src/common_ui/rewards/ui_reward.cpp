@@ -30,7 +30,7 @@ void UIReward::OnStarted() {
 void UIReward::OnDisabled() {
     if (GetNode().IsActive()) return;  // only hidden along with its screen
     ImageReward->Anchor(ui::Center).Size(kSize);
-    TextAmount->At(kTextAtFoot).Align(ui::Right);
+    // The text stays: this may be a widget that is only hidden, and Set places it anew for the next reward.
     canvasGroup->SetAlpha(1);
 }
 

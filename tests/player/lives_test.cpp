@@ -47,6 +47,14 @@ TEST_F(LivesTest, TheyComeBackOneByOneDuringPlay) {
     EXPECT_FALSE(WrapperTime::AddAction(WrapperLive::kRefillTimer, [] {}));
 }
 
+TEST_F(LivesTest, CountersHearOfACapLoweredToWhatIsLeft) {
+    Player().LoseLevel();
+    bool shownFull = false;
+    Messenger::Subscribe<WrapperLive>(owner.Bind([&] { shownFull = Lives().IsFull(); }));
+    ChangeConfig([](RemoteConfigData& config) { config.maxLives = 9; });
+    EXPECT_TRUE(shownFull);
+}
+
 TEST_F(LivesTest, TheyRefillWhileTheAppIsClosed) {
     const struct {
         int lives, minutesAway, expected;

@@ -87,7 +87,6 @@ void WrapperLive::AfterSyncData() {
 }
 
 void WrapperLive::OnConfigChanged() {
-    if (data.lives == MaxLives()) return;
     if (data.lives > MaxLives()) {
         data.lives = MaxLives();
         SaveAndSend();

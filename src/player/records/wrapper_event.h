@@ -37,7 +37,7 @@ public:
             OnInitializeComplete();
             SaveOnClient();
         } catch (const std::exception& failure) {
-            Log::Exception(fmt::format("Failed to load obscured event {}", Key()), failure);
+            Log::Error("Failed to load obscured event {} [{}]", Key(), failure.what());
         }
     }
 

@@ -9,7 +9,6 @@
 #include "mechanics/locks/manager_bus_key.h"
 #include "mechanics/locks/manager_bus_number_lock.h"
 #include "mechanics/pin/manager_safety_pin.h"
-#include "support/picture.h"
 
 namespace lanehop {
 namespace {
@@ -192,32 +191,6 @@ TEST_F(Obstacles, ATappedChaosVehicleLosesItsWobbleAndLight) {
     EXPECT_FALSE(Tween::IsTweening(vehicle));
     EXPECT_EQ(vehicle.Find("ChaosLight"), nullptr);
     ExpectWinBy({0});
-}
-
-TEST_F(Obstacles, AllShareOneBoard) {
-    TestLevel level;
-    for (const float y : {1.f, -0.6f, -2.2f}) {
-        level.Car(kRed, -2.1f, y).Van(kBlue, -1.4f, y).Bus(kYellow, -0.7f, y);
-        level.Car(kGreen, 0.3f, y).Van(kPink, 1, y).Bus(kOrange, 2.1f, y, 0);
-    }
-    Open(level.Line(Data_Level::KEY_BUS, R"({"0":1,"5":2})")
-             .Line(Data_Level::LOCK_BUS, R"({"3":3,"4":12})")
-             .Line(Data_Level::BUS_HIDDEN_TURN_BASED, R"({"6":2,"7":3,"11":4})")
-             .Line(Data_Level::HIDE_COLOR_BUS, "[8]")
-             .Line(Data_Level::BUS_HIDDEN_LOCK_KEY, R"({"9":10})")
-             .Line(Data_Level::BUS_CONVOY, "0.12.13.14")
-             .Line(Data_Level::CHAOS_BUS, "[15,16]")
-             .Line(Data_Level::TRAFFIC_CONE, "[3]")
-             .Line(Data_Level::BARRIER, "-1800.-3500.0.0_2100.-1400.180.0")
-             .Line(Data_Level::UNDER_CONSTRUCTION, "0.-3500.0.5.4")
-             .Line(Data_Level::SAFETY_PIN, "1900.-3500.0.16"));
-    SaveShot("obstacles");
-    EXPECT_TRUE(Vehicle(0).Model.ModelCar->Find("Key"));
-    Tap(0);
-    RunSeconds(1.2f);
-    SaveShot("obstacles_key");
-    RunSeconds(2);
-    EXPECT_TRUE(Leaves(1));
 }
 
 }  // namespace

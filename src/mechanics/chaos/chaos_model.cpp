@@ -26,7 +26,7 @@ Design Racer(int seats) {
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < kChecks; ++i)
             trim.Use((row + i) % 2 == 0 ? kSignWhite : kDarkIron)
-                .Box({tail + row * kCheck, size.z + 0.02f, (i - (kChecks - 1) / 2.f) * kCheck},
+                .Box({tail + (row - 0.5f) * kCheck, size.z + 0.02f, (i - (kChecks - 1) / 2.f) * kCheck},
                      {kCheck, 0.04f, kCheck});
     design.top = MeshBuilder().Append(*design.top).Append(*trim.Build()).Build();
     return design;
@@ -36,11 +36,11 @@ Node& BuildLight(Node& vehicle, int seats) {
     static const MeshRef base = Upright().Use(kDarkIron).Box({0, 0.02f, 0}, {0.14f, 0.06f, 0.4f}).Build();
     static const MeshRef lamp =
         Upright().Use({kWhite, Paint::First, 0.8f, 0.8f}).Dome({0, 0.04f, 0}, {0.075f, 0.1f, 0.095f}).Build();
-    constexpr float kFlashSeconds = 0.5f, kFlare = 1.5f;
+    constexpr float kFlashSeconds = 0.5f, kFlare = 1.3f;
 
     const Vec3 size = Board::VehicleSize(seats);
     Node& light = vehicle.AddChild("ChaosLight").Add<MeshRenderer>(base).GetNode();
-    light.SetLocalPosition({0.19f - size.x / 2, 0, -size.z});
+    light.SetLocalPosition({0.15f - size.x / 2, 0, -size.z});
     Clip flash("Flash", kFlashSeconds);
     const auto addLamp = [&](const char* name, float y, Color color, float from, float to) {
         light.AddChild(name).Add<MeshRenderer>(lamp, Material{.paint = color}).GetNode().SetLocalPosition({0, y, 0});

@@ -1,7 +1,9 @@
 #include "mechanics/chaos/manager_chaos_bus.h"
 
 #include "core/board/dimensions.h"
+#include "mechanics/booster_messages.h"
 #include "mechanics/chaos/chaos_model.h"
+#include "toolkit/context/messenger.h"
 
 namespace lanehop {
 
@@ -9,6 +11,11 @@ using namespace Obstacle;
 
 constexpr float kWobbleDistance = 0.03f, kWobbleSeconds = 0.4f;
 constexpr int kRetryFrames = 2;
+
+void Manager_ChaosBus::OnCreated() {
+    Messenger::Subscribe<VehicleTakenByBooster>(
+        Bind([this](const VehicleTakenByBooster& taken) { CallbackLeave(*taken.bus); }));
+}
 
 void Manager_ChaosBus::PrepareOnAwake() {
     if (const Callback<Prefab(Data_Bus&)> own = Bind(&Manager_ChaosBus::BusPrefab); Level().BusPrefab != own)
@@ -55,7 +62,8 @@ void Manager_ChaosBus::CallbackMove() {
 Routine Manager_ChaosBus::Drive() {
     for (Behavior_Bus* bus : waiting_.Keys()) {
         while (waiting_.contains(bus) && !bus->BlockedBy) {
-            if (Moves().TryMoveBus(bus->Data.id)) {
+            // A request made under a booster or a popup would be taken and then come to nothing.
+            if (Moves().IsLive() && Manager_BusMove::IsNotBlockByUI() && Moves().TryMoveBus(bus->Data.id)) {
                 StopTweening(*bus);
             } else {
                 // Frame by frame, so as to ask again only after the vehicle before it has taken its lot.
@@ -70,7 +78,7 @@ void Manager_ChaosBus::CallbackLeave(Behavior_Bus& bus) {
     if (!lights_.contains(&bus)) return;
     Node* light = lights_.at(&bus);
     lights_.erase(&bus);
-    // It flashes on the way to a lot, and no longer; a booster does not always send the vehicle there.
+    // It flashes on the way to a lot, by road or by booster.
     light->StartRoutine([light, &bus]() -> Routine {
         do co_await NextFrame();
         while (bus.BusState == BusState::OnMovingToParking);

@@ -20,6 +20,7 @@ public:
     const std::vector<int>& ChaosBusLocalIDs() const { return localIds_; }
 
 private:
+    void OnCreated() override;
     Prefab BusPrefab(Data_Bus& record) const;
     /// Makes it wobble and wait for its chance, and ends both.
     void StartTweening(Behavior_Bus& bus);

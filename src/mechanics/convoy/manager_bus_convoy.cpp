@@ -53,6 +53,11 @@ std::vector<Behavior_Bus*> Behavior_BusConvoy::AttachedBuses() const {
     return buses;
 }
 
+bool Behavior_BusConvoy::CanDrive() const {
+    const std::vector<Behavior_Bus*> buses = AttachedBuses();
+    return Level().CountFreeLots() >= std::ssize(buses) && !FindHead(buses);
+}
+
 void Behavior_BusConvoy::OnClickBus() {
     const std::vector<Behavior_Bus*> buses = AttachedBuses();
     if (Level().CountFreeLots() < std::ssize(buses) || !Moves().IsLive()) return;
@@ -98,9 +103,10 @@ void Manager_BusConvoy::PrepareOnAwakeAfter() {
         convoys_.push_back(Spawn<Behavior_BusConvoy>(convoy, *Level().BusArea).Init(record));
 }
 
-bool Manager_BusConvoy::HasBus(const Behavior_Bus& bus) const {
-    return std::ranges::any_of(
-        convoys_, [&](const auto& convoy) { return convoy && std::ranges::count(convoy->AttachedBuses(), &bus) > 0; });
+const Behavior_BusConvoy* Manager_BusConvoy::ConvoyOf(const Behavior_Bus& bus) const {
+    for (const auto& convoy : convoys_)
+        if (convoy && std::ranges::count(convoy->AttachedBuses(), &bus) > 0) return convoy.Get();
+    return nullptr;
 }
 
 }  // namespace lanehop

@@ -14,6 +14,8 @@ public:
     std::vector<Behavior_Bus*> AttachedBuses() const;
     /// Needs a free lot for each vehicle. Only a vehicle from outside the convoy holds it up.
     void OnClickBus();
+    /// Whether a tap now would send it off.
+    bool CanDrive() const;
 
     Data_BusConvoy Data;
 
@@ -29,7 +31,9 @@ class Manager_BusConvoy : public ObstacleManager {
 public:
     std::string_view Key() const override { return Data_Level::BUS_CONVOY; }
     void PrepareOnAwakeAfter() override;
-    bool HasBus(const Behavior_Bus& bus) const override;
+    bool HasBus(const Behavior_Bus& bus) const override { return ConvoyOf(bus); }
+    /// Null for a vehicle that is in none.
+    const Behavior_BusConvoy* ConvoyOf(const Behavior_Bus& bus) const;
 
 private:
     std::vector<Handle<Behavior_BusConvoy>> convoys_;

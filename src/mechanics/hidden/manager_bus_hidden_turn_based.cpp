@@ -34,7 +34,6 @@ void Manager_BusHiddenTurnBased::Load() {
         GenerateBusHideTurn(*bus, turns.at(bus->Data.localId));
     }
     Moves().CallbackMove.AddUnique(Bind(&Manager_BusHiddenTurnBased::CallbackMove));
-    Moves().CallbackArrived.AddUnique(Bind(&Manager_BusHiddenTurnBased::CallbackArrived));
     Moves().CallbackHit.AddUnique(Bind(&Manager_BusHiddenTurnBased::CallbackHit));
 }
 
@@ -54,6 +53,7 @@ void Manager_BusHiddenTurnBased::CallbackMove(Behavior_Bus& moving) {
         secret.turns = std::max(secret.turns, 1) - 1;
         if (bus == &moving) {
             CounterOf(*secret.marks).Shrink(0);
+            secret.marks->StartRoutine(RevealInLot(moving));
         } else if (secret.turns == 0) {
             // Hosted by the marks, it ends with them: on arrival, or when a booster takes the vehicle away.
             secret.marks->StartRoutine(CoAnimOpen(*bus));
@@ -70,8 +70,10 @@ Routine Manager_BusHiddenTurnBased::CoAnimOpen(Behavior_Bus& bus) {
     Reveal(bus, kBeatSeconds);
 }
 
-void Manager_BusHiddenTurnBased::CallbackArrived(Behavior_Bus& bus) {
-    if (secrets_.contains(&bus)) Reveal(bus, kRevealInLotDelay);
+Routine Manager_BusHiddenTurnBased::RevealInLot(Behavior_Bus& bus) {
+    // The helicopter sets a vehicle down without the move cycle's arrival.
+    co_await WaitUntil([&bus] { return bus.BusState >= BusState::OnParking; });
+    Reveal(bus, kRevealInLotDelay);
 }
 
 void Manager_BusHiddenTurnBased::Reveal(Behavior_Bus& bus, float delay) {

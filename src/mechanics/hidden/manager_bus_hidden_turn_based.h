@@ -29,9 +29,9 @@ private:
     };
 
     void CallbackMove(Behavior_Bus& moving);
-    void CallbackArrived(Behavior_Bus& bus);
     void CallbackHit(Behavior_Bus& struck, Vec3 point);
     Routine CoAnimOpen(Behavior_Bus& bus);
+    Routine RevealInLot(Behavior_Bus& bus);
     void Reveal(Behavior_Bus& bus, float delay);
 
     std::vector<Behavior_Bus*> hiddenBuses_;

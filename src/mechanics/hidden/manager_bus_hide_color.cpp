@@ -14,7 +14,7 @@ void Manager_BusHideColor::Load() {
             if (!bus->BlockedBy) bus->ShowColorFromHide(kRevealDelay);
         }));
     }
-    // A booster, or a convoy, can take a vehicle whose way never came free.
+    // A convoy can take along a vehicle whose way never came free.
     Obstacle::Moves().CallbackArrived.Add(Bind([this](Behavior_Bus& bus) {
         if (std::ranges::count(hiddenBuses_, &bus) > 0) bus.ShowColorFromHide(0);
     }));

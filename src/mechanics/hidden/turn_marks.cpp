@@ -22,8 +22,10 @@ constexpr Layout LayoutFor(int seats) {
 
 Node& BuildMarks(Node& vehicle, const Layout& layout) {
     static const MeshRef head = VehicleParts::Upright()
+                                    .Use(Obstacle::kDarkIron)
+                                    .Polygon(Vec3(0), {{0.55f, 0}, {-0.62f, 0.88f}, {-0.62f, -0.88f}})
                                     .Use(Obstacle::kSignWhite)
-                                    .Extrude(Vec3(0), {{0.45f, 0}, {-0.45f, 0.6f}, {-0.45f, -0.6f}}, 0.1f)
+                                    .Polygon(kUp * 0.02f, {{0.33f, 0}, {-0.49f, 0.6f}, {-0.49f, -0.6f}})
                                     .Build();
     Node& marks = vehicle.AddChild("TurnMarks");
     Node& pointer = marks.AddChild("Direction").Add<MeshRenderer>(head).GetNode();

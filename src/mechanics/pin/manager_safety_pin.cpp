@@ -34,7 +34,7 @@ Behavior_SafetyPin& Behavior_SafetyPin::Init(const Data_SafetyPin& newData) {
 }
 
 void Behavior_SafetyPin::LoadBlockedBy() {
-    if (!IsLive()) return;
+    if (!IsLive() || Level().IsBlockingHeld()) return;
     if (const auto hit = CastForBlocker(boxToRaycast->WorldBox())) hitInfo_ = *hit;
 }
 

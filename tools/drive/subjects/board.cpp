@@ -17,6 +17,9 @@
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspection.h"
+#include "mechanics/convoy/manager_bus_convoy.h"
+#include "mechanics/locks/lock_manager.h"
+#include "mechanics/pin/manager_safety_pin.h"
 #include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/scene/load_scene_manager.h"
 
@@ -40,6 +43,21 @@ bool IsStill() {
     return std::ranges::none_of(Level()->DictionaryGara.Values(), &Behavior_Gara::IsReleasing);
 }
 
+bool WouldLeave(const Behavior_Bus& bus) {
+    for (const IManagerMeta* mechanic : GameManager::GetAllMeta())
+        if (const auto* locks = dynamic_cast<const LockManager*>(mechanic); locks && locks->IsLocked(bus)) return false;
+    const auto* convoys = GameManager::Get<Manager_BusConvoy>();
+    const Behavior_BusConvoy* convoy = convoys ? convoys->ConvoyOf(bus) : nullptr;
+    return convoy ? convoy->CanDrive() : !bus.BlockedBy;
+}
+
+const Behavior_SafetyPin* FreePin() {
+    if (const auto* pins = GameManager::Get<Manager_SafetyPin>())
+        for (const Behavior_SafetyPin* pin : pins->SafetyPins())
+            if (pin->IsLive() && !pin->BlockedBy) return pin;
+    return nullptr;
+}
+
 /// The free vehicle whose colour is wanted soonest.
 const Behavior_Bus* ChooseVehicle() {
     std::map<int, int> seatsWaiting;
@@ -49,7 +67,7 @@ const Behavior_Bus* ChooseVehicle() {
     const Behavior_Bus* best = nullptr;
     int soonest = std::numeric_limits<int>::max();
     for (const auto& [id, bus] : Level()->DictionaryBus) {
-        if (bus->BlockedBy || !bus->boxToClick->IsLive()) continue;
+        if (!WouldLeave(*bus) || !bus->boxToClick->IsLive()) continue;
         for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues) {
             int served = seatsWaiting[bus->Data.color];
             const auto first =
@@ -149,6 +167,8 @@ Vec2 PixelOf(const Behavior_Bus& bus) {
 
 void PlayAStep() {
     if (Time::Frame() % kFramesBetweenLooks != 0 || !GameManager::IsPlaying() || !BoardTakesTaps()) return;
+    if (const Behavior_SafetyPin* pin = FreePin())
+        return Input::PostTap(GameManager::Camera().WorldToScreen(pin->boxToClick->WorldCenter()));
     if (!IsStill() || !Level()->FirstFreeLot()) return;
     if (const Behavior_Bus* bus = ChooseVehicle()) Input::PostTap(PixelOf(*bus));
 }

@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "app/mechanic_table.h"
+#include "app/home_wiring.h"
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
@@ -40,6 +41,7 @@ void Boot(const BootOptions& options) {
     Deserializer::Deserialize();
     WirePlayer();
     WireScreens();
+    WireHome();
     Vespar::Start();
     RegisterMechanics();
     RegisterScenes();

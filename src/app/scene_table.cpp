@@ -5,6 +5,7 @@
 #include "core/board/board_scene.h"
 #include "core/game/game_manager.h"
 #include "engine/scene/scenes.h"
+#include "home/home_scene.h"
 #include "level_ui/level_screen.h"
 #include "toolkit/scene/load_scene_manager.h"
 #include "toolkit/scene/scene_ui.h"
@@ -25,6 +26,7 @@ constexpr struct {
     {SceneNames::kStart, [](Node& root) { root.Add<StartBehavior>(); }},
     {SceneNames::kLoading, [](Node& root) { root.Add<PLoadingScene>(); }},
     {SceneNames::kGame, BuildGameScene},
+    {SceneNames::kHome, BuildHomeScene},
 };
 
 }  // namespace

@@ -8,6 +8,18 @@ namespace lanehop {
 struct IBubble {};
 struct IBubbleFinish {};
 
+/// Where a feature's bubbles go: the left column, the right one, or the bar between them.
+struct IBubbleLeft {};
+struct IBubbleRight {};
+struct IBubbleBar {};
+
+/// A pack, which has no bubble when the home screen opens unless it is unlocked.
+class IPackBubble : public IBubbleLeft {
+public:
+    virtual ~IPackBubble() = default;
+    virtual bool Unlock() const = 0;
+};
+
 /// A feature that introduces itself once.
 class ITutorialHome {
 public:

@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "level_ui/hud/in_game_setting.h"
+#include "level_ui/hud/ui_ads_banner.h"
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
 #include "toolkit/context/messenger.h"
@@ -40,6 +41,8 @@ void InGameUI::OnCreated() {
     title.Shown(Screen::Width() <= kWidestNarrowScreen);
 
     boosterBar_ = &ui::AddRow(root, 46).Named("Boosters").Dock(ui::Bottom).At(0, 44).GetNode();
+    ui::AddNode(root, "AdsBanner").Stretch().Add<UIAdsBanner>();
+    AdsManager::Instance().OnBannerRectChanged.Add(Bind([this] { boosterBar_->At(0, UIAdsBanner::kHeight + 24); }));
     BuildTopBar(root);
     ButtonSetting = &ui::AddWidget<InGameSetting>(root, "InGameSetting").Stretch().Button();
 

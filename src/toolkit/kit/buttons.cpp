@@ -11,6 +11,7 @@ namespace {
 constexpr Vec3 kSquashed{0.95f, 0.9f, 1};
 constexpr float kSquashSeconds = 0.06f;
 constexpr float kSpringSeconds = 0.25f;
+constexpr float kTabIconScale = 0.78f, kChosenTabIconScale = 0.9f;
 constexpr float kSlideSeconds = 0.15f;
 
 constexpr float kSmallestTapTarget = 110;
@@ -113,20 +114,23 @@ void TabView::OnCreated() {
     Element::OnCreated();
     back_ = &ui::AddImage(GetNode(), Sprite("kit/tab_off")).Stretch();
     ui::Node& face = ui::AddNode(GetNode(), "Face").Stretch();
-    icon_ = &Picture(face, sprite_, 130);
-    label_ = &kit::Label(face, text_, 46).Anchor(ui::Bottom).At(0, 46).StretchX(20, 20).Shown(false);
+    icon_ = &Picture(face, sprite_, 170).Scaled(kTabIconScale);
+    label_ = &kit::Label(face, text_, 46).StretchX(20, 20).Shown(false);
     SquashOnPress(GetNode().Add<ui::Button>(onClick_), face);
 }
 
 void TabView::SetSelected(bool selected) {
-    constexpr float kRise = 30;
+    constexpr float kRise = 30, kSpread = 50, kSeconds = 0.2f;
     back_->SetSprite(Sprite(selected ? "kit/tab_on" : "kit/tab_off"));
     back_->Stretch({0, selected ? -kRise : 0, 0, 0});
     label_->Shown(selected);
-    ui::Node& icon = icon_->GetNode();
-    Tween::KillAll(icon);
-    Tween::AnchorMoveY(icon, selected ? 2 * kRise : 0, kSpringSeconds).Ease(Ease::OutBack).Unscaled();
-    Tween::Scale(icon, selected ? 1.25f : 1.f, kSpringSeconds).Ease(Ease::OutBack).Unscaled();
+    icon_->Scaled(selected ? kChosenTabIconScale : kTabIconScale);
+    const auto move = [&](ui::Node& part, float y) {
+        Tween::KillAll(part);
+        Tween::AnchorMoveY(part, selected ? y : 0, kSeconds).Ease(selected ? Ease::OutBack : Ease::OutQuad).Unscaled();
+    };
+    move(*icon_, kSpread);
+    move(*label_, -kSpread);
 }
 
 TabView& Tab(Node& parent, std::string text, Sprite icon, Action onClick) {

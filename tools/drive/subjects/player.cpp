@@ -2,6 +2,7 @@
 #include "player/config/game_context.h"
 #include "player/lives/wrapper_live.h"
 #include "player/progress/wrapper_level.h"
+#include "player/records/client_data.h"
 #include "sdk/facade/vocabulary.h"
 #include "toolkit/context/messenger.h"
 
@@ -25,14 +26,21 @@ void GiveGold(Driver&, const Words& arguments) {
     Messenger::Send<GoldReward>();
 }
 
+void LoseLives(Driver&, const Words& arguments) {
+    for (int i = ToCount(arguments[0]); i > 0; --i) GameDataCenter::GetOrCreate<WrapperLive>().SubtractLive();
+    Messenger::Send<WrapperLive>();
+}
+
 }  // namespace
 
 Subject PlayerSubject() {
-    return {.commands = {{"give-gold N", "adds gold to the save", GiveGold}},
+    return {.commands = {{"give-gold N", "adds gold to the save", GiveGold},
+                         {"lose-lives N", "takes lives as lost levels would", LoseLives}},
             .state = {
                 {"level", FromPlayerData<&PlayerData::currentLevel>},
                 {"gold", FromPlayerData<&PlayerData::gold>},
                 {"lives", Lives},
+                {"avatar", [] { return Json(ClientData::UserInfo().avatar_id); }},
             }};
 }
 

@@ -1,0 +1,71 @@
+#include "home/screen/home_tab_manager.h"
+
+#include "home/bubbles/home_event_manager.h"
+
+namespace lanehop {
+namespace {
+
+constexpr struct {
+    const char* name;
+    Icon icon;
+} kLooks[] = {{"Shop", Icon::Shop}, {"Leaderboard", Icon::Trophy}, {"Home", Icon::Home}};  // by HomePage
+
+const auto& LookOf(HomePage page) { return kLooks[static_cast<int>(page)]; }
+
+}  // namespace
+
+void HomeTabManager::OnCreated() {
+    const auto& builders = HomePages::Instance().builders;
+    for (const auto& [page, build] : builders) pages_.push_back(page);
+    pages_.push_back(HomePage::Home);
+
+    view_ = &ui::AddScrollView(GetNode(), ui::ScrollView::Direction::Horizontal).Stretch().Paged();
+    view_->SetInteractable(!builders.empty());
+    const auto addPage = [this](HomePage page) -> ui::Node& {
+        return ui::AddNode(view_->Content(), fmt::format("{}Page", LookOf(page).name)).Size(view_->GetNode().GetSize());
+    };
+    for (const auto& [page, build] : builders) build(addPage(page));
+
+    ui::Node& home = addPage(HomePage::Home);
+    Home = &ui::AddWidget<HomeUI>(home, "HomeUI").Stretch({0, 0, 0, builders.empty() ? 0 : kTabBarHeight});
+    HomeCollectResource = &Home->GetNode().Add<lanehop::HomeCollectResource>();
+    ui::AddWidget<HomeEventManager>(Home->FadingGroup(), "Bubbles").Stretch();
+
+    ui::UpdateLayouts();
+    view_->GoToPage(IndexOf(HomePage::Home), false);
+    if (!builders.empty()) BuildTabs();
+}
+
+void HomeTabManager::BuildTabs() {
+    ui::Node& bar = ui::AddNode(GetNode(), "Tabs").Dock(ui::Bottom).Size(0, kTabBarHeight).StretchX();
+    const float share = 1.f / std::ssize(pages_);
+    for (const HomePage page : pages_) {
+        const auto& look = LookOf(page);
+        auto& tab =
+            ui::AddWidget<UIButtonTabBehavior>(bar, look.name, look.icon, Bind([this, page] { GoToScreen(page); }));
+        tab.GetNode().SetAnchors({share * IndexOf(page), 0}, {share * (IndexOf(page) + 1), 1});
+        tab.GetNode().SetOffsets(Vec2(0), Vec2(0));
+        listBTabs_.push_back(&tab);
+    }
+    view_->OnPageChanged.Add(Bind(&HomeTabManager::OnPageChanged));
+    OnPageChanged(view_->Page());
+}
+
+void HomeTabManager::GoToScreen(HomePage page) {
+    if (const int index = IndexOf(page); index < std::ssize(pages_)) view_->GoToPage(index);
+}
+
+Node* HomeTabManager::TabOf(HomePage page) const {
+    const int index = IndexOf(page);
+    return index < std::ssize(listBTabs_) ? &listBTabs_[index]->GetNode() : nullptr;
+}
+
+int HomeTabManager::IndexOf(HomePage page) const {
+    return static_cast<int>(std::ranges::find(pages_, page) - pages_.begin());
+}
+
+void HomeTabManager::OnPageChanged(int index) {
+    for (int i = 0; i < std::ssize(listBTabs_); ++i) listBTabs_[i]->OnChange(i == index);
+}
+
+}  // namespace lanehop

@@ -1,7 +1,7 @@
 #include "app/boot.h"
 
-#include "app/mechanic_table.h"
 #include "app/home_wiring.h"
+#include "app/mechanic_table.h"
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"

@@ -1,4 +1,5 @@
 #include "ads/ads_manager.h"
+#include "engine/input/input.h"
 #include "engine/input/input_lock.h"
 #include "engine/ui/inspection.h"
 #include "home/bubbles/e_bubble_anim_collect.h"

@@ -83,7 +83,10 @@ void PlayLoseSound() {
 
 }  // namespace
 
-void Manager_WinLose::ForceChangeGameState(GameState state) { GameManager::Instance()->GameState = state; }
+void Manager_WinLose::ForceChangeGameState(GameState state) {
+    GameManager::Instance()->GameState = state;
+    if (state == GameState::Playing) CallbackRevive();
+}
 
 void Manager_WinLose::ShowNotifyWinGame() { StartRoutine(Win()); }
 void Manager_WinLose::ShowNotifyLoseGame() { StartRoutine(OutOfSpace()); }

@@ -28,6 +28,8 @@ public:
     Signal<> CallbackWinLose;
     /// Right after it, on a win.
     Signal<> CallbackWin;
+    /// Play goes on after a loss or a time-out.
+    Signal<> CallbackRevive;
 
 private:
     Routine Win();

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "home/home_scene.h"
 #include "level_ui/level_screen.h"
+#include "mechanics/missions/manager_surprise_mission.h"
 #include "toolkit/scene/load_scene_manager.h"
 #include "toolkit/scene/scene_ui.h"
 
@@ -16,6 +17,7 @@ namespace {
 void BuildGameScene(Node& root) {
     SceneUi::AddTo(root);
     GameManager& game = BuildBoardScene(root);
+    game.GetNode().Add<Manager_SurpriseMission>();
     game.StartUp(LevelScreen::AddTo(root, game));
 }
 

@@ -3,10 +3,13 @@
 #include "common_ui/flow/flow_manager.h"
 #include "common_ui/notices/popup_store_rating.h"
 #include "common_ui/rewards/popup_win_streak.h"
+#include "core/game/game_manager.h"
 #include "core/game/level_hooks.h"
 #include "level_ui/boosters/popup_unlock_booster.h"
+#include "level_ui/intros/popup_ingame_tutorial_meta.h"
 #include "level_ui/play/popup_play.h"
 #include "level_ui/start/start_entries.h"
+#include "mechanics/missions/manager_surprise_mission.h"
 #include "platform/review.h"
 #include "player/player_hooks.h"
 
@@ -15,11 +18,14 @@ namespace {
 
 void WireFlows() {
     FlowPriorityManager& priorities = FlowPriorityManager::Instance();
-    priorities.FlowTutorialPriority = {
-        {typeid(WrapperShowLevel), 1}, {typeid(WrapperUnlockBooster), 1}, {typeid(WrapperTutorialLevel), 3}};
+    priorities.FlowTutorialPriority = {{typeid(WrapperShowLevel), 1},
+                                       {typeid(WrapperUnlockBooster), 1},
+                                       {typeid(WrapperTutorialMeta), 2},
+                                       {typeid(WrapperTutorialLevel), 3}};
     priorities.FlowBonusPriority = {{typeid(WrapperWinStreak), 1}, {typeid(WrapperBonusSlot), 2}};
 
     LevelHooks& level = LevelHooks::Instance();
+    level.onLevelBuilt.Add([] { GameManager::Get<Manager_SurpriseMission>()->LoadData(); });
     level.onLevelBuilt.Add([] { FlowManager::HomeOpenFrom = HomeOpenFrom::BackHome; });
     level.onLevelComplete.Add([] { ++FlowManager::LevelComplete; });
     level.outOfSpaceFlow = &FlowManager::OutOfSpaceFlow;

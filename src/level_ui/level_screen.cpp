@@ -6,6 +6,8 @@
 #include "level_ui/boosters/popup_unlock_booster.h"
 #include "level_ui/boosters/slot_popups.h"
 #include "level_ui/hud/in_game_ui.h"
+#include "level_ui/hud/mission_screen.h"
+#include "level_ui/intros/popup_ingame_tutorial_meta.h"
 #include "level_ui/lose/popup_game_lose.h"
 #include "level_ui/notifiers/notifier_in_game_booster.h"
 #include "level_ui/notifiers/notifier_in_game_out_of_space.h"
@@ -38,11 +40,13 @@ void CreateEntries() {
 LevelScreen& LevelScreen::AddTo(Node& sceneRoot, GameManager& game) {
     ui::AddNode(SceneUi::Instance().ScreenLayer(), "Hud").Stretch().Add<InGameUI>().BoosterRow().Add<BoosterBar>();
     game.GetNode().Add<Manager_Tutorial>();
+    game.GetNode().Add<MissionScreen>();
     return sceneRoot.AddChild("LevelScreen").Add<LevelScreen>();
 }
 
 void LevelScreen::OnLevelInitialized() {
-    CreateEntries<WrapperTutorialLevel, WrapperBonusSlot, WrapperShowLevel, WrapperUnlockBooster, WrapperWinStreak>();
+    CreateEntries<WrapperTutorialLevel, WrapperBonusSlot, WrapperShowLevel, WrapperUnlockBooster, WrapperWinStreak,
+                  WrapperTutorialMeta>();
 }
 
 void LevelScreen::OnBoardBuilt() { Notifier<NotifierInGameTarget>(); }

@@ -18,7 +18,9 @@ protected:
     /// Runs until a vehicle passes the middle of the belt.
     static Behavior_Bus& NextInTheMiddle() {
         Behavior_Bus* found = nullptr;
-        const auto passes = [&](Behavior_Bus* bus) { return bus && std::abs((found = bus)->GetNode().Position().x) < 0.03f; };
+        const auto passes = [&](Behavior_Bus* bus) {
+            return bus && std::abs((found = bus)->GetNode().Position().x) < 0.03f;
+        };
         EXPECT_TRUE(RunUntil([&] { return std::ranges::any_of(Belt().Buses(), passes); }, 30));
         return *Handle(found);
     }

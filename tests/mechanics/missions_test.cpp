@@ -43,13 +43,18 @@ protected:
     }
     static void Seconds(int seconds) { RunFrames(seconds * 60); }
     static int Gold() { return GameContext::WrapperLevel().Data().gold; }
-    static int Waiting(int color) { return std::ranges::count(Passengers().Queues.at(0).List, color, &Data_Passenger::color); }
+    static int Waiting(int color) {
+        return std::ranges::count(Passengers().Queues.at(0).List, color, &Data_Passenger::color);
+    }
 
     Banners* banners = nullptr;
 };
 
 TEST_F(Missions, EmergencyAndVipVehiclesShareALevelAndTheVipPays) {
-    Open(WithAmbulance().Car(kRed, 0, 0).Bus(kBlue, 1, 0).Line(Data_Level::VIP_BUS, "[1,6,7,8,9]")
+    Open(WithAmbulance()
+             .Car(kRed, 0, 0)
+             .Bus(kBlue, 1, 0)
+             .Line(Data_Level::VIP_BUS, "[1,6,7,8,9]")
              .Line(Data_Level::TIME_MISSION_BUS, "[2,10,11,12,13,14,15,16,17,18,19]"));
     EXPECT_THAT((std::array{Vehicle(0).Data.color, Vehicle(1).Data.color, Vehicle(2).Data.color}),
                 ElementsAre(kAmbulanceColor, kVipColor, kFireTruckColor));
@@ -108,7 +113,8 @@ TEST_F(Missions, ARetryHasNoExtrasAndItsWinBringsThemBack) {
 TEST_F(Missions, ASurpriseMissionCountsOnlyWhileItShowsAndPaysOnce) {
     for (const bool inTime : {true, false}) {
         SupriseMissionSheet::SetDictionary(
-            {{GameContext::LevelCurrent(), {.cooldown = 30, .vehicleTypeAmount = 1, .colorAmount = 1, .requireAmount = 2}}});
+            {{GameContext::LevelCurrent(),
+              {.cooldown = 30, .vehicleTypeAmount = 1, .colorAmount = 1, .requireAmount = 2}}});
         Open(TestLevel().CarsInARow({kRed, kBlue, kRed, kRed, kRed}));
         Play({0});
         ASSERT_TRUE(RunUntil([&] { return !banners->mission.empty(); }, 20));
@@ -136,7 +142,8 @@ TEST(MissionTargets, EveryShareIsAtLeastOneAndWithinItsCount) {
 
 TEST(MissionTargets, ARowThatAsksForMoreThanTheBoardHoldsGetsWhatThereIs) {
     std::vector<Data_Bus> board;
-    for (const int color : {kBlue, kRed, kRed, kVipColor, kVipColor, kVipColor}) board.emplace_back(color, 0, 0, 0, kCarSeats);
+    for (const int color : {kBlue, kRed, kRed, kVipColor, kVipColor, kVipColor})
+        board.emplace_back(color, 0, 0, 0, kCarSeats);
     board.emplace_back(kGreen, 0, 0, 0, kBusSeats);
     EXPECT_EQ(ChooseVehicleTargets({.vehicleTypeAmount = 3, .colorAmount = 1, .requireAmount = 9}, board),
               (MissionTargets{{{kBusSeats, kGreen}, 1}, {{kCarSeats, kRed}, 2}}));

@@ -31,6 +31,8 @@ void MissionScreen::ShowMission(const MissionTargets& targets, int seconds) { Mi
 void MissionScreen::SetMissionTargets(const MissionTargets& targets) { Mission().UpdatePoints(targets); }
 void MissionScreen::SetMissionTime(int seconds) { Mission().SetTextTime(seconds); }
 void MissionScreen::HideMission() { Mission().Hide(); }
-Routine MissionScreen::FloatMissionReward(std::shared_ptr<IReward> reward) { return Mission().CoFloatReward(std::move(reward)); }
+Routine MissionScreen::FloatMissionReward(std::shared_ptr<IReward> reward) {
+    return Mission().CoFloatReward(std::move(reward));
+}
 
 }  // namespace lanehop

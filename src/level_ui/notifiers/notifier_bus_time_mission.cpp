@@ -7,7 +7,8 @@ namespace lanehop {
 void NotifierBusTimeMission::OnCreated() {
     Element::OnCreated();
     root_ = &ui::AddNode(GetNode(), "Root").Size(230, 112).Anchor(ui::TopLeft).At(150, -290);
-    fxWarning_ = &ui::AddImage(*root_, Sprite("kit/glow")).Tint(Rgb(0xFF2030)).Size(560, 480).At(0, 30).Shown(false).GetNode();
+    fxWarning_ =
+        &ui::AddImage(*root_, Sprite("kit/glow")).Tint(Rgb(0xFF2030)).Size(560, 480).At(0, 30).Shown(false).GetNode();
     kit::Pulse(*fxWarning_, 0.25f, 0.5f);
     imgIcon_ = &kit::Picture(*root_, Sprite(), 210).At(0, 88);
     auto& plate = ui::AddImage(*root_, kit::Toned("button", kit::Red)).Size(230, 104).At(0, -8);

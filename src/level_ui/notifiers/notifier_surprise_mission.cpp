@@ -5,9 +5,9 @@
 #include "core/game/game_manager.h"
 #include "core/game/resource_game.h"
 #include "level_ui/hud/in_game_ui.h"
-#include "toolkit/context/messenger.h"
 #include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
+#include "toolkit/context/messenger.h"
 
 namespace lanehop {
 namespace {
@@ -20,7 +20,9 @@ const char* ChestSkin(int coolDown) { return coolDown == 45 ? "blue" : coolDown 
 /// White, to be tinted.
 Sprite IconOf(MissionTarget target) {
     if (target.seats == MissionTarget::kPassengers) return Sprite("missions/passenger");
-    return Sprite(target.seats == kCarSeats ? "missions/car" : target.seats == kVanSeats ? "missions/van" : "missions/bus");
+    return Sprite(target.seats == kCarSeats   ? "missions/car"
+                  : target.seats == kVanSeats ? "missions/van"
+                                              : "missions/bus");
 }
 
 Color TintOf(MissionTarget target) {
@@ -53,7 +55,8 @@ NotifierSurpriseMission::Slot NotifierSurpriseMission::AddSlot(MissionTarget tar
 void NotifierSurpriseMission::Show(const MissionTargets& targets, int coolDown) {
     slotRow_->DestroyChildren();
     slots_.clear();
-    for (const MissionTarget& target : targets.Keys()) slots_.push_back(AddSlot(target, 62 + kSlotWidth * slots_.size()));
+    for (const MissionTarget& target : targets.Keys())
+        slots_.push_back(AddSlot(target, 62 + kSlotWidth * slots_.size()));
     card_->Size(kChestWidth + kSlotWidth * slots_.size() + kMargin, kHeight);
     chest_->Clips().SetSkin(ChestSkin(coolDown));
     UpdatePoints(targets);
@@ -73,7 +76,9 @@ Routine NotifierSurpriseMission::CoFloatReward(std::shared_ptr<IReward> rewardDa
     const Vec3 start = chest_->GetNode().Position();
     if (dynamic_cast<GoldReward*>(rewardData.get())) {
         hud.ShowBarTop(1, 0);
-        hud.GoldOutGame->MoreValue(rewardData->Amount()).DoCollectAnim(start, 1, hud.Bind([&hud] { hud.ShowBarTop(0, 0.5f); }));
+        hud.GoldOutGame->MoreValue(rewardData->Amount()).DoCollectAnim(start, 1, hud.Bind([&hud] {
+            hud.ShowBarTop(0, 0.5f);
+        }));
     } else if (const auto* booster = dynamic_cast<BoosterReward*>(rewardData.get())) {
         // The claim may have told the counter already, so it is set to the stock rather than raised.
         const int stock = GameContext::WrapperLevel().BoosterCount(BoosterReward::StockName(booster->Booster()));

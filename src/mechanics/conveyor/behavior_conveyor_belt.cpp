@@ -30,7 +30,8 @@ void Behavior_ConveyorBelt::OnCreated() {
     moves.CallbackClick.Add(Bind(&Behavior_ConveyorBelt::CallBackClick));
     moves.CallbackAfterHit.Add(Bind(&Behavior_ConveyorBelt::CallBackHit));
     moves.CallbackMove.Add(Bind(&Behavior_ConveyorBelt::CallBackMove));
-    Messenger::Subscribe<VehicleTakenByBooster>(Bind([this](const VehicleTakenByBooster& taken) { LetGo(*taken.bus); }));
+    Messenger::Subscribe<VehicleTakenByBooster>(
+        Bind([this](const VehicleTakenByBooster& taken) { LetGo(*taken.bus); }));
     Messenger::Subscribe<HelicopterLift>(Bind([this](const HelicopterLift& lift) { stopped_ = lift.underWay; }));
 }
 

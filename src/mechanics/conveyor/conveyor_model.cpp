@@ -22,8 +22,8 @@ void AddHood(MeshBuilder& mesh) {
     mesh.Use(kCasing).Box({0, kHeight / 2 - kSize.z, kStart}, {kSize.x + 0.1f, kHeight, kHoodLength},
                           {.bevel = 0.12f, .steps = 2});
     mesh.Use(kSafetyYellow)
-        .Box({0, kHeight / 2 - kSize.z + 0.01f, kStart - kHoodLength / 2 + 0.03f}, {kSize.x + 0.14f, kHeight + 0.02f, 0.12f},
-             {.bevel = 0.04f});
+        .Box({0, kHeight / 2 - kSize.z + 0.01f, kStart - kHoodLength / 2 + 0.03f},
+             {kSize.x + 0.14f, kHeight + 0.02f, 0.12f}, {.bevel = 0.04f});
     mesh.Use(kDark).Box({0, 0.3f, kStart - kHoodLength / 2}, {kSize.x - 0.14f, 0.6f, 0.08f});
 }
 
@@ -47,7 +47,8 @@ MeshRef BuildFrame() {
 /// Chevrons that point the way the belt runs.
 MeshRef BuildTreads() {
     constexpr float kHalf = kSize.x / 2 - kRailWidth - 0.06f, kPoint = 0.16f, kWidth = 0.09f;
-    const Outline chevron{{-kHalf, 0}, {0, kPoint}, {kHalf, 0}, {kHalf, -kWidth}, {0, kPoint - kWidth}, {-kHalf, -kWidth}};
+    const Outline chevron{{-kHalf, 0},      {0, kPoint},          {kHalf, 0},
+                          {kHalf, -kWidth}, {0, kPoint - kWidth}, {-kHalf, -kWidth}};
     MeshBuilder treads = VehicleParts::Upright();
     treads.Use(kTread);
     for (float z = kEnd; z < kStart - kTreadPitch / 2; z += kTreadPitch) treads.Polygon({0, -0.005f, z}, chevron);

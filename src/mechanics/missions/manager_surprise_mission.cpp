@@ -72,7 +72,9 @@ Routine Manager_SurpriseMission::Run() {
 }
 
 void Manager_SurpriseMission::CallBackGetVehicle(Behavior_Bus& bus) { Count({bus.Data.weight, bus.Data.color}); }
-void Manager_SurpriseMission::CallBackGetPassenger(Behavior_Passenger& passenger) { Count({.color = passenger.Data.color}); }
+void Manager_SurpriseMission::CallBackGetPassenger(Behavior_Passenger& passenger) {
+    Count({.color = passenger.Data.color});
+}
 
 void Manager_SurpriseMission::Count(MissionTarget moved) {
     if (!showing_) return;

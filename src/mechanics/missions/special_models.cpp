@@ -45,9 +45,10 @@ void AddStripe(MeshBuilder& mesh, const Surface& surface, float length) {
 Design Ambulance() {
     constexpr Vec3 kSize = Board::VehicleSize(kVanSeats);
     constexpr Surface kFirstAid{Rgb(0x14B866), Paint::None, 0.4f};
-    Design design = PlainDesign(*ShapeOf(kAmbulanceColor, kVanSeats), kSize,
-                                {.back = -0.48f, .front = 0.42f, .height = kSize.z, .backRake = 0.01f, .frontRake = 0.11f},
-                                {kVanSeats, -0.41f, 0.27f}, kEnamel);
+    Design design =
+        PlainDesign(*ShapeOf(kAmbulanceColor, kVanSeats), kSize,
+                    {.back = -0.48f, .front = 0.42f, .height = kSize.z, .backRake = 0.01f, .frontRake = 0.11f},
+                    {kVanSeats, -0.41f, 0.27f}, kEnamel);
     design.body = Trimmed(design.body, design, [&](MeshBuilder& body) { AddStripe(body, kSignalRed, kSize.x); });
     design.top = Trimmed(design.top, design, [&](MeshBuilder& top) {
         top.Use(kEnamel).Box({-0.2f, 0.33f, 0}, {0.58f, 0.2f, 0.44f}, {.cornerRadius = 0.05f});
@@ -67,9 +68,10 @@ Design Ambulance() {
 Design FireTruck() {
     constexpr Vec3 kSize = Board::VehicleSize(kBusSeats);
     constexpr float kLockerTop = 0.5f;
-    Design design = PlainDesign(*ShapeOf(kFireTruckColor, kBusSeats), kSize,
-                                {.back = 0.04f, .front = 0.58f, .height = kSize.z, .backRake = 0.01f, .frontRake = 0.05f},
-                                {kBusSeats, -0.53f, 0.47f}, kSignalRed);
+    Design design =
+        PlainDesign(*ShapeOf(kFireTruckColor, kBusSeats), kSize,
+                    {.back = 0.04f, .front = 0.58f, .height = kSize.z, .backRake = 0.01f, .frontRake = 0.05f},
+                    {kBusSeats, -0.53f, 0.47f}, kSignalRed);
     design.body = Trimmed(design.body, design, [&](MeshBuilder& body) { AddStripe(body, kReflector, kSize.x); });
     design.top = Trimmed(design.top, design, [&](MeshBuilder& top) {
         top.Use(kSignalRed).Box({-0.28f, 0.36f, 0}, {0.6f, 0.28f, 0.44f}, {.bevel = 0.03f});
@@ -88,8 +90,10 @@ Design FireTruck() {
 Design Limousine(int seats) {
     const Vec3 size = Board::VehicleSize(seats);
     const float nose = size.x / 2;
-    const Cabin cabin{.back = 0.03f - nose, .front = nose - 0.2f, .height = size.z, .backRake = 0.04f, .frontRake = 0.06f};
-    Design design = PlainDesign(*ShapeOf(kVipColor, seats), size, cabin, {seats, 0.09f - nose, nose - 0.27f}, kGoldPlate);
+    const Cabin cabin{
+        .back = 0.03f - nose, .front = nose - 0.2f, .height = size.z, .backRake = 0.04f, .frontRake = 0.06f};
+    Design design =
+        PlainDesign(*ShapeOf(kVipColor, seats), size, cabin, {seats, 0.09f - nose, nose - 0.27f}, kGoldPlate);
     design.body = Trimmed(design.body, design, [&](MeshBuilder& body) {
         AddStripe(body, kLacquer, size.x);
         const Outline crown{{-0.06f, -0.1f}, {0.08f, -0.14f}, {0.01f, -0.05f}, {0.1f, 0},
@@ -112,15 +116,16 @@ const Design& DesignOf(int color, int seats) {
 void AddVipTrail(Node& vehicle) {
     Node& trail = vehicle.AddChild(std::string(kVipTrailName));
     trail.SetLocalPosition({0, 0, -0.5f});
-    trail.Add<ParticleEmitter>(ParticleEffect{.sprites = {Sprite("particles/sparkle")},
-                                              .colors = {kWhite, Rgb(0xFFE04A)},
-                                              .loop = true,
-                                              .rate = 5,
-                                              .box = {0.8f, 0.5f, 0.1f},
-                                              .speed = 0.1f,
-                                              .life = {0.5f, 0.9f},
-                                              .size = {0.18f, 0.3f},
-                                              .sizeOverLife = {0, 1, 0}})
+    trail
+        .Add<ParticleEmitter>(ParticleEffect{.sprites = {Sprite("particles/sparkle")},
+                                             .colors = {kWhite, Rgb(0xFFE04A)},
+                                             .loop = true,
+                                             .rate = 5,
+                                             .box = {0.8f, 0.5f, 0.1f},
+                                             .speed = 0.1f,
+                                             .life = {0.5f, 0.9f},
+                                             .size = {0.18f, 0.3f},
+                                             .sizeOverLife = {0, 1, 0}})
         .playOnEnable = true;
 }
 
@@ -133,7 +138,8 @@ Prefab BusSpecialPrefab(int color, int seats) {
         if (color == kVipColor && modelSeats == kCarSeats) AddVipTrail(vehicle);
         return Assemble(vehicle, *design);
     };
-    return Prefab::Of<Behavior_Bus>(fmt::format("BusSpecial{}-{}", color, modelSeats), Board::VehicleSize(modelSeats), model);
+    return Prefab::Of<Behavior_Bus>(fmt::format("BusSpecial{}-{}", color, modelSeats), Board::VehicleSize(modelSeats),
+                                    model);
 }
 
 Prefab PassengerSpecialPrefab(int color) {

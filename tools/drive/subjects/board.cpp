@@ -20,6 +20,9 @@
 #include "mechanics/convoy/manager_bus_convoy.h"
 #include "mechanics/locks/lock_manager.h"
 #include "mechanics/pin/manager_safety_pin.h"
+#include "mechanics/boosters/vehicle_picker.h"
+#include "mechanics/missions/manager_surprise_mission.h"
+#include "player/config/game_context.h"
 #include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/scene/load_scene_manager.h"
 
@@ -66,7 +69,8 @@ const Behavior_Bus* ChooseVehicle() {
 
     const Behavior_Bus* best = nullptr;
     int soonest = std::numeric_limits<int>::max();
-    for (const auto& [id, bus] : Level()->DictionaryBus) {
+    for (Behavior_Bus* bus : VehiclePicker::StandingVehicles()) {
+        if (Level()->TryFindInMeta(bus->Data.id)) bus->LoadBlockedBy();  // it rides a belt
         if (!WouldLeave(*bus) || !bus->boxToClick->IsLive()) continue;
         for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues) {
             int served = seatsWaiting[bus->Data.color];
@@ -116,6 +120,16 @@ void Solve(Driver& driver, const Words&) {
     };
     driver.RunUntil(playOn, kLongestLevel);
     if (!GameManager::Instance() || GameManager::Instance()->GameState != GameState::Win) Fail("the level was not won");
+}
+
+void SetMission(Driver&, const Words& arguments) {
+    if (!Level()) Fail("no level is open");
+    const SupriseMissionSheet row{.cooldown = std::stoi(arguments[0]),
+                                  .vehicleTypeAmount = std::stoi(arguments[1]),
+                                  .colorAmount = std::stoi(arguments[2]),
+                                  .requireAmount = std::stoi(arguments[3])};
+    SupriseMissionSheet::SetDictionary({{GameContext::LevelCurrent(), row}});
+    GameManager::Get<Manager_SurpriseMission>()->LoadData();
 }
 
 Json GameStateName() {
@@ -178,6 +192,8 @@ Subject BoardSubject() {
         .commands = {{"ready", "runs until the level takes taps, closing its introductions", Ready},
                      {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
                      {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
+                     {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
+                      SetMission},
                      {"solve", "plays the level to its win with taps alone", Solve}},
         .state = {
             {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};

@@ -1,0 +1,43 @@
+// The introductions of the obstacles: what each says, and which of the board's objects it shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
+namespace lanehop {
+
+/// Objects that enter the spotlight together.
+struct Exhibit {
+    std::vector<Node*> objects;
+    /// Whether each gets a marker with its number, for the text to point to.
+    bool numbered = false;
+};
+
+struct MetaTutorial {
+    /// The introduction that is due: set for the player's level, with something on the board to show. Or null.
+    static const MetaTutorial* OfCurrentLevel();
+    /// The picture of a marker, from 1.
+    static std::string StepSprite(int step);
+
+    /// A special vehicle, which is pictured with its passengers.
+    struct Crew {
+        int seats = 0;
+        const char *vehicle = nullptr, *passenger = nullptr;
+    };
+
+    const char* MetaKey;
+    const char* TutorialName;
+    /// Rich text, a page at a time.
+    std::vector<std::string> TutorialDescriptions;
+    int (*level)();
+    /// Only for a level that has `MetaKey`.
+    std::vector<Exhibit> (*exhibits)();
+    /// After each exhibit; 0 is one frame.
+    float pauseSeconds = 0.05f;
+    Crew crew = {};
+};
+
+}  // namespace lanehop

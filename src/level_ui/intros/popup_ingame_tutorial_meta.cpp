@@ -1,0 +1,127 @@
+#include "level_ui/intros/popup_ingame_tutorial_meta.h"
+
+#include "common_ui/flow/queue_action_show.h"
+#include "core/board/manager_level.h"
+#include "core/game/manager_win_lose.h"
+#include "core/vehicle/behavior_bus.h"
+#include "engine/ui/canvas.h"
+#include "toolkit/context/messenger.h"
+#include "toolkit/sound/sound_manager.h"
+
+namespace lanehop {
+namespace {
+
+/// In the world, from the object that it numbers.
+constexpr Vec3 kMarkerOffset{0, 1.25f, 0.5f};
+
+Node& AddMarker(const Node& object, int number) {
+    Node& marker = GameManager::Get<Manager_Level>()->BusArea->AddChild("StepMarker");
+    marker.SetPosition(object.Position() + kMarkerOffset);
+    ui::Node& canvas = ui::AddWorldCanvas(marker);
+    kit::Picture(canvas, Sprite("intros/pointer"), 40).At(0, -38);
+    kit::Picture(canvas, Sprite(MetaTutorial::StepSprite(number)), 62);
+    return marker;
+}
+
+/// As a key does on a vehicle that is itself locked.
+bool RidesOnAnother(const Node& object, const std::vector<Exhibit>& exhibits) {
+    const auto carries = [&](const Node* other) { return object.Parent()->IsWithin(*other); };
+    return std::ranges::any_of(exhibits,
+                               [&](const Exhibit& exhibit) { return std::ranges::any_of(exhibit.objects, carries); });
+}
+
+}  // namespace
+
+void WrapperTutorialMeta::ActionShowPopup() { PopupIngameTutorialMeta::ShowIfAvailable(&QueueActionShow::HandOver); }
+
+void PopupIngameTutorialMeta::ShowIfAvailable(Action callback) {
+    const MetaTutorial* intro = MetaTutorial::OfCurrentLevel();
+    if (!intro) return callback();
+    Get().SetupTutorial(*intro);
+    Get().SetOnBack(std::move(callback)).ShowPopup();
+}
+
+void PopupIngameTutorialMeta::Build(ui::Node& root) {
+    // Over the station, so that the field below stays free for the spotlight.
+    auto& panel = kit::Panel(root, "", {.tone = kit::Purple, .spacing = 14});
+    panel.Dock(ui::Top).At(0, -110);
+    metaName_ = panel.title;
+
+    crew_ = &kit::Well(panel, 170);
+    passengerImage_ = &kit::Picture(*crew_, Sprite(), 140).At(-270, 0);
+    weightText_ = &kit::Label(*crew_, "", 84).Size(130, 110).At(-140, 0);
+    kit::Picture(*crew_, Icon::Arrow, 90).At(0, 0);
+    elementImage_ = &kit::Picture(*crew_, Sprite(), 236).At(210, 0);
+
+    metaDescription_ = &kit::Body(panel, "");
+    kit::Button(panel, "Continue", kit::Green, Bind(&PopupIngameTutorialMeta::NextStepOrEndTutorial))
+        .Pulsing()
+        .Size(440, 130);
+
+    // A countdown can run out behind it.
+    GameManager::Get<Manager_WinLose>()->CallbackWinLose.Add(Bind([this] {
+        if (IsShowing()) OnClickBack();
+    }));
+}
+
+void PopupIngameTutorialMeta::SetupTutorial(const MetaTutorial& intro) {
+    currentMetaTutorial_ = &intro;
+    currentTutorialStep_ = 0;
+    metaName_->SetText(intro.TutorialName);
+    metaDescription_->SetText(intro.TutorialDescriptions.front());
+    crew_->Shown(intro.crew.seats > 0);
+    if (intro.crew.seats == 0) return;
+    elementImage_->SetSprite(Sprite(intro.crew.vehicle));
+    passengerImage_->SetSprite(Sprite(intro.crew.passenger));
+    weightText_->SetText(std::to_string(intro.crew.seats));
+}
+
+void PopupIngameTutorialMeta::NextStepOrEndTutorial() {
+    const std::vector<std::string>& pages = currentMetaTutorial_->TutorialDescriptions;
+    if (currentTutorialStep_ + 1 >= pages.size()) return OnClickBack();
+    SoundManager::Play(SoundKey::TapButton);
+    metaDescription_->SetText(pages[++currentTutorialStep_]);
+}
+
+// ---- The spotlight ----
+
+Routine PopupIngameTutorialMeta::OnShowPopup() {
+    if (spotlight_ || !IsShowing()) co_return;
+    spotlight_.emplace();
+    ShowVipTrails(false);
+    lifting_ = StartRoutine(OnExecuteTutorial());
+}
+
+Routine PopupIngameTutorialMeta::OnExecuteTutorial() {
+    std::vector<Exhibit> exhibits = currentMetaTutorial_->exhibits();
+    // Markers are placed while everything still stands on the board, and lifted with their objects.
+    for (Exhibit& exhibit : exhibits) {
+        if (!exhibit.numbered) continue;
+        int number = 0;
+        for (const Node* object : std::vector(exhibit.objects))
+            exhibit.objects.push_back(markers_.emplace_back(AddMarker(*object, ++number)).Get());
+    }
+
+    const float pause = currentMetaTutorial_->pauseSeconds;
+    for (const Exhibit& exhibit : exhibits) {
+        for (Node* object : exhibit.objects) {
+            if (!RidesOnAnother(*object, exhibits)) spotlight_->Lift(*object);
+            if (const auto* bus = object->Get<Behavior_Bus>()) bus->Effect->DoBeingMerge();
+        }
+        co_await (pause > 0 ? WaitSeconds(pause) : NextFrame());
+    }
+}
+
+void PopupIngameTutorialMeta::OnHidePopup() {
+    lifting_.Stop();
+    spotlight_.reset();
+    for (const Handle<Node>& marker : std::exchange(markers_, {})) marker->Destroy();
+    ShowVipTrails(true);
+}
+
+void PopupIngameTutorialMeta::ShowVipTrails(bool shown) const {
+    if (currentMetaTutorial_->MetaKey == std::string_view(Data_Level::VIP_BUS))
+        Messenger::Send(MessageCenter::ChangeVIPCarTrailRendererState{shown});
+}
+
+}  // namespace lanehop

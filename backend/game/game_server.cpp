@@ -1,0 +1,193 @@
+#include "backend/game/game_server.h"
+
+#include <algorithm>
+#include <map>
+
+#include "backend/game/levels.h"
+
+namespace lanehop::backend {
+namespace {
+
+constexpr int kAckOnReceipt = 1, kAckAfterHandling = 2;  // values of a message's "r"
+constexpr int kNewSession = 0, kLoginOk = 0;
+constexpr int kNoUpdate = 0, kUpdateFromServer = 2, kNewAccount = 3;
+constexpr std::size_t kLongestId = 256;
+constexpr std::int64_t kSecondsPerDay = 86'400;
+
+std::string IdOf(const Json& message, const char* key) {
+    std::string id = TextOf(message, key);
+    Require(!id.empty() && id.size() <= kLongestId, "no usable id");
+    return id;
+}
+
+/// Sets the fields that only the server may set, whatever the client had in them.
+void Stamp(Json& record, std::string_view kind, const Account& account) {
+    if (kind == "userInfo") record["code"] = account.code;
+    if (kind == "levelData") {
+        record["dayCreateAccount"] = account.created / kSecondsPerDay;
+        record["lastTimeOffline"] = account.lastOffline;
+    }
+}
+
+}  // namespace
+
+void GameServer::RequestPreview(std::string levelText) {
+    wantedPreview_ = std::move(levelText);
+    for (Session* session : sessions_) session->SendPreviewRequest();
+}
+
+void GameServer::OnDatagram(std::string_view datagram) {
+    constexpr std::string_view kAnnouncement = "v_cs_udp_init:";
+    Require(datagram.starts_with(kAnnouncement), "unknown event");
+    datagram.remove_prefix(kAnnouncement.size());
+    const std::string id(datagram.substr(0, datagram.find(':')));
+    Require(id.size() < datagram.size() && Parse(datagram.substr(id.size() + 1)).is_object(), "no message");
+    Require(!id.empty() && std::ranges::count(sessions_, id, &Session::id_) > 0, "no such session");
+    udpSessions_.insert(id);
+}
+
+Session::Session(GameServer& server, Emit emit) : server_(server), store_(server.store_), emit_(std::move(emit)) {
+    server_.sessions_.push_back(this);
+}
+
+Session::~Session() {
+    server_.sessions_.remove(this);
+    try {
+        if (!device_.empty()) store_.SetLastOffline(device_, NowSeconds());
+    } catch (const std::exception& failure) {
+        server_.options_.log(failure.what());
+    }
+}
+
+void Session::OnMessage(const std::string& event, const Json& message) {
+    Require(message.is_object(), "not an object");
+    if (event == "cs_system_time") return Answer(message, std::to_string(server_.options_.clock()));
+
+    const int ack = message.contains("r") ? IntOf(message, "r") : 0;
+    if (ack == kAckOnReceipt) Answer(message);
+    Handle(event, message);
+    if (ack == kAckAfterHandling) Answer(message);
+}
+
+void Session::Handle(const std::string& event, const Json& message) {
+    static const std::map<std::string_view, void (Session::*)(const Json&)> kHandlers = {
+        {"v_cs_init_session", &Session::OnInit},
+        {"v_ping", &Session::OnPing},
+        {"cs_login", &Session::OnLogin},
+        {"cs_check_all_levels", &Session::OnCheckLevels},
+        {"CSGetLevelElo", &Session::OnGetLevelElo},
+        {"cs_level_preview_rsp", &Session::OnPreview},
+        // Expected, but nothing follows from them here.
+        {"CSUpdateElo", nullptr},
+        {"cs_sc_response", nullptr},
+    };
+    for (const RecordKind& kind : kRecordKinds)
+        if (event == kind.updateEvent) return OnUpdate(kind, message);
+
+    const auto handler = kHandlers.find(event);
+    Require(handler != kHandlers.end(), "unknown event");
+    if (handler->second) (this->*handler->second)(message);
+}
+
+void Session::OnInit(const Json& message) {
+    id_ = IdOf(message, "sessionId");
+    Send("v_sc_init_session", {{"state", kNewSession}});
+}
+
+void Session::OnLogin(const Json& message) {
+    const std::string device = IdOf(message, "device_id");
+    const std::optional<Account> known = store_.FindAccount(device);
+    const Account account = known ? *known : store_.CreateAccount(device, NowSeconds());
+    device_ = device;
+    ++server_.loginCount_;
+
+    int status = kNewAccount;
+    if (known) status = account.sequence > 0 ? kUpdateFromServer : kNoUpdate;
+    Send("sc_login", {{"login_status", kLoginOk}, {"update_status", status}, {"error_message", ""}});
+    if (!known) Send("sc_new_account", {{"code", account.code}, {"token", ""}, {"countryCode", ""}});
+    SendRecords(account);
+    SendPreviewRequest();
+}
+
+// Never answered with the record: a client saves and sends whatever it is synced with, so an echo would not end.
+void Session::OnUpdate(const RecordKind& kind, const Json& message) {
+    Require(!device_.empty(), "not logged in");
+    Json record = message.at(kind.updateField);
+    Require(record.is_object(), "the record is not an object");
+
+    // A client that has lost its records may send its blank ones before ours reach it. Those must not win.
+    store_.Transaction([&] {
+        const Account account = store_.FindAccount(device_).value();
+        const Json held = HeldRecord(kind);
+        switch (kind.order) {
+            case RecordKind::Order::SharedSequence:
+                if (IntOf(message, "sequence") < account.sequence) return;
+                store_.SetSequence(device_, IntOf(message, "sequence"));
+                break;
+            case RecordKind::Order::OwnSequence:
+                if (IntOf(record, "sequence") < (held.is_null() ? 0 : IntOf(held, "sequence"))) return;
+                break;
+            case RecordKind::Order::UserCode:
+                if (IntOf(record, "code") == 0 && !held.is_null()) return;
+                break;
+        }
+        Stamp(record, kind.name, account);
+        store_.PutRecord(device_, kind.name, Dump(record));
+    });
+}
+
+void Session::OnCheckLevels(const Json& message) {
+    if (auto update = LevelsUpdate(message, server_.options_.levelsFolder, store_))
+        Send("sc_update_all_levels", std::move(*update));
+}
+
+void Session::OnGetLevelElo(const Json& message) { Send("SCLevelElo", LevelRatings(IntOf(message, "levelCurrent"))); }
+
+void Session::OnPreview(const Json& message) {
+    Require(!device_.empty(), "not logged in");
+    const Json& image = message.at("image");
+    const auto isByte = [](const Json& value) { return value.is_number_unsigned() && value <= 255u; };
+    Require(image.is_array() && !image.empty() && std::all_of(image.begin(), image.end(), isByte), "no picture");
+    store_.AddPreview({TextOf(message, "level_data"), image.get<std::vector<std::uint8_t>>()});
+    server_.wantedPreview_.reset();
+}
+
+void Session::Send(std::string_view event, Json fields) {
+    fields.emplace("_id", nullptr);
+    fields["seq"] = ++seq_;
+    fields["r"] = 0;
+    emit_(event, std::move(fields));
+}
+
+void Session::Answer(const Json& request, const std::string& text) {
+    Send("cs_sc_response", {{"_id", TextOf(request, "_id")}, {"success", true}, {"code", ""}, {"message", text}});
+}
+
+void Session::SendRecords(const Account& account) {
+    Json clientData = {{"sequence", account.sequence}};
+    for (const RecordKind& kind : kRecordKinds) {
+        if (kind.loginEvent) continue;
+        Json& record = clientData[kind.loginField] = HeldRecord(kind);
+        if (!record.is_null()) Stamp(record, kind.name, account);
+    }
+    // Even a player with no profile yet gets one: it is the only way to learn the user code.
+    clientData["userInfo"].update({{"code", account.code}, {"lastTimeLogin", NowSeconds()}});
+    Send("sc_update_all_data", {{"clientData", std::move(clientData)}});
+
+    for (const RecordKind& kind : kRecordKinds) {
+        if (!kind.loginEvent) continue;
+        if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
+    }
+}
+
+void Session::SendPreviewRequest() {
+    if (!device_.empty() && server_.wantedPreview_)
+        Send("sc_get_level_preview", {{"level_data", *server_.wantedPreview_}});
+}
+
+Json Session::HeldRecord(const RecordKind& kind) const {
+    const std::optional<std::string> text = store_.Record(device_, kind.name);
+    return text ? Json::parse(*text) : Json();
+}
+
+}  // namespace lanehop::backend

@@ -1,0 +1,228 @@
+#include "backend/transport/network.h"
+
+#include <deque>
+#include <future>
+#include <thread>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "backend/transport/socket_io_peer.h"
+#include "backend/web/web_services.h"
+
+namespace lanehop::backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using asio::ip::udp;
+using namespace std::chrono_literals;
+
+/// A socket that fails throws out of the task that serves it, and that is the end of its connection.
+using Task = asio::awaitable<void>;
+using Request = http::request<http::string_body>;
+
+constexpr auto kRequestTimeout = 30s;
+constexpr auto kAcceptRetry = 100ms;
+constexpr std::size_t kMaxBodyBytes = 8 << 20;
+constexpr std::size_t kMaxUnsentBytes = 64 << 20;  // to a client that asks and never reads
+constexpr std::size_t kReadBytes = 64 << 10;
+
+asio::awaitable<Request> ReadRequest(beast::tcp_stream& stream) {
+    stream.expires_after(kRequestTimeout);
+    beast::flat_buffer buffer;
+    http::request_parser<http::string_body> parser;
+    parser.body_limit(kMaxBodyBytes);
+    co_await http::async_read(stream, buffer, parser, use_awaitable);
+    co_return parser.release();
+}
+
+Task Reply(beast::tcp_stream& stream, WebReply reply) {
+    http::response<http::string_body> response;
+    response.result(reply.status);
+    response.set(http::field::content_type, reply.contentType);
+    response.keep_alive(false);
+    response.body() = std::move(reply.body);
+    response.prepare_payload();
+    co_await http::async_write(stream, response, use_awaitable);
+}
+
+/// One client of the game server. Its reading, writing and pinging each keep it alive.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(beast::tcp_stream stream, const Options& options) : socket_(std::move(stream)), options_(options) {}
+
+    Task Serve(const Request& upgrade, GameServer& server) {
+        socket_.next_layer().expires_never();
+        socket_.read_message_max(0);  // the library would hang up on a long packet; we skip it
+        co_await socket_.async_accept(upgrade, use_awaitable);
+        peer_.emplace(server, options_, [this](std::string packet) { Send(std::move(packet)); });
+        Start(&Connection::Read);
+        Start(&Connection::KeepPinging);
+    }
+
+private:
+    void Start(Task (Connection::*task)()) {
+        asio::co_spawn(socket_.get_executor(), (this->*task)(), [self = shared_from_this()](std::exception_ptr failed) {
+            if (failed) self->Close();
+        });
+    }
+
+    void Close() {
+        socket_.next_layer().close();
+        pingTimer_.cancel();
+    }
+
+    Task Read() {
+        beast::flat_buffer packet;
+        while (!peer_->HasLeft()) {
+            bool oversized = false;
+            do {
+                co_await socket_.async_read_some(packet, kReadBytes, use_awaitable);
+                oversized |= packet.size() > SocketIoPeer::kMaxPacketBytes;
+                if (oversized) packet.clear();
+            } while (!socket_.is_message_done());
+
+            if (oversized || !socket_.got_text())
+                options_.log(oversized ? "Dropped an oversized packet" : "Dropped a binary packet");
+            else
+                peer_->OnPacket(beast::buffers_to_string(packet.data()));
+            packet.clear();
+        }
+        Close();
+    }
+
+    void Send(std::string packet) {
+        if (unsentBytes_ > kMaxUnsentBytes) return Close();
+        unsentBytes_ += packet.size();
+        unsent_.push_back(std::move(packet));
+        if (unsent_.size() == 1) Start(&Connection::Write);
+    }
+
+    Task Write() {
+        for (; !unsent_.empty(); unsent_.pop_front()) {
+            co_await socket_.async_write(asio::buffer(unsent_.front()), use_awaitable);
+            unsentBytes_ -= unsent_.front().size();
+        }
+    }
+
+    Task KeepPinging() {
+        auto due = std::chrono::steady_clock::now();
+        while (socket_.next_layer().socket().is_open()) {
+            // Wakes for whichever is next: the following ping, or the end of the wait for this one's pong.
+            const auto now = std::chrono::steady_clock::now();
+            if (peer_->AwaitsPong() && now >= due) break;
+            pingTimer_.expires_after(peer_->AwaitsPong() ? std::min<std::chrono::nanoseconds>(options_.pingInterval, due - now)
+                                                         : options_.pingInterval);
+            co_await pingTimer_.async_wait(use_awaitable);
+            if (peer_->AwaitsPong()) continue;
+            peer_->Ping();
+            due = std::chrono::steady_clock::now() + options_.pingTimeout;
+        }
+        Close();
+    }
+
+    beast::websocket::stream<beast::tcp_stream, false> socket_;
+    const Options& options_;
+    asio::steady_timer pingTimer_{socket_.get_executor()};
+    std::deque<std::string> unsent_;
+    std::size_t unsentBytes_ = 0;
+    std::optional<SocketIoPeer> peer_;
+};
+
+}  // namespace
+
+class Network::Loop {
+public:
+    Loop(const Options& options, GameServer& server, Store& store) : options_(options), server_(server), store_(store) {}
+
+    ~Loop() {
+        io.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    Ports Start() {
+        const auto address = asio::ip::make_address(options_.address);
+        tcp::acceptor game(io, {address, options_.ports.game}), web(io, {address, options_.ports.http});
+        udp::socket side(io, {address, options_.ports.udp});
+        const Ports ports{game.local_endpoint().port(), side.local_endpoint().port(), web.local_endpoint().port()};
+
+        asio::co_spawn(io, Accept(std::move(game), &Loop::ServeGame), asio::detached);
+        asio::co_spawn(io, Accept(std::move(web), &Loop::ServeWeb), asio::detached);
+        asio::co_spawn(io, ReceiveDatagrams(std::move(side)), asio::detached);
+        thread_ = std::thread([this] { io.run(); });
+        return ports;
+    }
+
+    asio::io_context io;
+
+private:
+    Task Accept(tcp::acceptor acceptor, Task (Loop::*serve)(beast::tcp_stream)) {
+        for (beast::error_code failure;;) {
+            tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, failure));
+            if (failure) {  // out of descriptors, most likely
+                asio::steady_timer pause(io, kAcceptRetry);
+                co_await pause.async_wait(use_awaitable);
+                continue;
+            }
+            socket.set_option(tcp::no_delay(true), failure);
+            asio::co_spawn(io, (this->*serve)(beast::tcp_stream(std::move(socket))), [this](std::exception_ptr failed) {
+                if (failed) options_.log("Dropped a connection whose request was cut short, malformed or oversized");
+            });
+        }
+    }
+
+    Task ServeGame(beast::tcp_stream stream) {
+        const Request request = co_await ReadRequest(stream);
+        if (!beast::websocket::is_upgrade(request) || !SocketIoPeer::Serves(request.target()))
+            co_return co_await Reply(stream, {.status = 400, .body = "Only Engine.IO 4 over WebSocket is spoken here."});
+        const auto connection = std::make_shared<Connection>(std::move(stream), options_);
+        co_await connection->Serve(request, server_);
+    }
+
+    Task ServeWeb(beast::tcp_stream stream) {
+        const Request request = co_await ReadRequest(stream);
+        if (request.method() != http::verb::post) co_return co_await Reply(stream, {.status = 405, .body = "POST only"});
+        co_await Reply(stream, AnswerPost(request.target(), request.body(), options_, store_));
+    }
+
+    Task ReceiveDatagrams(udp::socket socket) {
+        for (std::string datagram(kReadBytes, '\0');;) {
+            try {
+                const std::size_t size = co_await socket.async_receive(asio::buffer(datagram), use_awaitable);
+                server_.OnDatagram({datagram.data(), size});
+            } catch (const std::exception& failure) {
+                options_.log(std::string("Dropped a datagram: ") + failure.what());
+            }
+        }
+    }
+
+    const Options& options_;
+    GameServer& server_;
+    Store& store_;
+    std::thread thread_;
+};
+
+Network::Network(const Options& options, GameServer& server, Store& store)
+    : loop_(std::make_unique<Loop>(options, server, store)) {
+    ports_ = loop_->Start();
+}
+
+Network::~Network() = default;
+
+void Network::Run(const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    asio::post(loop_->io, [task = std::move(task)]() mutable { task(); });
+    done.get();
+}
+
+}  // namespace lanehop::backend

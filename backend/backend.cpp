@@ -13,7 +13,8 @@ std::int64_t SystemMilliseconds() {
 
 Options WithDefaults(Options options) {
     if (!options.clock) options.clock = SystemMilliseconds;
-    if (!options.log) options.log = [](const std::string& line) { std::fprintf(stderr, "[backend] %s\n", line.c_str()); };
+    if (!options.log)
+        options.log = [](const std::string& line) { std::fprintf(stderr, "[backend] %s\n", line.c_str()); };
     return options;
 }
 

@@ -36,7 +36,7 @@ struct Options {
     std::filesystem::path levelsFolder;
     /// The A/B answer, {"configs": {"maxLives": 5}} at the least. Read at each request; empty for no remote values.
     std::filesystem::path abFile;
-    /// Milliseconds since 1970; the system's clock if empty. Called on the back end's thread.
+    /// Milliseconds since 1970; the system's clock if empty. Called on the back end's thread, and by its destructor.
     std::function<std::int64_t()> clock;
     /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's thread.
     std::function<void(const std::string&)> log;

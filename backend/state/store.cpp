@@ -7,18 +7,17 @@ constexpr std::int64_t kFirstUserCode = 100'001;
 constexpr std::int64_t kEventsKept = 50'000;
 
 constexpr const char* kTables[] = {
-    "CREATE TABLE IF NOT EXISTS accounts (code INTEGER PRIMARY KEY, device TEXT UNIQUE, sequence INTEGER DEFAULT 0,"
-    " created INTEGER, last_offline INTEGER DEFAULT 0)",
-    "CREATE TABLE IF NOT EXISTS records (device TEXT, kind TEXT, json TEXT, PRIMARY KEY (device, kind))",
-    "CREATE TABLE IF NOT EXISTS level_sets (version INTEGER PRIMARY KEY, checksum TEXT)",
-    "CREATE TABLE IF NOT EXISTS previews (id INTEGER PRIMARY KEY, level TEXT, jpeg BLOB)",
-    "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, uuid TEXT UNIQUE, event TEXT, data TEXT)",
+    "accounts (code INTEGER PRIMARY KEY, device TEXT UNIQUE, sequence INTEGER, created INTEGER, last_offline INTEGER)",
+    "records (device TEXT, kind TEXT, json TEXT, PRIMARY KEY (device, kind))",
+    "level_sets (version INTEGER PRIMARY KEY, checksum TEXT)",
+    "previews (id INTEGER PRIMARY KEY, level TEXT, jpeg BLOB)",
+    "events (id INTEGER PRIMARY KEY, uuid TEXT UNIQUE, event TEXT, data TEXT)",
 };
 
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) : database_(file) {
-    for (const char* table : kTables) database_.Run(table);
+    for (const char* table : kTables) database_.Run((std::string("CREATE TABLE IF NOT EXISTS ") + table).c_str());
 }
 
 std::optional<Account> Store::FindAccount(std::string_view device) {
@@ -30,7 +29,7 @@ std::optional<Account> Store::FindAccount(std::string_view device) {
 }
 
 Account Store::CreateAccount(std::string_view device, std::int64_t now) {
-    database_.Run("INSERT INTO accounts (code, device, created) SELECT ifnull(max(code) + 1, ?), ?, ? FROM accounts",
+    database_.Run("INSERT INTO accounts SELECT ifnull(max(code) + 1, ?), ?, 0, ?, 0 FROM accounts",
                   {kFirstUserCode, device, now});
     return FindAccount(device).value();
 }

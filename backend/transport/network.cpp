@@ -120,8 +120,9 @@ private:
             // Wakes for whichever is next: the following ping, or the end of the wait for this one's pong.
             const auto now = std::chrono::steady_clock::now();
             if (peer_->AwaitsPong() && now >= due) break;
-            pingTimer_.expires_after(peer_->AwaitsPong() ? std::min<std::chrono::nanoseconds>(options_.pingInterval, due - now)
-                                                         : options_.pingInterval);
+            pingTimer_.expires_after(peer_->AwaitsPong()
+                                         ? std::min<std::chrono::nanoseconds>(options_.pingInterval, due - now)
+                                         : options_.pingInterval);
             co_await pingTimer_.async_wait(use_awaitable);
             if (peer_->AwaitsPong()) continue;
             peer_->Ping();
@@ -142,7 +143,8 @@ private:
 
 class Network::Loop {
 public:
-    Loop(const Options& options, GameServer& server, Store& store) : options_(options), server_(server), store_(store) {}
+    Loop(const Options& options, GameServer& server, Store& store)
+        : options_(options), server_(server), store_(store) {}
 
     ~Loop() {
         io.stop();
@@ -183,14 +185,16 @@ private:
     Task ServeGame(beast::tcp_stream stream) {
         const Request request = co_await ReadRequest(stream);
         if (!beast::websocket::is_upgrade(request) || !SocketIoPeer::Serves(request.target()))
-            co_return co_await Reply(stream, {.status = 400, .body = "Only Engine.IO 4 over WebSocket is spoken here."});
+            co_return co_await Reply(stream,
+                                     {.status = 400, .body = "Only Engine.IO 4 over WebSocket is spoken here."});
         const auto connection = std::make_shared<Connection>(std::move(stream), options_);
         co_await connection->Serve(request, server_);
     }
 
     Task ServeWeb(beast::tcp_stream stream) {
         const Request request = co_await ReadRequest(stream);
-        if (request.method() != http::verb::post) co_return co_await Reply(stream, {.status = 405, .body = "POST only"});
+        if (request.method() != http::verb::post)
+            co_return co_await Reply(stream, {.status = 405, .body = "POST only"});
         co_await Reply(stream, AnswerPost(request.target(), request.body(), options_, store_));
     }
 

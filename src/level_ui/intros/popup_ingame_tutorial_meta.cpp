@@ -4,6 +4,7 @@
 #include "core/board/manager_level.h"
 #include "core/game/manager_win_lose.h"
 #include "core/vehicle/behavior_bus.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "toolkit/context/messenger.h"
 #include "toolkit/sound/sound_manager.h"
@@ -13,6 +14,7 @@ namespace {
 
 /// In the world, from the object that it numbers.
 constexpr Vec3 kMarkerOffset{0, 1.25f, 0.5f};
+constexpr float kGlowSize = 2;
 
 Node& AddMarker(const Node& object, int number) {
     Node& marker = GameManager::Get<Manager_Level>()->BusArea->AddChild("StepMarker");
@@ -21,6 +23,15 @@ Node& AddMarker(const Node& object, int number) {
     kit::Picture(canvas, Sprite("intros/pointer"), 40).At(0, -38);
     kit::Picture(canvas, Sprite(MetaTutorial::StepSprite(number)), 62);
     return marker;
+}
+
+/// A pool of light on the ground, without which dark things are lost in the dimming.
+Node& AddGlow(const Node& object) {
+    Node& glow = GameManager::Get<Manager_Level>()->BusArea->AddChild("Glow");
+    glow.SetLocalPosition({Vec2(glow.Parent()->ToLocal(object.Position())), 0});
+    glow.Add<SpriteRenderer>(Sprite("kit/glow"), Vec2(kGlowSize), Rgb(0xFFF2C4, 0.85f));
+    kit::Pulse(glow, 0.08f);
+    return glow;
 }
 
 /// As a key does on a vehicle that is itself locked.
@@ -43,7 +54,7 @@ void PopupIngameTutorialMeta::ShowIfAvailable(Action callback) {
 
 void PopupIngameTutorialMeta::Build(ui::Node& root) {
     // Over the station, so that the field below stays free for the spotlight.
-    auto& panel = kit::Panel(root, "", {.tone = kit::Purple, .spacing = 14});
+    auto& panel = kit::Panel(root, "", {.tone = kit::Purple, .spacing = 22});
     panel.Dock(ui::Top).At(0, -110);
     metaName_ = panel.title;
 
@@ -94,12 +105,14 @@ Routine PopupIngameTutorialMeta::OnShowPopup() {
 
 Routine PopupIngameTutorialMeta::OnExecuteTutorial() {
     std::vector<Exhibit> exhibits = currentMetaTutorial_->exhibits();
-    // Markers are placed while everything still stands on the board, and lifted with their objects.
+    // Props are placed while everything still stands on the board, and lifted with their objects.
     for (Exhibit& exhibit : exhibits) {
-        if (!exhibit.numbered) continue;
+        const auto add = [&](Node& prop) { exhibit.objects.push_back(props_.emplace_back(prop).Get()); };
         int number = 0;
-        for (const Node* object : std::vector(exhibit.objects))
-            exhibit.objects.push_back(markers_.emplace_back(AddMarker(*object, ++number)).Get());
+        for (const Node* object : std::vector(exhibit.objects)) {
+            add(AddGlow(*object));
+            if (exhibit.numbered) add(AddMarker(*object, ++number));
+        }
     }
 
     const float pause = currentMetaTutorial_->pauseSeconds;
@@ -115,7 +128,7 @@ Routine PopupIngameTutorialMeta::OnExecuteTutorial() {
 void PopupIngameTutorialMeta::OnHidePopup() {
     lifting_.Stop();
     spotlight_.reset();
-    for (const Handle<Node>& marker : std::exchange(markers_, {})) marker->Destroy();
+    for (const Handle<Node>& prop : std::exchange(props_, {})) prop->Destroy();
     ShowVipTrails(true);
 }
 

@@ -34,7 +34,7 @@ private:
     const MetaTutorial* currentMetaTutorial_ = nullptr;
     std::size_t currentTutorialStep_ = 0;
     std::optional<Spotlight> spotlight_;
-    std::vector<Handle<Node>> markers_;
+    std::vector<Handle<Node>> props_;  // glows and markers
     RoutineHandle lifting_;
 };
 

@@ -6,7 +6,7 @@ namespace lanehop {
 
 void NotifierBusTimeMission::OnCreated() {
     Element::OnCreated();
-    root_ = &ui::AddNode(GetNode(), "Root").Size(230, 112).Anchor(ui::TopLeft).At(150, -290);
+    root_ = &ui::AddNode(GetNode(), "Root").Size(230, 112).Anchor(ui::TopLeft).At(135, -255);
     fxWarning_ =
         &ui::AddImage(*root_, Sprite("kit/glow")).Tint(Rgb(0xFF2030)).Size(560, 480).At(0, 30).Shown(false).GetNode();
     kit::Pulse(*fxWarning_, 0.25f, 0.5f);

@@ -35,7 +35,7 @@ Color TintOf(MissionTarget target) {
 
 void NotifierSurpriseMission::OnCreated() {
     Element::OnCreated();
-    root_ = &ui::AddNode(GetNode(), "Root").Anchor(ui::Top).At(0, -220);
+    root_ = &ui::AddNode(GetNode(), "Root").Anchor(ui::Bottom).At(0, 315);  // between the boosters and the field
     card_ = &ui::AddImage(*root_, Sprite("kit/row"));
     slotRow_ = &ui::AddNode(*card_, "Targets").Anchor(ui::Left).At(kChestWidth, 4);
     chest_ = &ChestView::AddTo(*card_, 160).Anchor(ui::Left).At(kChestWidth / 2, 26);

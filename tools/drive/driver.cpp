@@ -32,7 +32,7 @@ void InstallLevel(int level, const std::filesystem::path& file) {
     if (!text) Fail("cannot read {}", file.string());
     SCUpdateAllLevels download;
     download.last_version = GameContext::versionOfLevel + 1;
-    download.levels_data = {{level, *text}};
+    download.levels_data = {{level, LoadLevelExtensions::Compress(std::to_string(level), *text).value()}};
     download.OnData();
 }
 

@@ -91,10 +91,12 @@ private:
                 if (oversized) packet.clear();
             } while (!socket_.is_message_done());
 
+            const bool awaitedPong = peer_->AwaitsPong();
             if (oversized || !socket_.got_text())
                 options_.log(oversized ? "Dropped an oversized packet" : "Dropped a binary packet");
             else
                 peer_->OnPacket(beast::buffers_to_string(packet.data()));
+            if (awaitedPong && !peer_->AwaitsPong()) pingTimer_.cancel();
             packet.clear();
         }
         Close();
@@ -115,18 +117,14 @@ private:
     }
 
     Task KeepPinging() {
-        auto due = std::chrono::steady_clock::now();
-        while (socket_.next_layer().socket().is_open()) {
-            // Wakes for whichever is next: the following ping, or the end of the wait for this one's pong.
-            const auto now = std::chrono::steady_clock::now();
-            if (peer_->AwaitsPong() && now >= due) break;
-            pingTimer_.expires_after(peer_->AwaitsPong()
-                                         ? std::min<std::chrono::nanoseconds>(options_.pingInterval, due - now)
-                                         : options_.pingInterval);
+        while (socket_.next_layer().socket().is_open() && !peer_->AwaitsPong()) {
+            pingTimer_.expires_after(options_.pingInterval);
             co_await pingTimer_.async_wait(use_awaitable);
-            if (peer_->AwaitsPong()) continue;
             peer_->Ping();
-            due = std::chrono::steady_clock::now() + options_.pingTimeout;
+
+            beast::error_code cutShortByPong;
+            pingTimer_.expires_after(options_.pingTimeout);
+            co_await pingTimer_.async_wait(asio::redirect_error(use_awaitable, cutShortByPong));
         }
         Close();
     }

@@ -1,0 +1,46 @@
+#include "backend/backend_test.h"
+
+namespace lanehop::backend {
+namespace {
+
+class WebServicesTest : public BackendTest {
+protected:
+    PostReply Ask(const std::string& path, const std::string& body) { return Post(ports.http, path, body); }
+
+    static std::string Envelope(const std::string& uuid) {
+        return Dump({{"event", "level_log"}, {"data", Dump({{"uuid", uuid}})}});
+    }
+};
+
+TEST_F(WebServicesTest, TheEventLogKeepsEachRecordOnceAndNamesThoseItRefuses) {
+    EXPECT_EQ(Ask("/event-log-v2", Envelope("a")).body, "Request processed successfully.");
+    EXPECT_EQ(Ask("/batch/event-log-v2", "[]").body, R"({"successCount":0,"failCount":0,"errors":[]})");
+    Restart();
+
+    Json reply = Parse(Ask("/batch/event-log-v2", Dump({Envelope("a"), "torn", Envelope("b"), Envelope("b")})).body);
+    EXPECT_EQ(reply["successCount"], 3);
+    EXPECT_EQ(reply["failCount"], 1);
+    EXPECT_EQ(reply["errors"][0]["data"], "torn");
+
+    EXPECT_EQ(Ask("/event-log-v2", "{}").status, 400u);
+    EXPECT_EQ(Ask("/batch/event-log-v2", std::string(100'000, '[')).status, 400u);
+    EXPECT_EQ(Ask("/elsewhere", Envelope("c")).status, 404u);
+
+    const auto events = server->Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].event, "level_log");
+    EXPECT_EQ(events[1].data, R"({"uuid":"b"})");
+}
+
+TEST_F(WebServicesTest, TheAbAnswerIsWholeOrAFailure) {
+    const auto ask = [&] { return Ask("/tolvgateway/abtestingservice/sdk-request/get-config", "{}"); };
+    Put(options.abFile, R"({"configs": {"maxLives": 5}, "abTestingFields": null})");
+    EXPECT_EQ(ask().body, R"({"runningAbTesting":"","abTestingFields":[],"campaignMeta":{},"configs":{"maxLives":5}})");
+
+    // An empty answer would wipe the values that clients have stored.
+    Put(options.abFile, R"({"configs": {"maxLi)");
+    EXPECT_EQ(ask().status, 500u);
+}
+
+}  // namespace
+}  // namespace lanehop::backend

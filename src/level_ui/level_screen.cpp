@@ -9,6 +9,7 @@
 #include "level_ui/hud/mission_screen.h"
 #include "level_ui/intros/popup_ingame_tutorial_meta.h"
 #include "level_ui/lose/popup_game_lose.h"
+#include "level_ui/lose/popup_warning_quit_level.h"
 #include "level_ui/notifiers/notifier_in_game_booster.h"
 #include "level_ui/notifiers/notifier_in_game_out_of_space.h"
 #include "level_ui/notifiers/notifier_in_game_target.h"
@@ -33,6 +34,11 @@ T& Notifier() {
 template <class... Entries>
 void CreateEntries() {
     (GameDataCenter::GetOrCreate<Entries>(), ...);
+}
+
+template <class... Popups>
+void CloseIfShowing() {
+    ((PopupUIManager::Instance().IsShowing(typeid(Popups)) ? Popups::Get().HidePopup() : void()), ...);
 }
 
 }  // namespace
@@ -72,6 +78,8 @@ Routine LevelScreen::DoBonusSlot(Behavior_ParkingLot& lot) {
 }
 
 Routine LevelScreen::ShowWinBanner() {
+    // The last vehicles may have left behind one of these, and a won level can be neither given up nor revived.
+    CloseIfShowing<PopupWarningQuitLevel, PopupGameLose>();
     auto& banner = Notifier<NotifierInGameWin>();
     co_await banner.Show();
     banner.GetNode().SetParent(PopupUIManager::Instance().StackPopupTrans());

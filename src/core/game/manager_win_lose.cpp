@@ -85,12 +85,16 @@ void PlayLoseSound() {
 
 void Manager_WinLose::ForceChangeGameState(GameState state) {
     GameManager::Instance()->GameState = state;
+    ++stateChanges_;
     if (state == GameState::Playing) CallbackRevive();
 }
 
 void Manager_WinLose::ShowNotifyWinGame() { StartRoutine(Win()); }
 void Manager_WinLose::ShowNotifyLoseGame() { StartRoutine(OutOfSpace()); }
-void Manager_WinLose::ShowNotifyTimeOut() { StartRoutine(OutOfTime()); }
+
+void Manager_WinLose::ShowNotifyTimeOut() {
+    if (GameManager::IsPlaying()) StartRoutine(OutOfTime());
+}
 
 // ---- Winning ----
 
@@ -107,7 +111,6 @@ void Manager_WinLose::DoCheckWin() {
 }
 
 Routine Manager_WinLose::Win() {
-    ++endings_;
     CallbackWinLose();
     CallbackWin();
     co_await GameManager::Presenter().ShowWinBanner();
@@ -144,22 +147,23 @@ void Manager_WinLose::DoCheckLoseOrOneSpaceLeft() {
 }
 
 Routine Manager_WinLose::OutOfSpace() {
-    ++endings_;
+    const int changes = stateChanges_;
     CallbackWinLose();
     co_await WaitSeconds(IsAnyoneWalkingToBus() ? kBeforeLossWhileBoardingSeconds : kBeforeLossSeconds);
+    if (changes != stateChanges_) co_return;
     PlayLoseSound();
     co_await GameManager::Presenter().ShowOutOfSpaceBanner("Out of space");
-    co_await OfferToContinue();
+    if (changes == stateChanges_) co_await OfferToContinue();
 }
 
 Routine Manager_WinLose::OutOfTime() {
     // The state stays `Playing`, so the level may yet be won, or run out of space, while this goes on.
-    const int endings = endings_;
+    const int changes = stateChanges_;
     CallbackWinLose();
     PlayLoseSound();
     co_await WaitSeconds(kBeforeTimeOutSeconds);
-    if (endings == endings_) co_await GameManager::Presenter().ShowOutOfSpaceBanner("Out of Time");
-    if (endings == endings_) co_await OfferToContinue();
+    if (changes == stateChanges_) co_await GameManager::Presenter().ShowOutOfSpaceBanner("Out of Time");
+    if (changes == stateChanges_) co_await OfferToContinue();
 }
 
 Routine Manager_WinLose::OfferToContinue() {
@@ -169,9 +173,9 @@ Routine Manager_WinLose::OfferToContinue() {
 
     const Action offer = hooks.outOfSpaceFlow();
     if (!offer) co_return GameManager::Presenter().ShowLosePopup();
-    const int endings = endings_;
+    const int changes = stateChanges_;
     co_await WaitSeconds(kBeforeOfferSeconds);
-    if (endings == endings_) offer();
+    if (changes == stateChanges_) offer();
 }
 
 }  // namespace lanehop

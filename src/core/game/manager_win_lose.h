@@ -12,13 +12,14 @@ public:
     void DoCheckWin();
     /// After a boarding step in which no queue found a vehicle.
     void DoCheckLoseOrOneSpaceLeft();
-    /// A revive or an offer sets `Playing` again after a loss.
+    /// A revive or an offer sets `Playing` again after a loss, and giving up sets `Lose`. A loss that is still on
+    /// its way to the popup goes no further.
     void ForceChangeGameState(GameState state);
 
     // The banner and then the popup. The checks start the first two themselves.
     void ShowNotifyWinGame();
     void ShowNotifyLoseGame();
-    /// Leaves the state `Playing`.
+    /// Leaves the state `Playing`, and does nothing in any other.
     void ShowNotifyTimeOut();
 
     /// Opens the win popup, on a few levels after the review prompt.
@@ -37,7 +38,7 @@ private:
     Routine OutOfTime();
     Routine OfferToContinue();
 
-    int endings_ = 0;  // wins and losses of space so far
+    int stateChanges_ = 0;
 };
 
 }  // namespace lanehop

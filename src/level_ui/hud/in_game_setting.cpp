@@ -1,5 +1,6 @@
 #include "level_ui/hud/in_game_setting.h"
 
+#include "core/game/game_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "level_ui/lose/popup_warning_quit_level.h"
@@ -93,6 +94,7 @@ void InGameSetting::ShowSwitches() {
 void InGameSetting::OnClickExit() {
     if (!open_) return;
     OnClickSetting();
+    if (!GameManager::IsPlaying()) return;  // a level that has ended has its own ways out
     OnQuit();
     PopupWarningQuitLevel::Get().OpenByButtonQuit().ShowPopupReplace(false);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "level_ui/hud/hide_ui_ux_mkt.h"
 #include "level_ui/hud/in_game_setting.h"
 #include "level_ui/hud/ui_ads_banner.h"
 #include "player/config/game_context.h"
@@ -45,6 +46,8 @@ void InGameUI::OnCreated() {
     AdsManager::Instance().OnBannerRectChanged.Add(Bind([this] { boosterBar_->At(0, UIAdsBanner::kHeight + 24); }));
     BuildTopBar(root);
     ButtonSetting = &ui::AddWidget<InGameSetting>(root, "InGameSetting").Stretch().Button();
+    const std::vector<Handle<Node>> objHide{title.GetNode(), *boosterBar_, *ButtonSetting};
+    uiTestMKT = &ui::AddWidget<HideUIUxMKT>(root, "CaptureTool", objHide).Stretch().Shown(false);
 
     SoundManager::Instance().PlayMusicBG(GameContext::LevelCurrent());
     Messenger::Subscribe<GoldReward>(Bind(&InGameUI::UpdateGold));

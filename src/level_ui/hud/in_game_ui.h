@@ -10,6 +10,8 @@
 
 namespace lanehop {
 
+class HideUIUxMKT;
+
 /// Add it to a node that fills the screen layer.
 class InGameUI : public MMSingleton<InGameUI> {
 public:
@@ -43,6 +45,8 @@ public:
     std::array<Handle<UIResource>, 5> Booster;
     Handle<ui::Text> TextLeft;
     ui::Node* ButtonSetting = nullptr;
+    /// Hidden: nothing in play shows it.
+    HideUIUxMKT* uiTestMKT = nullptr;
 
 private:
     void OnCreated() override;

@@ -3,6 +3,7 @@
 #include "common_ui/feature_hooks.h"
 #include "core/game/game_manager.h"
 #include "core/game/manager_cache_resource.h"
+#include "core/game/manager_win_lose.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/tween/tween.h"
 #include "level_ui/play/popup_play.h"
@@ -157,7 +158,7 @@ void PopupWarningQuitLevel::OnQuit() {
 Routine PopupWarningQuitLevel::Quit() {
     SoundManager::Play(SoundKey::TapButton);
     // Vehicles still on their way must not win or lose a level that has been given up.
-    GameManager::Instance()->GameState = GameState::Lose;
+    GameManager::Get<Manager_WinLose>()->ForceChangeGameState(GameState::Lose);
     groupRevive_->Shown(false);
     groupContinue_->Shown(false);
     quit_->SetInteractable(false);

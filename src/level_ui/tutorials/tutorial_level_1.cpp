@@ -61,6 +61,8 @@ void Tutorial_Level_1::OnCreated() {
     tutorialMessage_ = &kit::Body(*panel_, "", 56);
     hand_ = &ui::AddWidget<HandCursor>(GetNode(), "Hand").Shown(false);
 
+    // The board opens a few frames before the first step, and a vehicle that left then would be waited for in vain.
+    GameManager::Get<Manager_BusMove>()->ConditionMove.Add(Bind([this] { return CurrentStepIndex() > 0; }));
     OnTutorialStart.Add([] { GameManager::Get<Manager_BusMove>()->AllowPointerOver(); });
     OnTutorialComplete.Add(Bind(&Tutorial_Level_1::EndTutorial));
 }

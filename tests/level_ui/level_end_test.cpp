@@ -1,0 +1,144 @@
+#include "level_ui/level_screen_test.h"
+#include "level_ui/lose/popup_game_lose.h"
+#include "level_ui/lose/popup_warning_quit_level.h"
+#include "level_ui/play/popup_play.h"
+#include "level_ui/win/popup_game_win.h"
+
+namespace lanehop {
+namespace {
+
+class Winning : public LevelScreenTest {
+protected:
+    /// Runs until the popup's buttons answer, and gives the level's gold.
+    int Win() {
+        Scenes::Register(SceneNames::kLoading, [](Node&) {});
+        const int gold = Player().CurrentGoldWinGame();
+        Open(TestLevel().Car(kRed, 0, 0));
+        Play({0});
+        EXPECT_TRUE(RunUntil([] { return CanPress("Next"); }));
+        return gold;
+    }
+};
+
+TEST_F(Winning, NextPaysOnceHoweverTheButtonsAreTapped) {
+    const int gold = Win(), before = Gold();
+    Press("Claim", 0.1);
+    Press("Next", 0.1);
+    Press("Next", 0.1);
+    Press("Claim", 1.5);
+    ads.FinishAll();
+    EXPECT_EQ(Gold(), before + gold);
+    EXPECT_FALSE(CanPress("Next") || CanPress("Claim"));
+}
+
+TEST_F(Winning, TwoAdsPayDoubleOnce) {
+    const int gold = Win(), before = Gold();
+    Press("Claim", 2);
+    Press("Claim", 2);
+    ASSERT_EQ(ads.ends.size(), 2u);
+    ads.FinishAll();
+    EXPECT_EQ(Gold(), before + 2 * gold);
+}
+
+TEST_F(Winning, AWonLevelCannotBeGivenUp) {
+    Open(TestLevel().Car(kRed, 0, 0));
+    Tap(0);
+    Press("Settings");
+    Press("Exit");
+    ASSERT_TRUE(IsShowing<PopupWarningQuitLevel>());
+    ASSERT_TRUE(RunUntil([] { return State() == GameState::Win; }));
+    EXPECT_FALSE(IsShowing<PopupWarningQuitLevel>());
+
+    Press("Settings");
+    Press("Exit");
+    EXPECT_FALSE(IsShowing<PopupWarningQuitLevel>());
+}
+
+class Losing : public LevelScreenTest {
+protected:
+    /// Vehicles 0 to 3 fill the lots with colours that are not up.
+    Losing() {
+        Open(TestLevel()
+                 .CarsInARow({kBlue, kGreen, kPink, kYellow, kRed})
+                 .Passengers({{kRed, 4}, {kBlue, 4}, {kGreen, 4}, {kPink, 4}, {kYellow, 4}}));
+    }
+
+    static void Lose() {
+        Play({0, 1, 2, 3});
+        ASSERT_TRUE(RunUntil(IsShowing<PopupGameLose>));
+        RunSeconds(0.5);
+    }
+    /// The captions of the revive buttons.
+    static std::string Offer() {
+        std::string offer;
+        for (const ui::TapTarget& target : ui::TapTargets())
+            if (target.name.starts_with("Revive")) offer += target.label.substr(target.label.rfind(' ') + 1) + " ";
+        return offer;
+    }
+};
+
+TEST_F(Losing, TheOfferGoesByTheRevivesOfThisAttemptAndOfAllBefore) {
+    const struct {
+        int earlierFirsts, thisAttempt, companionCharges;
+        const char* offer;
+    } cases[] = {{0, 0, 0, "Free "},         {0, 0, 1, "Free "}, {1, 0, 0, "Free(1) 500 "},
+                 {1, 0, 1, "Free(2) "},      {1, 1, 1, "1400 "}, {2, 0, 0, "Free(1) 1000 "},
+                 {3, 0, 0, "Free(1) 1000 "}, {3, 2, 0, "1800 "}, {3, 5, 0, "1800 "}};
+    for (const auto c : cases) {
+        while (Player().Data().revivalTime < c.earlierFirsts) Player().DoCountFirstReviveNotByAds();
+        GameManager::Instance()->RevivalCount = c.thisAttempt;
+        FeatureHooks::Instance().freeRevives = owner.Bind([c] { return c.companionCharges; });
+        PopupGameLose::Show();
+        RunSeconds(0.5);
+        EXPECT_EQ(Offer(), c.offer);
+        PopupGameLose::Get().HidePopup();
+    }
+}
+
+TEST_F(Losing, GoldBuysAReviveAndALotOnlyWhenThereIsEnough) {
+    Player().DoCountFirstReviveNotByAds();
+    Lose();
+    Press("ReviveGold");
+    EXPECT_EQ(State(), GameState::Lose);
+
+    Player().AddGold(620 - Gold(), "Cheat", "InGame");
+    Press("ReviveGold", 1);
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(Lots().size(), 5u);
+    EXPECT_EQ(Gold(), 120);
+    EXPECT_EQ(GoldOnCounter(), 120);
+    EXPECT_EQ(Player().Data().revivalTime, 2);
+}
+
+TEST_F(Losing, ADroppedAdBringsThePopupBackAndAWatchedOneRevives) {
+    Player().DoCountFirstReviveNotByAds();
+    Lose();
+    AdsManager::Instance().ShowRewardedVideo("GoldPack", {});  // the next request comes too soon after this one
+    Press("ReviveAds", 1.5);
+    EXPECT_EQ(ads.ends.size(), 1u);
+    EXPECT_TRUE(IsShowing<PopupGameLose>());
+
+    Press("ReviveAds", 1.5);
+    ads.FinishAll();
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(PopupUIManager::Instance().AmountPopupShowing(), 0);
+    EXPECT_EQ(Lots().size(), 4u);
+    EXPECT_EQ(Player().Data().revivalTime, 1);
+}
+
+TEST_F(Losing, ALevelThatWasGivenUpOffersNoRevive) {
+    Play({0, 1, 2});
+    Press("Settings");
+    Moves().AllowPointerOver();
+    Moves().MoveBus(Vehicle(3).Data.id);
+    Press("Exit", 0.1);
+    ASSERT_TRUE(RunUntil([] { return State() == GameState::Lose; }));
+    while (CanPress("Quit")) Press("Quit", 0.1);
+    Result().ShowNotifyTimeOut();
+    RunSeconds(5);
+    EXPECT_TRUE(IsShowing<PopupPlay>());
+    EXPECT_FALSE(IsShowing<PopupGameLose>());
+}
+
+}  // namespace
+}  // namespace lanehop

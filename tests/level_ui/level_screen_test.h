@@ -1,0 +1,64 @@
+// The fixture for a board with its whole interface around it, and ads that end when the test says.
+#pragma once
+
+#include "ads/ads_manager.h"
+#include "common_ui/feature_hooks.h"
+#include "common_ui/flow/flow_manager.h"
+#include "core/board_test.h"
+#include "engine/ui/inspection.h"
+#include "level_ui/hud/in_game_ui.h"
+#include "level_ui/level_screen.h"
+#include "level_ui/start/start_entries.h"
+#include "toolkit/popup/popup_ui_manager.h"
+
+namespace lanehop {
+
+/// Its ads stay up until FinishAll.
+struct HeldAds : Object, IAdNetwork {
+    bool IsInterstitialReady() const override { return true; }
+    bool IsRewardedReady() const override { return true; }
+    void ShowInterstitial(const std::string&, Action onClosed, Action) override { ends.push_back(onClosed); }
+    void ShowRewarded(const std::string&, Action onEarned, Action) override { ends.push_back(onEarned); }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+
+    void FinishAll() {
+        for (const Action& end : std::exchange(ends, {})) end();
+    }
+
+    std::vector<Action> ends;
+};
+
+class LevelScreenTest : public BoardTest {
+protected:
+    explicit LevelScreenTest(int level = 41) : BoardTest(level) {
+        FlowPriorityManager::Instance().FlowTutorialPriority = {{typeid(WrapperShowLevel), 1},
+                                                                {typeid(WrapperTutorialLevel), 3}};
+        AdsManager::Instance().SetNetwork(ads);
+    }
+    ~LevelScreenTest() override {
+        FlowPriorityManager::Instance() = {};
+        FeatureHooks::Instance() = {};
+    }
+
+    Handle<LevelPresenter> Furnish(Node& root, GameManager& game) override { return LevelScreen::AddTo(root, game); }
+
+    static bool CanPress(std::string_view name) { return ui::FindTapTarget(name).has_value(); }
+    /// Waits for the control, taps it, and runs that long.
+    static void Press(std::string_view name, double seconds = 0.5) {
+        ASSERT_TRUE(RunUntil([&] { return CanPress(name); })) << name;
+        Input::PostTap(ui::FindTapTarget(name)->pixel);
+        RunSeconds(seconds);
+    }
+    template <class Popup>
+    static bool IsShowing() {
+        return PopupUIManager::Instance().IsShowing(typeid(Popup));
+    }
+
+    static int Gold() { return Player().Data().gold; }
+    static int GoldOnCounter() { return InGameUI::Instance().GoldOutGame->cacheAmount; }
+
+    HeldAds ads;
+};
+
+}  // namespace lanehop

@@ -9,9 +9,8 @@ namespace {
 
 class Winning : public LevelScreenTest {
 protected:
-    /// Runs until the popup's buttons answer, and gives the level's gold.
+    /// Runs until the popup's buttons show, and gives the level's gold.
     int Win() {
-        Scenes::Register(SceneNames::kLoading, [](Node&) {});
         const int gold = Player().CurrentGoldWinGame();
         Open(TestLevel().Car(kRed, 0, 0));
         Play({0});
@@ -38,6 +37,22 @@ TEST_F(Winning, TwoAdsPayDoubleOnce) {
     ASSERT_EQ(ads.ends.size(), 2u);
     ads.FinishAll();
     EXPECT_EQ(Gold(), before + 2 * gold);
+}
+
+TEST_F(Winning, TheStreakAndTheChestHoldTheButtonsAndLeaveTheCounterRight) {
+    Player().WinLevel();
+    const int streakGold = Player().GoldWinStreakAmount(), gold = Win(), withChest = Gold();
+    ASSERT_GT(streakGold, 0);
+    Press("Next");
+    EXPECT_TRUE(ads.ends.empty());
+
+    ASSERT_TRUE(RunUntil(IsShowing<PopupReward>));
+    Press("Claim", 5);
+    EXPECT_EQ(GoldOnCounter(), withChest);
+    Press("Next");
+    ads.FinishAll();
+    EXPECT_EQ(Gold(), withChest + gold + streakGold);
+    EXPECT_TRUE(RunUntil([] { return GoldOnCounter() == Gold(); }, 1.5));
 }
 
 TEST_F(Winning, AWonLevelCannotBeGivenUp) {

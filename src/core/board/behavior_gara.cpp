@@ -49,6 +49,10 @@ void Behavior_Gara::UpdateMaterial() {
     model_.renderer->material = next == textures.end() ? model_.emptyMaterial : next->second;
 }
 
+void Behavior_Gara::LoadBlockedBy() {
+    if (!GameManager::Get<Manager_Level>()->IsBlockingHeld()) IsBlockedByAny();
+}
+
 bool Behavior_Gara::IsBlockedByAny() {
     // The vehicle on its way out has the exit.
     if (IsReleasing()) return true;

@@ -15,7 +15,7 @@ public:
 
     /// Tests the exit and, if it is free, starts to release a vehicle (but never in the editor).
     bool IsBlockedByAny();
-    void LoadBlockedBy() override { IsBlockedByAny(); }
+    void LoadBlockedBy() override;
     bool IsReleasing() const { return release_.IsRunning(); }
 
     /// The board objects that overlap it.

@@ -47,6 +47,8 @@ public:
                  Callback<void(Node&)> onBound = {});
     void Binding(const std::vector<Handle<Behavior_Bus>>& targets, Callback<void(Behavior_Bus&)> onClick = {},
                  Callback<void(Behavior_Bus&)> onBound = {}, Callback<bool(Behavior_Bus&)> clickCondition = {});
+    /// Has the binding take hold now, where no tap can count twice.
+    void SkipBindingDelay() { pendingBind_.Complete(); }
     /// Removes the binding, also one that has not taken hold yet.
     void Unbinding();
 

@@ -111,7 +111,8 @@ Routine Manager_BusMove::CoMoveBus(int id) {
     Behavior_Bus* bus = level_->FindBus(id);
     if (!bus || !CanMove(*bus)) co_return;
     co_await NextFrame();
-    while (bus->IsBumping() && bus->IsLive()) co_await NextFrame();
+    // A spotlight may have lifted it off the board since it was asked.
+    while ((bus->IsBumping() || level_->IsBlockingHeld()) && bus->IsLive()) co_await NextFrame();
     if (level_->FindBus(id) != bus || bus->BusState != BusState::OnStart) co_return;
 
     Behavior_ParkingLot* lot = level_->FirstFreeLot();

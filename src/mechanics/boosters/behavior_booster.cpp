@@ -89,6 +89,10 @@ void Behavior_Booster::BonusWinStreak() {
 
 void Behavior_Booster::UseBooster() {
     SoundManager::Play(SoundKey::TapButton);
+    AnswerTap();
+}
+
+void Behavior_Booster::AnswerTap() {
     if (isInAdditionalSteps_) return ForceCancelBooster();
     if (IsLocked()) return NotifierCommon::Show(fmt::format("Reach level {} to unlock!", LevelUnlock()));
     const Manager_Level& level = *GameManager::Get<Manager_Level>();

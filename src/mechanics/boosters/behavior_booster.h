@@ -94,6 +94,8 @@ protected:
     void OnStarted() override;
     void OnDestroyed() override;
 
+    /// UseBooster without its click.
+    void AnswerTap();
     /// Why it cannot be used on the board as it stands; empty if it can.
     virtual std::string Refusal() { return {}; }
     /// Spends a use and applies the effect.

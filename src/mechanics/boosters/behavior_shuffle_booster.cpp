@@ -95,6 +95,7 @@ void Behavior_ShuffleBooster::SwapColors() {
         std::erase(left, a);
         std::erase(left, b);
     };
+    if (!take(firstBus_) || !take(secondBus_)) CanShuffle();  // one has left while the banner showed
     swap(take(firstBus_), take(secondBus_));
     while (!left.empty()) {
         Behavior_Bus* bus = left.front();

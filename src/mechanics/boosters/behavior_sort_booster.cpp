@@ -3,6 +3,7 @@
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
 #include "core/passengers/manager_passenger.h"
+#include "toolkit/notify/notifier_common.h"
 
 namespace lanehop {
 namespace {
@@ -22,17 +23,19 @@ Behavior_SortBooster::Behavior_SortBooster(Handle<IBoosterScreen> screen) : Beha
 
 void Behavior_SortBooster::OnStarted() {
     Behavior_Booster::OnStarted();
-    Mask().Banner().Anchor(ui::Center).At(0, -60);
     auto& confirm = AdditionalSteps().AddStep<TutorialStep>("Confirm");
     confirm.OnTutorialStepStart.Add(Bind(&Behavior_SortBooster::Step1_Start));
     kit::Button(confirm.GetNode(), "Sort Now", kit::Green, Bind([this, &confirm] {
                     if (IsInAdditionalSteps()) confirm.CompleteTutorialStep();
                 }))
-        .At(0, -310)
+        .At(0, -120)
         .Pulsing();
 }
 
-std::string Behavior_SortBooster::Refusal() { return IsAnyLotTaken() ? "" : "No car on parking to sort now"; }
+void Behavior_SortBooster::UseBooster() {
+    if (IsAnyLotTaken() || IsInAdditionalSteps()) return Behavior_Booster::UseBooster();
+    NotifierCommon::Show("No car on parking to sort now");
+}
 
 bool Behavior_SortBooster::CanShowHint() const { return Behavior_Booster::CanShowHint() && IsAnyLotTaken(); }
 

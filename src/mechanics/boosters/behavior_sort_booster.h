@@ -9,11 +9,11 @@ namespace lanehop {
 class Behavior_SortBooster : public Behavior_Booster {
 public:
     explicit Behavior_SortBooster(Handle<IBoosterScreen> screen);
+    void UseBooster() override;
     bool CanShowHint() const override;
 
 private:
     void OnStarted() override;
-    std::string Refusal() override;
     void Step1_Start();
     void EndAdditionalSteps() override;
     void ApplyBoosterEffect() override { StartRoutine(Sort()); }

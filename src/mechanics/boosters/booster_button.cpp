@@ -1,5 +1,6 @@
 #include "mechanics/boosters/booster_button.h"
 
+#include "core/board/dimensions.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/particles.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float kButtonSize = 186;
 constexpr Vec2 kBadgePlace{66, -62};
+/// In the world: over the lots, clear of both the queue and the vehicles at any screen shape.
+constexpr Vec3 kBannerPlace{0, 0, Board::kLotY - 0.2f};
 
 }  // namespace
 
@@ -74,16 +77,16 @@ BoosterMask& BoosterMask::AddToScene(std::string boosterName, Sprite icon, Actio
     mask.group_->SetAlpha(0);
     ui::AddImage(mask, Rgb(0x4A5680, 0.92f)).Named("Mask").GetNode().Add<ui::Button>(std::move(onTap));
 
-    mask.banner_ =
-        &ui::AddImage(mask, Sprite("kit/panel")).BorderScale(0.6f).Size(940, 260).Anchor(ui::Top).At(0, -300);
-    kit::Picture(*mask.banner_, icon, 170).Anchor(ui::Left).At(140, 10);
-    kit::Label(*mask.banner_, std::move(boosterName), 68).Size(620, 84).At(100, 52);
+    mask.banner_ = &ui::AddImage(mask, Sprite("kit/panel")).BorderScale(0.6f).Size(940, 220);
+    kit::Picture(*mask.banner_, icon, 150).Anchor(ui::Left).At(140, 10);
+    kit::Label(*mask.banner_, std::move(boosterName), 68).Size(620, 84).At(100, 44);
     mask.prompt_ = &kit::Caption(*mask.banner_, "", 52).Size(620, 70).At(100, -28);
     return mask;
 }
 
 void BoosterMask::FadeIn(float seconds) {
     Shown(true);
+    banner_->GetNode().SetPosition(ui::BoardToCanvas(kBannerPlace));
     Tween::KillAll(group_);
     Tween::Fade(group_, 1, seconds);
 }

@@ -44,8 +44,6 @@ public:
     void FadeOut(float seconds);
     /// An empty prompt hides the banner.
     void Prompt(std::string text);
-    /// Near the top at first, clear of the vehicles.
-    ui::Image& Banner() const { return *banner_; }
 
 private:
     ui::Group* group_ = nullptr;

@@ -52,14 +52,18 @@ bool VehiclePicker::IsSpotlit(Behavior_Bus& bus) const { return spotlight_ && sp
 void VehiclePicker::OnLateUpdate() {
     if (!spotlight_) return;
     const Manager_Level& level = *GameManager::Get<Manager_Level>();
-    if (std::ranges::all_of(pickedIds_, [&](int id) { return level.FindBus(id); })) return Refresh();
-    ForgetPicks();
-    onPickLost_();
+    if (!std::ranges::all_of(pickedIds_, [&](int id) { return level.FindBus(id); })) {
+        ForgetPicks();
+        onPickLost_();
+    } else if (Refresh()) {
+        // A belt changes the targets several times a second, and the player's tap must not fall into a gap.
+        step_->SkipBindingDelay();
+    }
 }
 
-void VehiclePicker::Refresh() {
+bool VehiclePicker::Refresh() {
     std::vector<Handle<Behavior_Bus>> targets;
-    std::vector<Node*> lit;
+    std::vector<Node*> lit{GameManager::Get<Manager_Level>()->PassengerStart};
     for (Behavior_Bus* bus : StandingVehicles()) {
         const bool picked = std::ranges::count(picks_, Handle(bus)) > 0;
         // One that is sliding out of its garage takes no taps yet.
@@ -69,10 +73,11 @@ void VehiclePicker::Refresh() {
         if (offered || picked) lit.push_back(&bus->GetNode());
     }
     spotlight_->ShowOnly(lit);
-    if (targets == targets_) return;
+    if (targets == targets_) return false;
     targets_ = std::move(targets);
     step_->Binding(targets_, Bind(&VehiclePicker::Mark), {},
                    Bind([](Behavior_Bus& bus) { return Moves().CanMove(bus); }));
+    return true;
 }
 
 void VehiclePicker::Mark(Behavior_Bus& bus) {

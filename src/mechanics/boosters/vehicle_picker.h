@@ -19,8 +19,8 @@ public:
     /// Whether a mechanic keeps it from the boosters.
     static bool IsClaimed(const Behavior_Bus& bus);
 
-    /// Spotlights the vehicles that pass the filter, beside those picked so far. A tap on one that may move completes
-    /// the step. `onPickLost` runs if a picked vehicle then leaves the board by itself.
+    /// Spotlights the vehicles that pass the filter, those picked so far and the queue. A tap on one that may move
+    /// completes the step. `onPickLost` runs if a picked vehicle then leaves the board by itself.
     void Offer(RuntimeClickTutorialStep& step, Filter filter, Action onPickLost);
     /// In the order they were picked. They stay listed after End.
     const std::vector<Handle<Behavior_Bus>>& Picks() const { return picks_; }
@@ -30,7 +30,8 @@ public:
 
 private:
     void OnLateUpdate() override;
-    void Refresh();
+    /// True if the targets have changed, and are being bound again.
+    bool Refresh();
     void Mark(Behavior_Bus& bus);
     void Unmark();
     bool IsSpotlit(Behavior_Bus& bus) const;

@@ -63,7 +63,8 @@ Routine Manager_ChaosBus::Drive() {
     for (Behavior_Bus* bus : waiting_.Keys()) {
         while (waiting_.contains(bus) && !bus->BlockedBy) {
             // A request made under a booster or a popup would be taken and then come to nothing.
-            if (Moves().IsLive() && Manager_BusMove::IsNotBlockByUI() && Moves().TryMoveBus(bus->Data.id)) {
+            const bool boardIsFree = Moves().IsLive() && !Level().IsBlockingHeld() && Manager_BusMove::IsNotBlockByUI();
+            if (boardIsFree && Moves().TryMoveBus(bus->Data.id)) {
                 StopTweening(*bus);
             } else {
                 // Frame by frame, so as to ask again only after the vehicle before it has taken its lot.

@@ -10,6 +10,7 @@
 #include "mechanics/boosters/merge/behavior_merged_bus.h"
 #include "mechanics/boosters/take_vehicle.h"
 #include "toolkit/kit/sparks.h"
+#include "toolkit/notify/notifier_common.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
@@ -59,10 +60,12 @@ bool Behavior_MergeBooster::HasWeight(int weight) {
     });
 }
 
-std::string Behavior_MergeBooster::Refusal() {
-    if (!HasWeight(kVanSeats) || !HasWeight(kCarSeats)) return "Not enough CAR & VAN";
-    return FreeOrdinaryLot() ? "" : "No free parking lot";
+void Behavior_MergeBooster::UseBooster() {
+    if (IsInAdditionalSteps() || (HasWeight(kVanSeats) && HasWeight(kCarSeats))) return Behavior_Booster::UseBooster();
+    NotifierCommon::Show("Not enough CAR & VAN");
 }
+
+std::string Behavior_MergeBooster::Refusal() { return FreeOrdinaryLot() ? "" : "No free parking lot"; }
 
 void Behavior_MergeBooster::CancelBooster() {
     if (AdditionalSteps().CurrentStepIndex() == 0) Behavior_Booster::CancelBooster();

@@ -15,6 +15,7 @@ public:
 
     /// Whether a vehicle with that many seats can be picked.
     static bool HasWeight(int weight);
+    void UseBooster() override;
     /// Ignored after the first pick.
     void CancelBooster() override;
 

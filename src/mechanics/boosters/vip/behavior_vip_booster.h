@@ -20,6 +20,7 @@ public:
     std::string BoosterName() const override;
     std::string BoosterDescription() const override;
     Sprite BoosterSprite() const override;
+    void UseBooster() override { AnswerTap(); }
     /// The VIP lot appears with it.
     void UnlockBoosterAnimation() override;
     void UpgradeToSuperVIPAnimation() { Button().IconImage().SetSprite(BoosterSprite()); }

@@ -61,5 +61,18 @@ TEST_F(Programs, TheDriverGoesOnWithStandardInputAfterARestartAndItsCommandLineH
     EXPECT_EQ(Json::Parse(outcome.out).Get("scene").AsString(), "Gallery");
 }
 
+TEST_F(Programs, TheSameSeedAndScriptGiveTheSameGame) {
+    std::string script = "ready\n";
+    for (int round = 0; round < 6; ++round) script += "monkey 15\nstate\n";
+    const auto play = [&](int seed) {
+        const Outcome outcome = Launch(fmt::format("lanehop-drive --level 3 --seed {} -", seed), script);
+        EXPECT_EQ(outcome.status, 0) << outcome.error;
+        return outcome.out;
+    };
+    const std::string first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
 }  // namespace
 }  // namespace lanehop

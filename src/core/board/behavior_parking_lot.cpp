@@ -50,7 +50,9 @@ void Behavior_ParkingLot::SetVip() {
 }
 
 void Behavior_ParkingLot::OnPress() {
-    if (GameManager::IsPlaying() && Manager_BusMove::IsNotBlockByUI()) OnClickBuy();
+    if (!GameManager::IsPlaying() || !Manager_BusMove::IsNotBlockByUI()) return;
+    // A popup opened now would get this same press, on whichever of its buttons lies over the lot.
+    After(NextFrame(), [this] { OnClickBuy(); });
 }
 
 void Behavior_ParkingLot::OnClickBuy() {

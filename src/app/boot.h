@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "toolkit/scene/load_scene_manager.h"
@@ -10,14 +9,13 @@
 namespace lanehop {
 
 struct BootOptions {
-    /// Empty for the usual one.
-    std::filesystem::path dataFolder;
     std::uint64_t seed = 0;
     /// Empty opens none.
     std::string firstScene = SceneNames::kStart;
 };
 
-/// Opens the saves and readies the game. The first scene opens at the end of the first frame.
+/// Opens the saves and readies the game; the data folder and the server are chosen by now. The first scene opens at
+/// the end of the first frame.
 void Boot(const BootOptions& options);
 
 /// Quits in good order: pending saves are written and the store is closed.

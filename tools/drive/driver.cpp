@@ -6,11 +6,13 @@
 #include "core/level/level_messages.h"
 #include "core/level/load_level_extensions.h"
 #include "drive/gallery.h"
+#include "drive/server_link.h"
 #include "drive/subjects/subjects.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
+#include "engine/io/prefs.h"
 #include "engine/io/record.h"
 #include "engine/loop/application.h"
 #include "engine/render/screen.h"
@@ -25,14 +27,10 @@ constexpr std::int64_t kFirstLaunchMilliseconds = 1'767'614'400'000;  // Monday 
 constexpr int kTapFrames = 4;
 constexpr int kLongestSide = 8192;
 
-/// A relative path is looked for among the journeys too, so that they run from any folder.
 void InstallLevel(int level, const std::filesystem::path& file) {
-    auto text = Files::Read(file);
-    if (!text) text = Files::Read(std::filesystem::canonical(Paths::Assets()) / "../tests/journeys" / file);
-    if (!text) Fail("cannot read {}", file.string());
     SCUpdateAllLevels download;
     download.last_version = GameContext::versionOfLevel + 1;
-    download.levels_data = {{level, LoadLevelExtensions::Compress(std::to_string(level), *text).value()}};
+    download.levels_data = {{level, StoredLevelText(level, file)}};
     download.OnData();
 }
 
@@ -74,6 +72,13 @@ bool Fits(const Words& usage, const Words& words) {
 
 }  // namespace
 
+std::string StoredLevelText(int level, const std::filesystem::path& file) {
+    auto text = Files::Read(file);
+    if (!text) text = Files::Read(std::filesystem::canonical(Paths::Assets()) / "../tests/journeys" / file);
+    if (!text) Fail("cannot read {}", file.string());
+    return LoadLevelExtensions::Compress(std::to_string(level), *text).value();
+}
+
 Driver::Driver(Options options, Run run)
     : options(std::move(options)), random(this->options.seed + run.restarts), run_(std::move(run)) {
     Log::SetEnabled(false);
@@ -83,7 +88,10 @@ Driver::Driver(Options options, Run run)
     });
 }
 
-Driver::~Driver() { Log::SetListener({}); }
+Driver::~Driver() {
+    ServerLink::Instance().Close();
+    Log::SetListener({});
+}
 
 bool Driver::Play() {
     std::string place = "launch";
@@ -111,11 +119,13 @@ void Driver::Launch() {
     LoadClock(run_);
     Resize(run_.size);
     phone.network.reachable = run_.online;
+    Paths::SetData(run_.dataDir);
+    ServerLink::Instance().Open(options);
     Scenes::Register(kGalleryScene, BuildGallery);
     // After a restart the game launches as usual, on the save as the script has left it.
     const int level = run_.restarts == 0 ? std::max(options.level, options.progress) : 0;
     const bool direct = level > 0 && options.level > 0;
-    Boot({.dataFolder = run_.dataDir, .seed = options.seed + run_.restarts, .firstScene = direct ? "" : options.scene});
+    Boot({.seed = options.seed + run_.restarts, .firstScene = direct ? "" : options.scene});
     if (level > 0) SetSavedLevel(level);
     if (level > 0 && !options.levelFile.empty()) InstallLevel(level, options.levelFile);
     if (direct) OpenLevelDirectly();
@@ -142,7 +152,9 @@ void Driver::Quit() {
 }
 
 void Driver::Restart(Ending ending) {
-    ending == Ending::Quit ? Quit() : SaveClock(run_);
+    ending == Ending::Killed ? SaveClock(run_) : Quit();
+    if (ending == Ending::SavesLost) std::filesystem::remove(Prefs::File());
+    ServerLink::Instance().Close();
     run_.online = phone.network.reachable;
     ++run_.restarts;
     HandOver(run_);
@@ -156,6 +168,7 @@ void Driver::CheckLog() {
 void Driver::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         Application::RunFrame(kFrameSeconds);
+        ServerLink::Instance().AfterFrame(kFrameSeconds);
         CheckLog();
     }
 }

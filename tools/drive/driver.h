@@ -19,6 +19,10 @@ template <class... Args>
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// That file's level in the form in which it is stored as level N. A relative path is looked for among the journeys
+/// too, so that they run from any folder.
+std::string StoredLevelText(int level, const std::filesystem::path& file);
+
 class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -42,7 +46,7 @@ public:
     /// "WxH"
     void Resize(const std::string& size);
 
-    enum class Ending { Quit, Killed };
+    enum class Ending { Quit, Killed, SavesLost };
     /// The script goes on at its next line, in a new process.
     [[noreturn]] void Restart(Ending ending);
 

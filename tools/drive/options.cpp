@@ -39,6 +39,10 @@ Options ParseOptions(Words arguments) {
     app.add_option("--level-file", options.levelFile, "Store this file as the downloaded form of that level")
         ->type_name("FILE")
         ->default_str("");
+    app.add_flag("--backend", options.backend, "Use the embedded back end; by default there is no server");
+    app.add_option("--server", options.server, "Use that game server, and run in real time")
+        ->type_name("HOST[:PORT]")
+        ->excludes("--backend");
     app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
 
     try {

@@ -23,6 +23,10 @@ struct Options {
     int level = 0;
     /// Played in the place of that level's own file.
     std::filesystem::path levelFile;
+    /// Use the embedded back end.
+    bool backend = false;
+    /// "HOST[:PORT]" of an outside game server. With neither there is no server.
+    std::string server;
     std::string scene = SceneNames::kStart;
 };
 

@@ -86,7 +86,9 @@ Steps VConfigInit() {
     }
     const auto fetch = std::make_shared<UnitAction>(UpdateFromWeb);
     fetch->Schedule();
-    while (!fetch->Ended()) co_yield {};
+    do {
+        co_yield {};
+    } while (!fetch->Ended());
 }
 
 }  // namespace lanehop

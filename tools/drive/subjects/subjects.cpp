@@ -9,6 +9,7 @@ const std::vector<Subject>& AllSubjects() {
         BoardSubject(),   // the level
         InputSubject(),   // fingers and keys
         PhoneSubject(),   // time, the network, restarts
+        ServerSubject(),  // the link and the embedded back end
         ChecksSubject(),  // the state and what is expected of it
         StressSubject(),  // the monkey and the benchmark
     };

@@ -32,6 +32,7 @@ Subject PlayerSubject();
 Subject BoardSubject();
 Subject InputSubject();
 Subject PhoneSubject();
+Subject ServerSubject();
 Subject ChecksSubject();
 Subject StressSubject();
 

@@ -1,0 +1,103 @@
+#include "app/server/p_network_behavior.h"
+
+#include <charconv>
+#include <iterator>
+#include <sstream>
+
+#include "app/server/account_messages.h"
+#include "core/level/level_messages.h"
+#include "core/level/load_level_extensions.h"
+#include "engine/base/time.h"
+#include "engine/io/prefs.h"
+#include "engine/io/settings.h"
+#include "engine/loop/application.h"
+#include "platform/network.h"
+#include "player/config/game_context.h"
+#include "toolkit/time/wrapper_time.h"
+
+namespace lanehop {
+namespace {
+
+constexpr char kLastVersionKey[] = "LAST_VERSION";
+constexpr int kTimeRequestSeconds = 10;
+constexpr float kTimeAfterFocusSeconds = 0.5f;
+
+template <class Integer>
+std::optional<Integer> WholeNumber(std::string_view text) {
+    Integer number = 0;
+    const auto [rest, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && rest == text.end() ? std::optional(number) : std::nullopt;
+}
+
+/// "1.2.3" is 123000.
+std::optional<int> VersionNumber(std::string version) {
+    std::erase_if(version, [](unsigned char c) { return !std::isdigit(c); });
+    return version.empty() ? std::nullopt : WholeNumber<int>(version + "000");
+}
+
+/// These compare as versions do: 1.10 is after 1.9.
+std::vector<int> VersionParts(std::string version) {
+    std::ranges::replace(version, '.', ' ');
+    std::istringstream numbers(version);
+    return {std::istream_iterator<int>(numbers), {}};
+}
+
+void SetClock(std::int64_t milliseconds) {
+    GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(milliseconds);
+}
+
+void OnSystemTime(const CSSCResponse& answer) {
+    const auto milliseconds = WholeNumber<std::int64_t>(answer.message);
+    answer.success&& milliseconds ? SetClock(*milliseconds) : GetSystemTimeByLocal();
+}
+
+}  // namespace
+
+void GetSystemTimeByLocal() { SetClock(WallClock::NowMilliseconds()); }
+
+void PNetworkBehavior::OnInstanceCreated() {
+    NetMonobehavior::OnInstanceCreated();
+    Application::OnFocus().Add(Bind(&PNetworkBehavior::OnFocus));
+}
+
+void PNetworkBehavior::OnInitializedSession() {
+    GetSystemTime();
+    login_.Stop();
+    login_ = StartRoutine(LogIn());
+}
+
+void PNetworkBehavior::OnFocus(bool focused) {
+    if (focused) After(WaitSeconds(kTimeAfterFocusSeconds), [this] { GetSystemTime(); });
+}
+
+void PNetworkBehavior::GetSystemTime() {
+    if (!IsSessionActive() || !Network::IsReachable()) return GetSystemTimeByLocal();
+    CSSystemTime request;
+    if (const auto future = Send(request, VFuture::PROCESSED, kTimeRequestSeconds)) future->onResponse = OnSystemTime;
+}
+
+Routine PNetworkBehavior::LogIn() {
+    co_await NextFrame();
+    co_await WaitUntil([this] { return recordsReady_; });
+    const std::optional<int> version = VersionNumber(Settings().version);
+    if (!version) co_return Log::Error("Cannot log in as version \"{}\"", Settings().version);
+
+    CSLogin login;
+    login.device_id = GameContext::DeviceID();
+    login.app_version_int = *version;
+    login.Send();
+}
+
+void PNetworkBehavior::DoCheckLevel() {
+    const std::string& version = Settings().version;
+    const bool isFirstCheck = !Prefs::HasKey(kLastVersionKey);
+    const bool isUpdated = !isFirstCheck && VersionParts(version) > VersionParts(Prefs::GetString(kLastVersionKey));
+
+    if (isFirstCheck || isUpdated) Prefs::SetString(kLastVersionKey, version);
+    if (isFirstCheck || isUpdated || Prefs::GetInt(kLevelVersionKey) < GameContext::versionOfLevel)
+        Prefs::SetInt(kLevelVersionKey, GameContext::versionOfLevel);
+    if (isUpdated) LoadLevelExtensions::ClearServerLevel();
+    After(NextFrame(), [] { CSCheckAllLevels().Send(); });
+}
+
+}  // namespace lanehop

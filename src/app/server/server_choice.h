@@ -1,0 +1,34 @@
+// Which server the game talks to. Each choice only changes the settings, so make it before Boot.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "backend/backend.h"
+
+namespace lanehop {
+
+/// No game server, event log or A/B service.
+void UseNoServer();
+
+/// The game server at "HOST", "HOST:PORT" or "[IPV6]:PORT". Throws std::invalid_argument for anything else.
+void UseServer(std::string_view address);
+
+/// All three, inside this process: on free loopback ports, on the game's clock, with their state in the data folder.
+class EmbeddedBackend {
+public:
+    /// Throws if it cannot start.
+    explicit EmbeddedBackend(const std::filesystem::path& levelsFolder = {});
+
+    void Stop() { running_.reset(); }
+    /// On the same ports as before.
+    void Start();
+    /// Null while it is stopped.
+    backend::Backend* Running() { return running_ ? &*running_ : nullptr; }
+
+private:
+    backend::Options options_;
+    std::optional<backend::Backend> running_;
+};
+
+}  // namespace lanehop

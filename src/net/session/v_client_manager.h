@@ -1,0 +1,36 @@
+// The table of the server's messages, by event name. It starts with the session's own; app/ adds the game's.
+#pragma once
+
+#include <concepts>
+#include <map>
+#include <memory>
+
+#include "engine/base/immortal.h"
+#include "net/message.h"
+
+namespace lanehop {
+
+class VClientManager {
+public:
+    static VClientManager& Instance() { return Immortal<VClientManager>(); }
+    VClientManager();
+
+    /// Of two classes with one event name, the later handles it.
+    template <std::derived_from<SCMessage>... Messages>
+    void Register() {
+        ((evt2Type_[Messages().GetEvent()] = &ReadAs<Messages>), ...);
+    }
+
+    /// The whole message, before it has had any effect. Throws JsonError for an unknown event or an unfit payload.
+    std::unique_ptr<SCMessage> Read(std::string_view event, const Json& payload) const;
+
+private:
+    template <class Message>
+    static std::unique_ptr<SCMessage> ReadAs(const Json& payload) {
+        return std::make_unique<Message>(FromJsonValue<Message>(payload));
+    }
+
+    std::map<std::string, std::unique_ptr<SCMessage> (*)(const Json&), std::less<>> evt2Type_;
+};
+
+}  // namespace lanehop

@@ -99,7 +99,7 @@ using MouseInGame = EngineTest;
 TEST_F(MouseInGame, WinsTheFirstLevelFromAFreshInstall) {
     const XServer server;
     Window window("Mouse");
-    Boot({.dataFolder = TempDir()});
+    Boot({});
 
     bool won = false;
     owner.StartRoutine([&]() -> Routine {

@@ -6,6 +6,7 @@
 #include "engine/io/record.h"
 #include "player/config/game_context.h"
 #include "player/records/client_data.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop::drive {
 namespace {
@@ -59,7 +60,6 @@ Json FromBackend() {
 
 Json Logins(const backend::Backend& server) { return server.LoginCount(); }
 Json Previews(const backend::Backend& server) { return server.Previews().size(); }
-Json UdpSessions(const backend::Backend& server) { return server.UdpSessions().size(); }
 
 Json LoggedTables(const backend::Backend& server) {
     std::set<std::string> tables;
@@ -77,10 +77,10 @@ Subject ServerSubject() {
                          {"save-preview FILE", "writes the last picture it was sent", SavePreview},
                          {"lose-saves", "restarts with no saved records, but the same device id", LoseSaves}},
             .state = {{"connected", [] { return Json(IsServerConnected()); }},
+                      {"gameDay", [] { return Json(WrapperTime::CurrentDay()); }},
                       {"userCode", [] { return Json(ClientData::UserInfo().code); }},
                       {"previewWanted", [] { return Json(GameContext::sendScreenShot()); }},
                       {"backendLogins", FromBackend<Logins>},
-                      {"backendUdpSessions", FromBackend<UdpSessions>},
                       {"backendPreviews", FromBackend<Previews>},
                       {"backendTables", FromBackend<LoggedTables>}}};
 }

@@ -34,11 +34,6 @@ Routine VFutureManager::Run() {
     }
 }
 
-bool VFutureManager::IsExpected(const VFuture& future) const {
-    const auto entry = timeout2Futures_.find(future.timeOut);
-    return entry != timeout2Futures_.end() && entry->second.contains(future.messageId);
-}
-
 void VFutureManager::OnResponse(const CSSCResponse& response) {
     const auto pending = messageId2Future_.find(response._id.value_or(""));
     if (pending == messageId2Future_.end()) return;
@@ -49,7 +44,8 @@ void VFutureManager::OnResponse(const CSSCResponse& response) {
         return Log::Error("CSSC Error \n{}", failure.what());
     }
     messageId2Future_.erase(future->messageId);
-    if (IsExpected(*future)) timeout2Futures_[future->timeOut].erase(future->messageId);
+    if (const auto due = timeout2Futures_.find(future->timeOut); due != timeout2Futures_.end())
+        due->second.erase(future->messageId);
 }
 
 }  // namespace lanehop

@@ -33,8 +33,6 @@ public:
     std::shared_ptr<VFuture> Put(VMessage& request, VFuture::Moment moment, int timeOutSeconds);
     /// The sweep, without end: takes the futures whose time is out off the list of those expected.
     Routine Run();
-    /// Whether its answer has neither come nor been given up by the sweep.
-    bool IsExpected(const VFuture& future) const;
 
 private:
     void OnResponse(const CSSCResponse& response);

@@ -1,0 +1,89 @@
+#include "levelgen/generator.h"
+
+#include "core/board/dimensions.h"
+#include "levelgen/layout.h"
+#include "levelgen/opening.h"
+#include "levelgen/players.h"
+#include "levelgen/queue.h"
+#include "levelgen/roles.h"
+
+namespace lanehop::levelgen {
+namespace {
+
+constexpr int kBoardsToCompare = 6, kMostLayouts = 2000;
+constexpr int kQueuesToTry = 24, kGamesPerQueue = 40;
+constexpr float kCloseEnough = 0.06f;
+/// From here on a careless player should nearly always lose.
+constexpr int kFirstThinkingLevel = 20;
+
+/// It has every size, stays on the field, and starts with a free car and van for the merge booster.
+bool IsPresentable(const Draft& draft) {
+    std::set<int> sizes, freeSizes;
+    for (int i = 0; i < draft.Count(); ++i) {
+        const Piece& piece = draft.pieces[i];
+        const Vec2 center = piece.plot.Center(), reach{piece.plot.Reach({1, 0}), piece.plot.Reach({0, 1})};
+        if (!Board::kField.Contains(center - reach) || !Board::kField.Contains(center + reach)) return false;
+        if (piece.kind != Piece::Kind::Vehicle || piece.role == Piece::Role::Mission) continue;
+        sizes.insert(piece.seats);
+        if (draft.InTheWay(i).none()) freeSizes.insert(piece.seats);
+    }
+    return sizes.size() == kSeatCounts.size() && freeSizes.contains(kCarSeats) && freeSizes.contains(kVanSeats);
+}
+
+/// Of several boards, the one whose pattern is the most whole.
+Draft ChooseBoard(const Recipe& recipe, Rng& rng) {
+    const auto flaws = [&](const Layout& layout) {
+        return 2 * layout.holes + std::abs(layout.draft.Count() - recipe.vehicles);
+    };
+    std::vector<Layout> layouts;
+    for (int i = 0; i < kMostLayouts && std::ssize(layouts) < kBoardsToCompare; ++i) {
+        std::optional<Layout> layout = LayOut(recipe, rng);
+        if (layout && CastRoles(layout->draft, recipe, rng) && IsPresentable(layout->draft))
+            layouts.push_back(std::move(*layout));
+    }
+    if (layouts.empty()) throw std::runtime_error(fmt::format("no board fits the recipe of level {}", recipe.level));
+    return std::ranges::min_element(layouts, {}, flaws)->draft;
+}
+
+float Miss(const Odds& odds, const Recipe& recipe) {
+    const float careless = recipe.level >= kFirstThinkingLevel ? odds.carelessWins
+                           : recipe.greedyWins == 1            ? 1 - odds.carelessWins
+                                                               : 0;
+    return std::abs(odds.greedyWins - recipe.greedyWins) + careless / 2 + 4 * odds.jams;
+}
+
+/// Tries queues, each with more or less bite than the last, until the simulated players fare as they should.
+Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
+    Draft best;
+    float bestMiss = std::numeric_limits<float>::max(), bite = 1 - recipe.greedyWins;
+    for (int i = 0; i < kQueuesToTry && bestMiss > kCloseEnough; ++i) {
+        MakeQueue(draft, recipe.colors, bite, rng);
+        const Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
+        if (const float miss = Miss(odds, recipe); miss < bestMiss) std::tie(best, bestMiss) = std::pair(draft, miss);
+        bite = Clamp01(bite + 0.4f * (odds.greedyWins - recipe.greedyWins));
+    }
+    return best;
+}
+
+}  // namespace
+
+Draft Generate(const Recipe& recipe) {
+    if (std::optional<Draft> handMade = OpeningLevel(recipe.level)) return *handMade;
+    Rng rng(recipe.level);
+    return TuneQueue(ChooseBoard(recipe, rng), recipe, rng);
+}
+
+SupriseMissionSheet SurpriseMissionFor(const Recipe& recipe) {
+    constexpr struct {
+        int cooldown, sizes, colors, amount;
+    } kMissions[] = {{45, 0, 0, 30}, {45, 1, 0, 2}, {60, 0, 1, 12}, {60, 2, 0, 4}, {30, 0, 0, 36}, {60, 0, 2, 20}};
+    Rng rng(recipe.level);
+    const auto& [cooldown, sizes, colors, amount] = rng.Pick(kMissions);
+    return {.level = recipe.level,
+            .cooldown = cooldown,
+            .vehicleTypeAmount = sizes,
+            .colorAmount = colors,
+            .requireAmount = amount};
+}
+
+}  // namespace lanehop::levelgen

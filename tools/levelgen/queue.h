@@ -1,0 +1,16 @@
+// The third step: the vehicles' colours, and with them the passengers' queue.
+#pragma once
+
+#include "engine/base/random.h"
+#include "levelgen/draft.h"
+
+namespace lanehop::levelgen {
+
+/// Cuts the solution into groups and paints them. However a group's passengers are shuffled, its vehicles fit the lots
+/// together, so the level stays winnable.
+///
+/// `bite` (0..1) makes it harder: larger groups, whose buried vehicles are wanted first, and more colours in play at a
+/// time.
+void MakeQueue(Draft& draft, int colors, float bite, Rng& rng);
+
+}  // namespace lanehop::levelgen

@@ -1,0 +1,25 @@
+// Ways to fill an outline with vehicles. A weave settles the line each stands on, not which way along it it faces.
+#pragma once
+
+#include "levelgen/packer.h"
+
+namespace lanehop::levelgen {
+
+// On a grid that is turned by `degrees`.
+
+/// Small clusters that lie this way and that, as tightly as they go.
+void Patchwork(Packer& packer, float degrees);
+void MirroredPatchwork(Packer& packer, float degrees);
+void Herringbone(Packer& packer, float degrees);
+/// Pairs, each across its neighbours.
+void Basket(Packer& packer, float degrees);
+
+// Around the middle, `degrees` off the radius.
+
+/// Every other ring lies across the radius.
+void Rings(Packer& packer, float degrees);
+/// Each ring leans against the last.
+void Pinwheel(Packer& packer, float degrees);
+void Spiral(Packer& packer, float degrees);
+
+}  // namespace lanehop::levelgen

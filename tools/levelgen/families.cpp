@@ -27,14 +27,14 @@ bool Heart(Vec2 p) {
 constexpr Family kFamilies[] = {
     {"blocks", 1, Block, 1.15f, Patchwork, 0},
     {"diamond", 1, Diamond, 1.05f, Patchwork, 45},
-    {"basket", 1, Block, 1.2f, Basket, 0},
-    {"chevrons", 1, Hexagon, 1.2f, MirroredPatchwork, 45},
-    {"pinwheel", 1, Disc, 1, Pinwheel, 40},
+    {"basket", 1, Block, 1.15f, Basket, 0},
+    {"chevrons", 1, Hexagon, 1.15f, MirroredPatchwork, 45},
+    {"pinwheel", 12, Disc, 1, Pinwheel, 20},
     {"herringbone", 1, Octagon, 1.15f, Herringbone, 45},
     {"cross", 1, Cross, 1.05f, MirroredPatchwork, 0},
     {"heart", 18, Heart, 1, MirroredPatchwork, 45},
     {"frame", 18, Frame, 1.1f, MirroredPatchwork, 0},
-    {"spiral", 18, Disc, 1, Spiral, 35},
+    {"spiral", 18, Disc, 1, Spiral, 20},
     {"shield", 18, Shield, 1.15f, Herringbone, 0},
     {"butterfly", 40, Butterfly, 1, MirroredPatchwork, 30},
     {"ring", 18, Ring, 1, Rings, 0},
@@ -48,7 +48,7 @@ constexpr Family kFamilies[] = {
 
 const Family& FamilyFor(int level) {
     // They take turns. Seventeen shares no factor with the rhythm of the hard levels.
-    int turn = 0;
+    int turn = std::size(kFamilies) - 1;
     for (int each = 1; each <= level; ++each) {
         do turn = (turn + 1) % std::size(kFamilies);
         while (kFamilies[turn].fromLevel > each);

@@ -11,8 +11,8 @@ namespace lanehop::levelgen {
 namespace {
 
 constexpr int kBoardsToCompare = 6, kMostLayouts = 2000;
-constexpr int kQueuesToTry = 24, kGamesPerQueue = 40;
-constexpr float kCloseEnough = 0.06f;
+constexpr int kQueuesToTry = 150, kGamesPerQueue = 60;
+constexpr float kCloseEnough = 0.04f;
 /// From here on a careless player should nearly always lose.
 constexpr int kFirstThinkingLevel = 20;
 
@@ -68,9 +68,10 @@ Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
 }  // namespace
 
 Draft Generate(const Recipe& recipe) {
-    if (std::optional<Draft> handMade = OpeningLevel(recipe.level)) return *handMade;
     Rng rng(recipe.level);
-    return TuneQueue(ChooseBoard(recipe, rng), recipe, rng);
+    const std::optional<Draft> handMade = OpeningLevel(recipe.level);
+    const Draft board = handMade ? *handMade : ChooseBoard(recipe, rng);
+    return board.groups.empty() ? TuneQueue(board, recipe, rng) : board;
 }
 
 SupriseMissionSheet SurpriseMissionFor(const Recipe& recipe) {

@@ -32,7 +32,8 @@ void AddGarage(Draft& draft, Vec2 center, int vehicles, Rng& rng) {
 /// The ground in front of a garage, which has to stay empty for it to release a vehicle.
 Plot ApronOf(const Plot& garage) {
     const float length = Board::GarageExitFor(kBusSeats).lookAhead + Board::kGarageProbeHalfSide;
-    return {garage.Center() + garage.Ahead() * length / 2.f, static_cast<float>(garage.Degrees()),
+    return {garage.Center() + garage.Ahead() * length / 2.f,
+            static_cast<float>(garage.Degrees()),
             {length, garage.Size().y}};
 }
 
@@ -43,7 +44,8 @@ Draft Furnish(const Recipe& recipe, Vec2 half, Rng& rng) {
     const float degrees = recipe.family->degrees;
 
     for (const float side : sides) {
-        if (recipe.Has(Feature::Garage)) AddGarage(draft, {side * half.x * 0.55f, -half.y - 0.8f}, rng.Range(3, 6), rng);
+        if (recipe.Has(Feature::Garage))
+            AddGarage(draft, {side * half.x * 0.55f, -half.y - 0.8f}, rng.Range(3, 6), rng);
         if (recipe.Has(Feature::Convoy)) {
             const int vehicles = rng.Range(2, 4), seats = rng.Chance(0.7f) ? kCarSeats : kVanSeats;
             const float length = vehicles * (Board::VehicleSize(seats).x + kCouplingLength) - kCouplingLength;
@@ -87,7 +89,9 @@ Draft Pack(const Recipe& recipe, Vec2 half, Rng& rng) {
 Draft PackToSize(const Recipe& recipe, Rng& rng) {
     constexpr int kTries = 5;
     const float roomBelow = recipe.Has(Feature::Belt) ? 0.85f : recipe.Has(Feature::Garage) ? 0.5f : 0;
-    const float aspect = recipe.family->aspect, widest = std::min(kWidestHalf, (kTallestHalf - roomBelow) / aspect);
+    // A board that is tall for its width would push the station off the screen.
+    const float aspect = roomBelow > 0 && recipe.family->aspect > 1 ? 0.88f : recipe.family->aspect;
+    const float widest = std::min(kWidestHalf, (kTallestHalf - roomBelow) / aspect);
 
     std::optional<Draft> best;
     const auto miss = [&](const Draft& draft) { return std::abs(draft.Count() - recipe.vehicles); };
@@ -156,6 +160,22 @@ void Peel(Draft& draft, Rng& rng) {
         }
     }
     draft.pieces = std::move(order);
+}
+
+/// Reorders the solution from the outside in, so that a vehicle which is free is also wanted soon.
+void SortIntoLayers(Draft& draft, Rng& rng) {
+    std::vector<float> depths;
+    std::multimap<float, Piece> byDepth;
+    for (int i = 0; i < draft.Count(); ++i) {
+        const PieceSet blockers = draft.InTheWay(i);
+        float depth = 0;
+        for (int before = 0; before < i; ++before)
+            if (blockers[before]) depth = std::max(depth, depths[before]);
+        depths.push_back(depth + rng.Range(0.8f, 1.2f));
+        byDepth.emplace(depths.back(), draft.pieces[i]);
+    }
+    draft.pieces.clear();
+    for (const auto& [depth, piece] : byDepth) draft.pieces.push_back(piece);
 }
 
 // ---- Taking out the hairs ----
@@ -242,6 +262,8 @@ std::optional<Layout> LayOut(const Recipe& recipe, Rng& rng) {
     const int packed = draft.Count(), special = countSpecial();
 
     Peel(draft, rng);
+    // Layers would undo a barricade's wait, and part a chaos vehicle from its blocker.
+    if (!recipe.Has(Feature::Barricade) && !recipe.Has(Feature::Chaos)) SortIntoLayers(draft, rng);
     for (int i = draft.Count() - 1; i >= 0; --i)
         if (!Settle(draft, i)) draft.pieces.erase(draft.pieces.begin() + i);
     if (countSpecial() < special) return std::nullopt;

@@ -89,7 +89,10 @@ private:
         Add(L::Indexed(L::PASSENGER_RULE), Payload::ToString(ChunkSizesOf(draft_)));
 
         std::vector<int> solution;
-        for (const std::vector<int>& numbers : numbers_) std::ranges::copy(numbers, std::back_inserter(solution));
+        for (Group group : draft_.groups) {
+            std::ranges::sort(group);
+            for (const int piece : group) std::ranges::copy(numbers_[piece], std::back_inserter(solution));
+        }
         Add(L::Indexed(L::BUS_SOLUTION), Payload::ToString(solution));
     }
 
@@ -137,7 +140,8 @@ private:
 std::vector<int> PassengersOf(const Draft& draft) {
     std::vector<int> passengers;
     for (const Group& group : draft.groups)
-        for (const int i : group) passengers.insert(passengers.end(), draft.pieces[i].seats * draft.pieces[i].vehicles, i);
+        for (const int i : group)
+            passengers.insert(passengers.end(), draft.pieces[i].seats * draft.pieces[i].vehicles, i);
     return passengers;
 }
 

@@ -7,7 +7,7 @@
 
 namespace lanehop::levelgen {
 
-/// Nothing for a level that is generated.
+/// Nothing for a level that is generated. Only the tutorial comes with its colours and queue.
 std::optional<Draft> OpeningLevel(int level);
 
 }  // namespace lanehop::levelgen

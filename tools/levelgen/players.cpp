@@ -49,7 +49,8 @@ public:
             const std::vector<int> choices = Choices(player);
             if (choices.empty()) return Outcome::Jammed;
             Send(Random().Pick(choices));
-            while (BoardOnePerDoor()) {}
+            while (BoardOnePerDoor()) {
+            }
         }
         return Outcome::Won;
     }
@@ -133,7 +134,8 @@ Odds MeasureOdds(const Draft& draft, int level, int games, std::uint64_t seed) {
         for (const PassengerLine& door : doors) shuffled.push_back(MixByColor(door, chunks, knobs));
         for (const Player player : {Player::Careless, Player::Greedy}) {
             const Outcome outcome = Game(draft, conditions, shuffled).Play(player);
-            (player == Player::Greedy ? odds.greedyWins : odds.carelessWins) += (outcome == Outcome::Won) / float(games);
+            (player == Player::Greedy ? odds.greedyWins : odds.carelessWins) +=
+                (outcome == Outcome::Won) / float(games);
             odds.jams += (outcome == Outcome::Jammed) / (2.f * games);
         }
     }

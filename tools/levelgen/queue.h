@@ -9,8 +9,8 @@ namespace lanehop::levelgen {
 /// Cuts the solution into groups and paints them. However a group's passengers are shuffled, its vehicles fit the lots
 /// together, so the level stays winnable.
 ///
-/// `bite` (0..1) makes it harder: larger groups, whose buried vehicles are wanted first, and more colours in play at a
-/// time.
+/// `bite` (0..1) makes it harder: larger groups, whose buried vehicles are wanted first, and more free vehicles that
+/// have the right colour and are the wrong choice.
 void MakeQueue(Draft& draft, int colors, float bite, Rng& rng);
 
 }  // namespace lanehop::levelgen

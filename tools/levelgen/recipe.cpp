@@ -12,8 +12,19 @@ using enum Feature;
 /// Boards grow evenly from one row to the next.
 constexpr struct Stage {
     int level, vehicles, colors;
-} kStages[] = {{1, 6, 3},    {4, 12, 3},   {5, 13, 4},   {10, 20, 5},  {18, 30, 6},  {30, 38, 6},        {45, 45, 7},
-               {80, 53, 7},  {120, 59, 8}, {200, 66, 8}, {350, 72, 9}, {700, 76, 9}, {kLastLevel + 1, 78, 9}};
+} kStages[] = {{1, 6, 3},
+               {4, 12, 3},
+               {5, 13, 4},
+               {10, 20, 5},
+               {18, 30, 6},
+               {30, 38, 6},
+               {45, 45, 7},
+               {80, 53, 7},
+               {120, 59, 8},
+               {200, 66, 8},
+               {350, 72, 9},
+               {700, 76, 9},
+               {kLastLevel + 1, 78, 9}};
 
 struct Grade {
     float size, greedyWins;
@@ -33,10 +44,10 @@ constexpr struct Schedule {
     Feature feature;
     int debut, every;
 } kSchedules[] = {
-    {Barrier, 998, kOnce}, {Barricade, 999, kOnce}, {HiddenKey, 172, 29}, {HiddenTurns, 143, 19}, {Key, 124, 13},
-    {Chaos, 103, 23},      {Belt, 80, 17},          {NumberLock, 75, 11}, {Convoy, 62, 21},       {Pins, 47, 14},
-    {Cones, 37, 16},       {TwoDoors, 32, 9},       {Ambulance, 26, 27},  {FireTruck, 21, 22},    {Garage, 16, 3},
-    {SurpriseMission, 13, 15}, {HiddenColor, 10, 4}, {Vip, 5, 12},
+    {Barrier, 998, kOnce},     {Barricade, 999, kOnce}, {HiddenKey, 172, 29}, {HiddenTurns, 143, 19}, {Key, 124, 13},
+    {Chaos, 103, 23},          {Belt, 80, 17},          {NumberLock, 75, 11}, {Convoy, 62, 21},       {Pins, 47, 14},
+    {Cones, 37, 16},           {TwoDoors, 32, 9},       {Ambulance, 26, 27},  {FireTruck, 21, 22},    {Garage, 16, 3},
+    {SurpriseMission, 13, 15}, {HiddenColor, 10, 4},    {Vip, 5, 12},
 };
 
 /// Features that may not share a board: one of each side.

@@ -112,7 +112,7 @@ void Rings(Packer& packer, float degrees) { Concentric(packer, degrees, degrees 
 void Pinwheel(Packer& packer, float degrees) { Concentric(packer, degrees, -degrees); }
 
 void Spiral(Packer& packer, float degrees) {
-    constexpr float kFirstRadius = 0.35f, kPerTurn = 1.3f, kStep = 0.03f;
+    constexpr float kFirstRadius = 0.35f, kPerTurn = 1.28f, kStep = 0.03f;
     int seats = kCarSeats;
     for (float angle = 0, radius = kFirstRadius; radius < packer.Radius();) {
         if (packer.Add(Heading(angle) * radius, angle + degrees, seats)) seats = packer.RandomSeats();

@@ -11,6 +11,7 @@
 #include "core/tutorial/tutorial.h"
 #include "core/vehicle/behavior_bus.h"
 #include "core/vehicle/manager_bus_move.h"
+#include "drive/solution.h"
 #include "drive/subjects/subjects.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -61,8 +62,20 @@ const Behavior_SafetyPin* FreePin() {
     return nullptr;
 }
 
-/// The free vehicle whose colour is wanted soonest.
+const Behavior_Bus* FollowSolution() {
+    const Behavior_Bus* next = NextInSolution(*Level());
+    if (!next || !next->boxToClick->IsLive() || !WouldLeave(*next)) return nullptr;
+    // Passengers go to the right seats only if vehicles of a colour arrive in order, and neither door runs ahead.
+    if (GameManager::Get<Manager_Passenger>()->Queues.size() > 1 && !IsStill()) return nullptr;
+    for (const auto& [id, lot] : Level()->DictionaryParking)
+        if (lot->bus && lot->bus->Data.color == next->Data.color && lot->bus->BusState == BusState::OnMovingToParking)
+            return nullptr;
+    return next;
+}
+
+/// For a level without a solution: the free vehicle whose colour is wanted soonest.
 const Behavior_Bus* ChooseVehicle() {
+    if (!IsStill()) return nullptr;
     std::map<int, int> seatsWaiting;
     for (const auto& [id, lot] : Level()->DictionaryParking)
         if (lot->bus) seatsWaiting[lot->bus->Data.color] += lot->bus->RemainSlot();
@@ -183,8 +196,9 @@ void PlayAStep() {
     if (Time::Frame() % kFramesBetweenLooks != 0 || !GameManager::IsPlaying() || !BoardTakesTaps()) return;
     if (const Behavior_SafetyPin* pin = FreePin())
         return Input::PostTap(GameManager::Camera().WorldToScreen(pin->boxToClick->WorldCenter()));
-    if (!IsStill() || !Level()->FirstFreeLot()) return;
-    if (const Behavior_Bus* bus = ChooseVehicle()) Input::PostTap(PixelOf(*bus));
+    if (!Level()->FirstFreeLot()) return;
+    if (const Behavior_Bus* bus = Level()->BusS.empty() ? ChooseVehicle() : FollowSolution())
+        Input::PostTap(PixelOf(*bus));
 }
 
 Subject BoardSubject() {

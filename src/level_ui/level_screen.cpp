@@ -98,6 +98,10 @@ Routine LevelScreen::ShowOutOfSpaceBanner(std::string text) {
     return Notifier<NotifierInGameOutOfSpace>().Show(std::move(text));
 }
 
-void LevelScreen::ShowLosePopup() { PopupGameLose::Show(); }
+void LevelScreen::ShowLosePopup() {
+    // Left open underneath, it would outlast a revive, or come up again with every warning twice.
+    CloseIfShowing<PopupWarningQuitLevel>();
+    PopupGameLose::Show();
+}
 
 }  // namespace lanehop

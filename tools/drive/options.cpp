@@ -11,7 +11,7 @@ std::string CommandList() {
     std::string list = "Commands:\n";
     for (const Subject& subject : AllSubjects())
         for (const Command& command : subject.commands)
-            list += fmt::format("  {:<30}{}\n", command.usage, command.help);
+            list += fmt::format("  {:<29} {}\n", command.usage, command.help);
     return list;
 }
 

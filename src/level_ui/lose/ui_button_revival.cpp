@@ -98,6 +98,8 @@ void UIButtonRevival::OnContinueFree() {
 }
 
 void UIButtonRevival::OnContinue(bool openSlot) {
+    // A level that has run out of time can still be won while the ad plays.
+    if (GameManager::Instance()->GameState == GameState::Win) return;
     SoundManager::Play(SoundKey::BoosterSort);
     GameManager::Get<Manager_WinLose>()->ForceChangeGameState(GameState::Playing);
     GameManager::Get<Manager_Emoji>()->ShowEmojiLooping();

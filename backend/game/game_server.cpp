@@ -168,7 +168,8 @@ void Session::SendRecords(const Account& account) {
     for (const RecordKind& kind : kRecordKinds) {
         if (kind.loginEvent) continue;
         Json& record = clientData[kind.loginField] = HeldRecord(kind);
-        if (!record.is_null()) Stamp(record, kind.name, account);
+        // A new player needs the account's day at once. At sequence 0 no client adopts the otherwise blank record.
+        if (!record.is_null() || account.sequence == 0) Stamp(record, kind.name, account);
     }
     // Even a player with no profile yet gets one: it is the only way to learn the user code.
     clientData["userInfo"].update({{"code", account.code}, {"lastTimeLogin", NowSeconds()}});

@@ -19,15 +19,7 @@ namespace lanehop {
 void Boot(const BootOptions& options) {
     Prefs::Open();
     SeedRandom(options.seed);
-    // The device's time serves until the server gives its own, so no feature ever sees 1970. The clock stands still
-    // while the game is in the background, and while the computer sleeps, of which only the returning focus tells.
-    GetSystemTimeByLocal();
-    Application::OnPause().Add([](bool paused) {
-        if (!paused) GetSystemTimeByLocal();
-    });
-    Application::OnFocus().Add([](bool focused) {
-        if (focused) GetSystemTimeByLocal();
-    });
+    WireClock();
 
     Deserializer::Deserialize();
     WirePlayer();

@@ -6,6 +6,7 @@
 #include "core/level/load_level_extensions.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
+#include "engine/loop/application.h"
 #include "net/recording_session.h"
 #include "player/player_test.h"
 
@@ -28,11 +29,12 @@ TEST_F(Server, RecordsAreAdoptedOnlyAtAGreaterSequence) {
     ClientData::SetSequence(7);
     static constexpr char kRecords[] =
         R"({{"sequence": {}, "userInfo": {{"code": 5, "displayName": "Far", "lastTimeLogin": 3}},
-                                    "levelData": {{"currentLevel": 30, "lastTimeOffline": 99}}}})";
+                                    "levelData": {{"currentLevel": 30, "dayCreateAccount": 20, "lastTimeOffline": 99}}}})";
 
     Sync(fmt::format(kRecords, 7));
     EXPECT_EQ(GameContext::LevelCurrent(), 1);
     EXPECT_EQ(Player().Data().lastTimeOffline, 99);
+    EXPECT_EQ(Player().Data().dayCreateAccount, 20);
     EXPECT_EQ(ClientData::UserInfo().displayName, "Local");
     EXPECT_EQ(ClientData::UserInfo().lastTimeLogin, 3);
     EXPECT_EQ(replaced, 0);
@@ -80,6 +82,22 @@ TEST_F(Server, OnlyAnUpdateOfTheAppDropsTheDownloadedLevels) {
         EXPECT_EQ(check["last_version"].AsInt(), launch.sentVersion) << launch.app << " " << launch.stored;
         EXPECT_EQ(check["max_level_get_from_server"].AsInt(), launch.sentFiles) << launch.app;
     }
+}
+
+TEST_F(Server, OnReturningTheDevicesTimeIsTakenOnlyOnceTheServerProvesOutOfReach) {
+    phone.network.reachable = false;
+    WireClock();
+    Root().AddChild("Link").Add<PNetworkBehavior>();
+    const std::int64_t before = WrapperTime::CurrentSecond();
+
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    WallClock::Skip(3600);
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    EXPECT_EQ(WrapperTime::CurrentSecond(), before);
+    RunSeconds(0.6);
+    EXPECT_GE(WrapperTime::CurrentSecond(), before + 3600);
 }
 
 TEST_F(Server, AddressesAreChecked) {

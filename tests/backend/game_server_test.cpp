@@ -52,7 +52,8 @@ TEST_F(GameServerTest, OnlyANewDeviceGetsANewAccountAndEachKeepsItsOwnCode) {
     Json other = ClientData(LogIn("tablet"));
     EXPECT_NE(other["userInfo"]["code"], code);
     EXPECT_EQ(other["sequence"], 0);
-    EXPECT_EQ(other["levelData"], nullptr);
+    EXPECT_EQ(other["levelData"],
+              (Json{{"dayCreateAccount", kStartMilliseconds / 86'400'000}, {"lastTimeOffline", 0}}));
 
     const Json again = LogIn();
     EXPECT_THAT(Events(again), ElementsAre("sc_login", "sc_update_all_data"));

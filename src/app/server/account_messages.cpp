@@ -44,6 +44,7 @@ void SCUpdateAllData::OnData() {
     }
     if (levelData && levelData->lastTimeOffline > player->Data().lastTimeOffline)
         player->SetLastTimeOffline(levelData->lastTimeOffline);
+    if (levelData && levelData->dayCreateAccount > 0) player->SetDayCreateAccount(levelData->dayCreateAccount);
     if (!serverWins) return;
 
     ClientData::SetSequence(sequence);

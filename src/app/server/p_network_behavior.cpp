@@ -46,18 +46,32 @@ void SetClock(std::int64_t milliseconds) {
     GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(milliseconds);
 }
 
+void GetSystemTimeByLocal() { SetClock(WallClock::NowMilliseconds()); }
+
 void OnSystemTime(const CSSCResponse& answer) {
     const auto milliseconds = WholeNumber<std::int64_t>(answer.message);
-    answer.success&& milliseconds ? SetClock(*milliseconds) : GetSystemTimeByLocal();
+    if (!answer.success || !milliseconds) return GetSystemTimeByLocal();
+    SetClock(*milliseconds);
+}
+
+/// Where there is a server the device's time is not taken even for a moment: set ahead, it would refill the lives.
+void CatchUpClock() {
+    auto* link = dynamic_cast<PNetworkBehavior*>(NetMonobehavior::TryInstance());
+    link ? link->RefreshClock() : GetSystemTimeByLocal();
 }
 
 }  // namespace
 
-void GetSystemTimeByLocal() { SetClock(WallClock::NowMilliseconds()); }
-
-void PNetworkBehavior::OnInstanceCreated() {
-    NetMonobehavior::OnInstanceCreated();
-    Application::OnFocus().Add(Bind(&PNetworkBehavior::OnFocus));
+void WireClock() {
+    GetSystemTimeByLocal();
+    // The clock stands still while the game is in the background, and while the computer sleeps, of which only the
+    // returning focus tells.
+    Application::OnPause().Add([](bool paused) {
+        if (!paused) CatchUpClock();
+    });
+    Application::OnFocus().Add([](bool focused) {
+        if (focused) CatchUpClock();
+    });
 }
 
 void PNetworkBehavior::OnInitializedSession() {
@@ -66,8 +80,9 @@ void PNetworkBehavior::OnInitializedSession() {
     login_ = StartRoutine(LogIn());
 }
 
-void PNetworkBehavior::OnFocus(bool focused) {
-    if (focused) After(WaitSeconds(kTimeAfterFocusSeconds), [this] { GetSystemTime(); });
+void PNetworkBehavior::RefreshClock() {
+    clockRefresh_.Stop();
+    clockRefresh_ = After(WaitSeconds(kTimeAfterFocusSeconds), [this] { GetSystemTime(); });
 }
 
 void PNetworkBehavior::GetSystemTime() {

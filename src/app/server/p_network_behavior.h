@@ -11,20 +11,21 @@ public:
     void OnRecordsReady() { recordsReady_ = true; }
     /// Drops the downloaded levels if the app has been updated, and tells the server which ones are left.
     void DoCheckLevel();
+    /// Shortly sets the clock by the server's, or by the device's if there is no session by then.
+    void RefreshClock();
 
 private:
-    void OnInstanceCreated() override;
     void OnInitializedSession() override;
-    void OnFocus(bool focused);
 
     void GetSystemTime();
     Routine LogIn();
 
     bool recordsReady_ = false;
-    RoutineHandle login_;
+    RoutineHandle login_, clockRefresh_;
 };
 
-/// Sets the game's clock by the device's.
-void GetSystemTimeByLocal();
+/// Sets the game's clock by the device's until the server gives its own, so that no feature ever sees 1970, and has it
+/// set again whenever the game returns to the player.
+void WireClock();
 
 }  // namespace lanehop

@@ -184,6 +184,11 @@ void WrapperLevel::SetCacheInGame(const std::string& key, int value) {
     SaveOnClient();
 }
 
+void WrapperLevel::SetDayCreateAccount(int day) {
+    data_.dayCreateAccount = day;
+    SaveOnClient();
+}
+
 void WrapperLevel::SetLastTimeOffline(std::int64_t time) {
     data_.lastTimeOffline = time;
     SaveOnClient();

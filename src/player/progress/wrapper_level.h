@@ -90,6 +90,7 @@ public:
     // ---- Kept for others ----
 
     void SetCacheInGame(const std::string& key, int value);
+    void SetDayCreateAccount(int day);
     void SetLastTimeOffline(std::int64_t time);
     void UpdateElo(double newElo);
     void UpdateAveragePlayTime(double seconds);

@@ -11,12 +11,14 @@ namespace lanehop::levelgen {
 namespace {
 
 constexpr int kBoardsToCompare = 6, kMostLayouts = 2000;
+/// Counting those in garages and on belts.
+constexpr int kMostVehicles = 90;
 constexpr int kQueuesToTry = 150, kGamesPerQueue = 60;
 constexpr float kCloseEnough = 0.04f;
 /// From here on a careless player should nearly always lose.
 constexpr int kFirstThinkingLevel = 20;
 
-/// It has every size, stays on the field, and starts with a free car and van for the merge booster.
+/// It has every size, is not too large, stays on the field, and starts with a free car and van for the merge booster.
 bool IsPresentable(const Draft& draft) {
     std::set<int> sizes, freeSizes;
     for (int i = 0; i < draft.Count(); ++i) {
@@ -27,7 +29,8 @@ bool IsPresentable(const Draft& draft) {
         sizes.insert(piece.seats);
         if (draft.InTheWay(i).none()) freeSizes.insert(piece.seats);
     }
-    return sizes.size() == kSeatCounts.size() && freeSizes.contains(kCarSeats) && freeSizes.contains(kVanSeats);
+    return sizes.size() == kSeatCounts.size() && freeSizes.contains(kCarSeats) && freeSizes.contains(kVanSeats) &&
+           draft.MovesBefore(draft.Count()) <= kMostVehicles;
 }
 
 /// Of several boards, the one whose pattern is the most whole.
@@ -52,14 +55,24 @@ float Miss(const Odds& odds, const Recipe& recipe) {
     return std::abs(odds.greedyWins - recipe.greedyWins) + careless / 2 + 4 * odds.jams;
 }
 
+Odds Mean(const Odds& a, const Odds& b) {
+    return {(a.carelessWins + b.carelessWins) / 2, (a.greedyWins + b.greedyWins) / 2, (a.jams + b.jams) / 2};
+}
+
 /// Tries queues, each with more or less bite than the last, until the simulated players fare as they should.
 Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
     Draft best;
     float bestMiss = std::numeric_limits<float>::max(), bite = 1 - recipe.greedyWins;
     for (int i = 0; i < kQueuesToTry && bestMiss > kCloseEnough; ++i) {
-        MakeQueue(draft, recipe.colors, bite, rng);
-        const Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
-        if (const float miss = Miss(odds, recipe); miss < bestMiss) std::tie(best, bestMiss) = std::pair(draft, miss);
+        // Where a careless player should win, groups that fill the lots are tried as well.
+        MakeQueue(draft, recipe.colors, bite, recipe.forgiving && i % 2 == 1, rng);
+        Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
+        if (Miss(odds, recipe) < bestMiss) {
+            // The best of many tries is also the luckiest, so it is measured once more before it is kept.
+            odds = Mean(odds, MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next()));
+            if (const float miss = Miss(odds, recipe); miss < bestMiss)
+                std::tie(best, bestMiss) = std::pair(draft, miss);
+        }
         bite = Clamp01(bite + 0.4f * (odds.greedyWins - recipe.greedyWins));
     }
     return best;

@@ -13,6 +13,23 @@ Piece Vehicle(int seats, float x, float y, float degrees, ColorEnum color = None
     return {.plot = Plot::OfVehicle({x, y}, degrees, seats), .seats = seats, .color = static_cast<int>(color)};
 }
 
+/// Four parallel stacks that lean to the left, their fronts in a row, listed row by row from the front. Only four
+/// vehicles are ever free, so a careless player seldom takes one that is wanted late.
+Draft DiagonalStacks(const std::array<int, 12>& seats) {
+    constexpr float kDegrees = 135, kBetweenStacks = 0.8f, kBetweenRows = 1.3f;
+    constexpr int kStacks = 4;
+    const Vec2 ahead = Heading(kDegrees), aside = Heading(kDegrees - 90);
+    Draft draft;
+    for (int i = 0; i < std::ssize(seats); ++i) {
+        const float stack = i % kStacks - (kStacks - 1) / 2.f;
+        // Each stack is pushed back along its heading as far as it stands aside, which puts the fronts in a row.
+        const Vec2 center = Vec2(-0.9f, 1.f) + aside * stack * kBetweenStacks -
+                            ahead * (stack * kBetweenStacks + (i / kStacks) * kBetweenRows);
+        draft.pieces.push_back(Vehicle(seats[i], center.x, center.y, kDegrees));
+    }
+    return draft;
+}
+
 }  // namespace
 
 std::optional<Draft> OpeningLevel(int level) {
@@ -28,13 +45,7 @@ std::optional<Draft> OpeningLevel(int level) {
                                     Vehicle(kVan, -1, 0.1f, 0), Vehicle(kCar, -0.9f, 1.1f, 90),
                                     Vehicle(kCar, 0.9f, 1.1f, 90), Vehicle(kBus, 0, -1.2f, 90),
                                     Vehicle(kCar, -0.9f, -1, 90), Vehicle(kCar, 0.9f, -1, 90)}};
-        case 3:
-            return Draft{.pieces = {Vehicle(kCar, -1.75f, 1.2f, 135), Vehicle(kCar, 1.75f, 1.2f, 45),
-                                    Vehicle(kVan, -0.65f, 1.2f, 135), Vehicle(kVan, 0.65f, 1.2f, 45),
-                                    Vehicle(kVan, -1.75f, 0, 135), Vehicle(kVan, 1.75f, 0, 45),
-                                    Vehicle(kCar, -0.65f, 0, 135), Vehicle(kCar, 0.65f, 0, 45),
-                                    Vehicle(kCar, -1.75f, -1.2f, 135), Vehicle(kCar, 1.75f, -1.2f, 45),
-                                    Vehicle(kBus, -0.65f, -1.2f, 135), Vehicle(kBus, 0.65f, -1.2f, 45)}};
+        case 3: return DiagonalStacks({kCar, kVan, kCar, kBus, kCar, kVan, kVan, kCar, kBus, kCar, kCar, kVan});
         default: return std::nullopt;
     }
 }

@@ -10,7 +10,8 @@ namespace lanehop::levelgen {
 /// together, so the level stays winnable.
 ///
 /// `bite` (0..1) makes it harder: larger groups, whose buried vehicles are wanted first, and more free vehicles that
-/// have the right colour and are the wrong choice.
-void MakeQueue(Draft& draft, int colors, float bite, Rng& rng);
+/// have the right colour and are the wrong choice. With `fillLots` each group takes as many vehicles as the lots hold,
+/// so that whoever takes the free vehicles in any order may still be served.
+void MakeQueue(Draft& draft, int colors, float bite, bool fillLots, Rng& rng);
 
 }  // namespace lanehop::levelgen

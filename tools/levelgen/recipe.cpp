@@ -96,7 +96,8 @@ Recipe RecipeFor(int level) {
     if (const Schedule* debut = std::ranges::find(kSchedules, level, &Schedule::debut); debut != std::end(kSchedules)) {
         recipe.features = {debut->feature};
         if (level > kFirstFullLevel) vehicles = std::min<float>(vehicles * kDebut.size, kLargestDebut);
-        grade = {1, kDebut.greedyWins};
+        // A level that is labelled super hard warns the player, so there the newcomer keeps the bite of the label.
+        if (level % 10 != 0) grade = {1, kDebut.greedyWins};
     } else {
         for (const auto& [feature, first, every] : kSchedules) {
             const bool due = level > first && (level - first) % every == 0;
@@ -108,6 +109,7 @@ Recipe RecipeFor(int level) {
     const float inForce = Clamp01(static_cast<float>(level - kLastGentleLevel) / (kFirstFullLevel - kLastGentleLevel));
     recipe.vehicles = RoundToInt(vehicles * grade.size);
     recipe.greedyWins = Lerp(1.f, grade.greedyWins, inForce);
+    recipe.forgiving = level <= kLastGentleLevel;
     recipe.family = &FamilyFor(level);
     return recipe;
 }

@@ -38,6 +38,8 @@ struct Recipe {
     int colors = 0;
     /// The share of its games that a greedy player should win.
     float greedyWins = 1;
+    /// Even a careless player should nearly always win.
+    bool forgiving = false;
     std::set<Feature> features;
 
     bool Has(Feature feature) const { return features.contains(feature); }

@@ -12,6 +12,8 @@ using Role = Piece::Role;
 constexpr int kLongestCount = 15;
 /// How many vehicles may have to leave before a mission's vehicle can.
 constexpr std::size_t kDeepestMission = 3;
+/// On a board with barriers.
+constexpr int kGates = 3;
 
 class Casting {
 public:
@@ -45,7 +47,11 @@ public:
             case Feature::Cones:
                 for (int i = 0; i < std::min(few, 2); ++i) draft_.cones.push_back(rng_.Range(4, 8) + 5 * i);
                 return true;
-            case Feature::Barrier: return PlaceGate();
+            case Feature::Barrier: {
+                int gates = 0;
+                while (gates < kGates && PlaceGate()) ++gates;
+                return gates == kGates;
+            }
             default: return true;  // The layout or the queue brings it.
         }
     }
@@ -122,7 +128,10 @@ private:
                            (&other.plot != &plot && CrossingOf(other.plot.Lane(), gate) != Crossing::Clear);
                 };
                 const bool onField = gate.Center().y + gate.Reach({0, 1}) < Board::kField.max.y;
-                if (!onField || std::ranges::any_of(draft_.pieces, isDisturbed)) continue;
+                const auto isCrowded = [&](const Fixture& other) { return Crowds(gate, other.plot); };
+                if (!onField || std::ranges::any_of(draft_.pieces, isDisturbed) ||
+                    std::ranges::any_of(draft_.fixtures, isCrowded))
+                    continue;
                 draft_.fixtures.push_back({Fixture::Kind::Gate, gate, 0});
                 draft_.pieces[held].role = Role::Gated;
                 return true;

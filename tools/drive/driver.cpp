@@ -53,8 +53,8 @@ void LoadClock(const Run& run) {
     WallClock::UseVirtual(saved.value_or(kFirstLaunchMilliseconds));
 }
 
-void SaveClock(const Run& run, std::int64_t milliseconds = WallClock::NowMilliseconds()) {
-    if (!Files::Write(ClockFile(run), ToJson(milliseconds))) Fail("cannot write to {}", run.dataDir);
+void SaveClock(const Run& run) {
+    if (!Files::Write(ClockFile(run), ToJson(WallClock::NowMilliseconds()))) Fail("cannot write to {}", run.dataDir);
 }
 
 /// For a save that the game has not loaded yet.
@@ -183,7 +183,8 @@ void Driver::KeepClockAhead() {
     // ahead of every save: after a kill the next launch resumes it a little later, never earlier.
     if (WallClock::NowMilliseconds() < clockSavedUntil_) return;
     clockSavedUntil_ = (WallClock::NowMilliseconds() / 1000 + 1) * 1000;
-    SaveClock(run_, clockSavedUntil_);
+    std::ignore =
+        Files::Write(ClockFile(run_), ToJson(clockSavedUntil_));  // a folder that cannot be written fails at the end
 }
 
 void Driver::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / kFrameSeconds)); }

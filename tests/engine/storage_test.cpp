@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/io/wal_check.h"
 #include "support/engine_test.h"
 
 namespace lanehop {
@@ -88,10 +90,54 @@ TEST_F(Storage, ADamagedStoreIsKeptAndAFreshOneBegun) {
     EXPECT_EQ(Files::Read(TempDir() / "prefs.db.damaged-1"), rubbish);
 }
 
+/// The store and its log as a kill leaves them, with "a" at 1 in the store and at 2 in the log.
+std::string LeaveALogBehind(const std::filesystem::path& folder) {
+    const std::filesystem::path file = Prefs::File(), log = file.string() + "-wal";
+    EXPECT_TRUE(Prefs::Open());
+    Prefs::SetInt("a", 1);
+    Prefs::Close();
+    EXPECT_TRUE(Prefs::Open());
+    Prefs::SetInt("a", 2);
+    Prefs::Commit();
+    std::filesystem::copy_file(file, folder / "store");
+    std::filesystem::copy_file(log, folder / "log");
+    Prefs::Close();
+    std::filesystem::copy_file(folder / "store", file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(folder / "log", log, std::filesystem::copy_options::overwrite_existing);
+    return *Files::Read(log);
+}
+
+TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
+    const std::string log = LeaveALogBehind(TempDir());
+    const std::size_t lastPage = log.size() - 100;
+    const auto damaged = [&](std::size_t at) { return std::string(log).replace(at, 4, "????"); };
+    const struct {
+        std::string log;
+        bool damaged;
+    } cases[] = {{log, false},
+                 {log.substr(0, log.size() - 1), false},
+                 {"", false},
+                 {damaged(0), true},
+                 {damaged(20), true},
+                 {damaged(lastPage), true},
+                 {log.substr(0, 20), true}};
+    for (const auto& c : cases) EXPECT_EQ(IsWalDamaged(c.log), c.damaged) << c.log.size();
+
+    ASSERT_TRUE(Files::Write(Prefs::File().string() + "-wal", damaged(lastPage)));
+    EXPECT_TRUE(Prefs::Open());
+    EXPECT_TRUE(Logged("The latest saves are damaged"));
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_TRUE(Files::Read(TempDir() / "prefs.db.damaged-1-wal") == damaged(lastPage));
+    EXPECT_TRUE(Files::Read(TempDir() / "prefs.db.damaged-1") == Files::Read(TempDir() / "store"));
+}
+
 TEST_F(Storage, AnUnusableFolderStillLetsTheGameRun) {
     std::filesystem::create_directory(Prefs::File());
+    Log::SetEnabled(false);  // as in play: the player hears of it all the same
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Prefs::Open());
-    EXPECT_TRUE(Logged("Progress will not be saved"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress will not be saved"));
+    Log::SetEnabled(true);
     Prefs::SetInt("gold", 5);
     RunFrames(1);
     EXPECT_EQ(Prefs::GetInt("gold"), 5);

@@ -80,7 +80,10 @@ std::string StoredLevelText(int level, const std::filesystem::path& file) {
 }
 
 Driver::Driver(Options options, Run run)
-    : options(std::move(options)), random(this->options.seed + run.restarts), run_(std::move(run)) {
+    : options(std::move(options)),
+      random(this->options.seed + run.restarts),
+      run_(std::move(run)),
+      trail_(this->options.trail) {
     Log::SetEnabled(false);
     Log::SetListener([this](Log::Level level, std::string_view line) {
         const std::scoped_lock lock(logMutex_);
@@ -169,8 +172,19 @@ void Driver::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
+        trail_.Note(Time::Frame());
+        KeepClockAhead();
         CheckLog();
     }
+}
+
+void Driver::KeepClockAhead() {
+    // A process killed from outside cannot save its clock at the end, so the clock on disk is kept up to a second
+    // ahead of every save: after a kill the next launch resumes it a little later, never earlier.
+    if (WallClock::NowMilliseconds() < clockSavedUntil_) return;
+    clockSavedUntil_ = (WallClock::NowMilliseconds() / 1000 + 1) * 1000;
+    std::ignore =
+        Files::Write(ClockFile(run_), ToJson(clockSavedUntil_));  // a folder that cannot be written fails at the end
 }
 
 void Driver::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / kFrameSeconds)); }

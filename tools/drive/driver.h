@@ -7,6 +7,7 @@
 
 #include "drive/options.h"
 #include "drive/run.h"
+#include "drive/trail.h"
 #include "engine/base/random.h"
 #include "engine/io/json.h"
 #include "platform/simulated_phone.h"
@@ -64,8 +65,12 @@ private:
     void Execute(const Words& words);
     void Quit();
     void CheckLog();
+    void KeepClockAhead();
 
     Run run_;
+    Trail trail_;
+    /// The clock on disk is at least this far on.
+    std::int64_t clockSavedUntil_ = 0;
     std::mutex logMutex_;
     std::string firstException_;
 };

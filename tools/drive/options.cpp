@@ -43,6 +43,9 @@ Options ParseOptions(Words arguments) {
     app.add_option("--server", options.server, "Use that game server, and run in real time")
         ->type_name("HOST[:PORT]")
         ->excludes("--backend");
+    app.add_option("--trail", options.trail, "Append a line of JSON here whenever the progress changes")
+        ->type_name("FILE")
+        ->default_str("");
     app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
 
     try {

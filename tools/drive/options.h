@@ -28,6 +28,8 @@ struct Options {
     /// "HOST[:PORT]" of an outside game server. With neither there is no server.
     std::string server;
     std::string scene = SceneNames::kStart;
+    /// Where to write down the progress as the game plays; empty for nowhere.
+    std::filesystem::path trail;
 };
 
 /// Of an option given twice, the later holds. After --help, or a complaint about the arguments, the process ends.

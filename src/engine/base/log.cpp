@@ -17,11 +17,11 @@ struct State {
 
 }  // namespace
 
-void Write(Level level, std::string_view line) {
+void Write(Level level, std::string_view line, bool always) {
     constexpr std::string_view kNames[] = {"info", "warning", "error", "exception"};
     State& state = Immortal<State>();
     const std::scoped_lock lock(state.mutex);
-    if (state.enabled || state.forced) fmt::print(stderr, "{}: {}\n", kNames[static_cast<int>(level)], line);
+    if (state.enabled || state.forced || always) fmt::print(stderr, "{}: {}\n", kNames[static_cast<int>(level)], line);
     if (state.listener) state.listener(level, line);
 }
 

@@ -15,7 +15,8 @@ namespace Log {
 enum class Level { Info, Warning, Error, Exception };
 using Listener = std::function<void(Level, std::string_view)>;
 
-void Write(Level level, std::string_view line);
+/// `always` prints the line even while output is off.
+void Write(Level level, std::string_view line, bool always = false);
 
 /// Whether lines go to standard error (they do at first). LANEHOP_LOG=1 in the environment keeps them on.
 void SetEnabled(bool enabled);
@@ -35,6 +36,12 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 void Exception(std::string_view where, const std::exception& failure);
+
+/// An error that the player must hear of, such as saves that cannot be written: printed even while output is off.
+template <class... Args>
+void Alert(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...), true);
+}
 
 }  // namespace Log
 

@@ -27,6 +27,14 @@ std::error_code WriteToDisk(const fs::path& file, std::string_view bytes) {
     return {written ? 0 : errno, std::generic_category()};
 }
 
+fs::path FreeDamagedName(const fs::path& file) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path kept = fmt::format("{}.damaged-{}", file.string(), number);
+        if (!fs::exists(kept, error)) return kept;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
@@ -62,12 +70,16 @@ bool Write(const fs::path& file, std::string_view bytes) {
 
 std::optional<fs::path> SetAside(const fs::path& file) {
     std::error_code error;
-    for (int number = 1;; ++number) {
-        const fs::path kept = fmt::format("{}.damaged-{}", file.string(), number);
-        if (fs::exists(kept, error)) continue;
-        fs::rename(file, kept, error);
-        return error ? std::nullopt : std::optional(kept);
-    }
+    const fs::path kept = FreeDamagedName(file);
+    fs::rename(file, kept, error);
+    return error ? std::nullopt : std::optional(kept);
+}
+
+std::optional<fs::path> KeepCopy(const fs::path& file) {
+    std::error_code error;
+    const fs::path kept = FreeDamagedName(file);
+    fs::copy_file(file, kept, error);
+    return error ? std::nullopt : std::optional(kept);
 }
 
 }  // namespace lanehop::Files

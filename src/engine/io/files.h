@@ -20,5 +20,7 @@ std::string ReadAsset(const std::filesystem::path& name);
 
 /// Renames a damaged file to the first free "NAME.damaged-N" and gives that path; nothing if it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+/// The same, but copies the file and leaves it where it is.
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file);
 
 }  // namespace lanehop::Files

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
+#include "engine/io/wal_check.h"
 
 namespace lanehop::Prefs {
 namespace {
@@ -34,15 +35,18 @@ int Check(int status) {
 /// The file on disk. Every failure is a StoreError.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file) {
+    /// `readOnly` opens an address such as "file:/a/prefs.db?mode=ro" for reading alone.
+    explicit Database(const std::string& file, bool readOnly = false) {
         sqlite3* connection = nullptr;
-        const int status = sqlite3_open(file.c_str(), &connection);
+        const int flags =
+            readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
         connection_.reset(connection);
         Check(status);
     }
 
-    Values Load() {
-        Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Values Load(bool readOnly = false) {
+        if (!readOnly) Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         Values values;
         const Statement rows = Prepare("SELECT key, value FROM prefs");
         while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
@@ -131,12 +135,61 @@ void Set(std::string_view key, Value value) {
     store.changed.emplace(key);
 }
 
+namespace fs = std::filesystem;
+
+/// SQLite keeps these beside the store, and they belong with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }
+
+/// Moves the damaged store aside under a free name, with its log, so that the fresh one starts on nothing old.
+std::optional<fs::path> SetAsideStore() {
+    const auto kept = Files::SetAside(File());
+    if (!kept) return kept;
+    for (const char* suffix : kCompanions) {
+        std::error_code error;
+        if (fs::exists(WithSuffix(File(), suffix), error))
+            fs::rename(WithSuffix(File(), suffix), WithSuffix(*kept, suffix), error);
+    }
+    return kept;
+}
+
+/// SQLite would read a damaged log up to the damage and then overwrite it: the store and its log are copied aside
+/// first. The copies open together as the kept file.
+void KeepDamagedLog() {
+    const fs::path log = WithSuffix(File(), "-wal");
+    const auto bytes = Files::Read(log);
+    if (!bytes || !IsWalDamaged(*bytes)) return;
+    const auto kept = Files::KeepCopy(File());
+    std::error_code error;
+    if (kept) fs::copy_file(log, WithSuffix(*kept, "-wal"), error);
+    if (!kept || error) throw StoreError(SQLITE_CANTOPEN);
+    Log::Alert("The latest saves are damaged. They are kept as {}; play goes on from the last whole save.",
+               kept->string());
+}
+
 /// A store that can be read but not written still gives its values.
 void Load() {
-    auto database = std::make_unique<Database>(File());
+    KeepDamagedLog();
+    auto database = std::make_unique<Database>(File().string());
     TheStore().values = database->Load();
     database->PrepareForWriting();
     TheStore().database = std::move(database);
+}
+
+/// For a folder that cannot be written: the saves as they are, touching nothing. A store in WAL mode needs its index
+/// file for that, and where there is none it is read without its log.
+void LoadForReading() {
+    std::string address = "file:";
+    for (const char c : File().string())
+        address += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        try {
+            TheStore().values = Database(address + mode, true).Load(true);
+            return;
+        } catch (const StoreError&) {
+        }
+    }
 }
 
 }  // namespace
@@ -176,15 +229,18 @@ bool Open() {
         try {
             Load();
         } catch (const StoreError& error) {
-            const auto kept = error.damaged ? Files::SetAside(File()) : std::nullopt;
+            const auto kept = error.damaged ? SetAsideStore() : std::nullopt;
             if (!kept) throw;
-            Log::Error("The saved game is damaged ({}). It is kept as {}; starting afresh.", error.what(),
+            Log::Alert("The saved game is damaged ({}). It is kept as {}; starting afresh.", error.what(),
                        kept->string());
             Load();
         }
         return true;
     } catch (const std::runtime_error& error) {
-        Log::Error("Progress will not be saved: cannot use {} ({}).", File().string(), error.what());
+        TheStore().database.reset();
+        if (TheStore().values.empty()) LoadForReading();
+        Log::Alert("Progress will not be saved: cannot use {} ({}).{}", File().string(), error.what(),
+                   TheStore().values.empty() ? "" : " The saved game is played as it was.");
         return false;
     }
 }
@@ -203,7 +259,7 @@ bool Commit() {
         store.failing = false;
     } catch (const StoreError& error) {
         if (!std::exchange(store.failing, true))
-            Log::Error("Cannot save progress to {} ({}). The last save is intact.", File().string(), error.what());
+            Log::Alert("Cannot save progress to {} ({}). The last save is intact.", File().string(), error.what());
     }
     return !store.failing;
 }

@@ -102,7 +102,7 @@ void Ready(Driver& driver, const Words&) {
     const auto closePopups = [] {
         if (BoardTakesTaps()) return true;
         if (Time::Frame() % kFramesBetweenLooks != 0 || LoadSceneManager::IsLoading()) return false;
-        for (const char* name : {"Continue", "Claim", "OK", "Close"}) {
+        for (const char* name : {"Continue", "Claim", "OK", "Play", "Close"}) {
             if (const auto button = ui::FindTapTarget(name)) {
                 Input::PostTap(button->pixel);
                 break;
@@ -203,7 +203,7 @@ void PlayAStep() {
 
 Subject BoardSubject() {
     return {
-        .commands = {{"ready", "runs until the level takes taps, closing its introductions", Ready},
+        .commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
                      {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
                      {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
                      {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",

@@ -18,7 +18,11 @@ bool Holds(const Words& keyAndValue) {
 
 [[noreturn]] void FailShowing(const std::string& key) { Fail("{} is {}", key, Driver::State(key).Dump()); }
 
-void PrintState(Driver&, const Words&) { fmt::print("{}\n", Driver::State().Dump()); }
+/// Flushed, for whoever reads it while the game goes on.
+void PrintState(Driver&, const Words&) {
+    fmt::print("{}\n", Driver::State().Dump());
+    std::fflush(stdout);
+}
 
 void Expect(Driver&, const Words& arguments) {
     if (!Holds(arguments)) FailShowing(arguments[0]);

@@ -88,6 +88,11 @@ TEST_F(Storage, ADamagedStoreIsKeptAndAFreshOneBegun) {
     EXPECT_TRUE(Prefs::Open());
     EXPECT_TRUE(Logged("The saved game is damaged"));
     EXPECT_EQ(Files::Read(TempDir() / "prefs.db.damaged-1"), rubbish);
+    // The player is told once, on screen.
+    EXPECT_THAT(Prefs::TakeNotice(), testing::HasSubstr("a new game has begun"));
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+    EXPECT_TRUE(Prefs::Open());
+    EXPECT_EQ(Prefs::Notice(), "");
 }
 
 /// The store and its log as a kill leaves them, with "a" at 1 in the store and at 2 in the log.
@@ -126,6 +131,7 @@ TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
     ASSERT_TRUE(Files::Write(Prefs::File().string() + "-wal", damaged(lastPage)));
     EXPECT_TRUE(Prefs::Open());
     EXPECT_TRUE(Logged("The latest saves are damaged"));
+    EXPECT_THAT(Prefs::Notice(), testing::HasSubstr("your last whole save"));
     EXPECT_EQ(Prefs::GetInt("a"), 1);
     EXPECT_TRUE(Files::Read(TempDir() / "prefs.db.damaged-1-wal") == damaged(lastPage));
     EXPECT_TRUE(Files::Read(TempDir() / "prefs.db.damaged-1") == Files::Read(TempDir() / "store"));
@@ -137,6 +143,7 @@ TEST_F(Storage, AnUnusableFolderStillLetsTheGameRun) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Prefs::Open());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress will not be saved"));
+    EXPECT_THAT(Prefs::Notice(), testing::HasSubstr("will not be kept"));
     Log::SetEnabled(true);
     Prefs::SetInt("gold", 5);
     RunFrames(1);

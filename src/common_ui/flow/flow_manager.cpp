@@ -1,5 +1,7 @@
 #include "common_ui/flow/flow_manager.h"
 
+#include "common_ui/flow/queue_action_show.h"
+#include "common_ui/notices/popup_notify.h"
 #include "engine/base/random.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record.h"
@@ -51,6 +53,14 @@ void AppendGroup(FlowManager::Actions& actions, const FlowPriorityManager::Table
         if (entry->ConditionStartLevelPopup()) actions.push_back(ActionOf(*entry));
 }
 
+/// Trouble with the saves comes first in whichever flow the game opens with: the player should know before playing on.
+FlowManager::Actions SaveNotice() {
+    if (Prefs::Notice().empty()) return {};
+    return {[] {
+        PopupNotify::Get().SetContent(Prefs::TakeNotice()).SetConfirmCallback(&QueueActionShow::HandOver).ShowPopup();
+    }};
+}
+
 }  // namespace
 
 void FlowManager::ResetPackNewDay() {
@@ -64,7 +74,7 @@ void FlowManager::ResetPackNewDay() {
 FlowManager::Actions FlowManager::StartLevelFlow() {
     const auto candidates = Candidates<IShowPopupStartLevel>("start level");
     if (candidates.empty()) return {};
-    Actions actions;
+    Actions actions = SaveNotice();
     AppendGroup<IShowTutorialStartLevel>(actions, Priorities().FlowTutorialPriority);
     AppendGroup<IShowBonusStartLevel>(actions, Priorities().FlowBonusPriority);
 
@@ -93,7 +103,8 @@ FlowManager::Actions FlowManager::BackHomeFlow() {
 }
 
 FlowManager::Actions FlowManager::LoginFlow() {
-    Actions actions = ActionPopupTutorial();
+    Actions actions = SaveNotice();
+    std::ranges::move(ActionPopupTutorial(), std::back_inserter(actions));
     for (auto* offer : FollowPriority(Candidates<IShowPopupLogin>("login"), Priorities().LoginPopupsPriority)) {
         if (TimesShown(*offer, "Login") >= PopupShowLoginPerDay || !offer->ConditionLoginPopup()) continue;
         actions.push_back(Counted(*offer, "Login"));

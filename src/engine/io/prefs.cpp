@@ -115,6 +115,7 @@ struct Store {
     KeySet changed;
     std::unique_ptr<Database> database;
     bool failing = false;
+    std::string notice;
 };
 
 Store& TheStore() { return Immortal<Store>(); }
@@ -166,6 +167,7 @@ void KeepDamagedLog() {
     if (!kept || error) throw StoreError(SQLITE_CANTOPEN);
     Log::Alert("The latest saves are damaged. They are kept as {}; play goes on from the last whole save.",
                kept->string());
+    TheStore().notice = "Your latest progress could not be read. The game goes on from your last whole save.";
 }
 
 /// A store that can be read but not written still gives its values.
@@ -220,6 +222,9 @@ std::vector<std::string> Keys() {
     return keys;
 }
 
+const std::string& Notice() { return TheStore().notice; }
+std::string TakeNotice() { return std::exchange(TheStore().notice, {}); }
+
 std::filesystem::path File() { return Paths::Data() / "prefs.db"; }
 
 bool Open() {
@@ -234,6 +239,7 @@ bool Open() {
             Log::Alert("The saved game is damaged ({}). It is kept as {}; starting afresh.", error.what(),
                        kept->string());
             Load();
+            TheStore().notice = "Your saved game could not be read, so a new game has begun. The old one is kept.";
         }
         return true;
     } catch (const std::runtime_error& error) {
@@ -241,6 +247,7 @@ bool Open() {
         if (TheStore().values.empty()) LoadForReading();
         Log::Alert("Progress will not be saved: cannot use {} ({}).{}", File().string(), error.what(),
                    TheStore().values.empty() ? "" : " The saved game is played as it was.");
+        TheStore().notice = "Progress cannot be saved here, so what you play now will not be kept.";
         return false;
     }
 }

@@ -42,9 +42,9 @@ public:
     }
 
 private:
-    /// Where a piece drives, and what it may not count as in its way.
+    /// Where a piece drives (a convoy along each of its vehicles' lanes), and what it may not count as in its way.
     struct Lane {
-        Box probe;
+        std::vector<Box> probes;
         std::vector<const Behavior_Base*> own;
     };
 
@@ -105,7 +105,6 @@ private:
             }
             Piece piece;
             piece.goesAlone = chaos && std::ranges::count(chaos->ChaosBusLocalIDs(), bus->Data.localId) > 0;
-            Lane lane{bus->LaneProbe(), {bus}};
             std::vector<Behavior_Bus*> members{bus};
             if (convoy) members = convoy->AttachedBuses();
             for (const Behavior_Bus* member : members)
@@ -114,10 +113,9 @@ private:
             lanes_.resize(index + 1);
             for (Behavior_Bus* member : members) {
                 pieceOf_[member] = index;
-                lane.own.push_back(member);
+                lanes_[index].probes.push_back(member->LaneProbe());
+                lanes_[index].own.push_back(member);
             }
-            lanes_[index] = lane;
-            for (Behavior_Bus* member : members) extraLanes_.emplace_back(index, member->LaneProbe());
             if (convoy) convoyPieces[convoy] = index;
         }
     }
@@ -187,20 +185,16 @@ private:
             if (!pin->IsLive()) continue;
             const int index = Add(Piece{.goesAlone = true, .onBoard = false}, nullptr);
             lanes_.resize(index + 1);
-            lanes_[index] = {pin->boxToRaycast->WorldBox(), {pin}};
+            lanes_[index] = {{pin->boxToRaycast->WorldBox()}, {pin}};
             pieceOf_[pin] = index;
         }
     }
 
     /// Everything that stands anywhere along the lane, and what that means for the piece.
     void ReadLane(int index) {
-        if (lanes_[index].own.empty()) return;
-        std::vector<Box> probes{lanes_[index].probe};
-        for (const auto& [piece, probe] : extraLanes_)
-            if (piece == index) probes.push_back(probe);
         Piece& piece = Model().pieces[index];
         const auto* barricades = GameManager::Get<Manager_UnderConstruction>();
-        for (const Box& probe : probes) {
+        for (const Box& probe : lanes_[index].probes) {
             const Vec3 ahead = probe.rotation * kRight;
             for (const RaycastHit& hit : Physics::BoxCastAll(probe, ahead, Physics::kUnlimited, kCarLayer)) {
                 Node& node = hit.GetNode();
@@ -244,7 +238,10 @@ private:
         for (const IManagerMeta* mechanic : GameManager::GetAllMeta()) {
             if (const auto* numbers = dynamic_cast<const Manager_BusNumberLock*>(mechanic)) {
                 for (const auto& [bus, turns] : numbers->DictBusLocked())
-                    if (pieceOf_.contains(bus)) Model().pieces[pieceOf_.at(bus)].movesToWait = turns;
+                    if (pieceOf_.contains(bus)) {
+                        int& wait = Model().pieces[pieceOf_.at(bus)].movesToWait;
+                        wait = std::max(wait, turns);
+                    }
             } else if (const auto* keys = dynamic_cast<const Manager_BusKey*>(mechanic)) {
                 for (const auto& [key, locked] : level_.levelData.IntMap(keys->Key())) {
                     const Behavior_Bus* lockedBus = level_.FindByLocalId(locked);
@@ -261,8 +258,6 @@ private:
     const Manager_Level& level_;
     LiveBoard board_;
     std::vector<Lane> lanes_;
-    /// Further probes of a convoy's vehicles.
-    std::vector<std::pair<int, Box>> extraLanes_;
     /// Board objects that are pieces.
     std::map<const Behavior_Base*, int> pieceOf_;
     /// Where a vehicle that is still in a garage will stand, in front of the one that has come out.

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "core/level/data_level.h"
+#include "core/level/load_level_extensions.h"
+#include "drive/script.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "support/engine_test.h"
@@ -72,6 +75,70 @@ TEST_F(Programs, TheSameSeedAndScriptGiveTheSameGame) {
     const std::string first = play(7);
     EXPECT_EQ(play(7), first);
     EXPECT_NE(play(8), first);
+}
+
+TEST_F(Programs, TheSolverWinsAfterCarelessTapsOnBoardsWithObstacles) {
+    const struct {
+        int level;
+        const char* obstacles;
+        std::vector<int> taps;
+    } cases[] = {
+        {80, "a belt", {5, 4, 3}},
+        {163, "garages, number locks and keys", {12, 13}},
+        {241, "garages, chaos and keys", {50, 60}},
+        {285, "pins and a fire truck", {17, 18}},
+        {293, "convoys and keys", {28, 29}},
+    };
+    for (const auto& c : cases) {
+        std::string script = "ready\n";
+        for (const int tap : c.taps) script += fmt::format("tap-vehicle {}\nwait 1\n", tap);
+        const Outcome outcome = Launch(fmt::format("lanehop-drive --level {} -", c.level), script + "solve\n");
+        EXPECT_EQ(outcome.status, 0) << "level " << c.level << ", with " << c.obstacles << ": " << outcome.error;
+    }
+}
+
+TEST_F(Programs, TheSolverSaysSoWhenALevelCannotBeWon) {
+    // Three vehicles wait in the lots that nobody will want for a long time.
+    const Outcome outcome =
+        Launch("lanehop-drive --level 22 -",
+               "ready\ntap-vehicle 15\nwait 1\ntap-vehicle 16\nwait 1\ntap-vehicle 17\nwait 1\nsolve\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.error, AllOf(HasSubstr("line 8"), HasSubstr("no win by taps alone")));
+}
+
+/// (localId, colour, seats) of those that the level file lists, and not those out of a garage.
+std::vector<std::tuple<int, int, int>> VehiclesOf(const Json& state) {
+    std::vector<std::tuple<int, int, int>> vehicles;
+    for (const Json& vehicle : state.Get("vehicles").Items())
+        if (vehicle.Get("localId").AsInt() >= 0)
+            vehicles.emplace_back(vehicle.Get("localId").AsInt(), vehicle.Get("color").AsInt(),
+                                  vehicle.Get("seats").AsInt());
+    return vehicles;
+}
+
+TEST_F(Programs, BeyondTheLastLevelALoopLevelIsPlayedAndTriedAgain) {
+    const std::string retry =
+        "tap Settings\nwait 0.5\ntap Exit\nwait 0.5\ntap Quit\nwait 0.5\ntap Quit\nwait 0.5\n"
+        "tap \"Try Again\"\n";
+    const Outcome outcome = Launch("lanehop-drive --level 1001 -", "ready\nstate\n" + retry + "ready\nstate\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.error;
+    const std::vector<std::string> states = drive::SplitLines(outcome.out);
+    ASSERT_EQ(states.size(), 2u);
+    const auto first = VehiclesOf(Json::Parse(states[0])), again = VehiclesOf(Json::Parse(states[1]));
+    EXPECT_EQ(Json::Parse(states[1]).Get("level").AsInt(), 1001);
+    EXPECT_EQ(again, first);
+
+    std::vector<int> alike;
+    for (int loop = 400; loop < 700; ++loop) {
+        using namespace LoadLevelExtensions;
+        const std::string name = std::to_string(loop);
+        const auto level = Data_Level::Parse(Decompress(name, LoadLocalLevelData(kBuiltInVersion, name).value()), name);
+        std::vector<std::tuple<int, int, int>> vehicles;
+        for (const Data_Bus& bus : level->Records<Data_Bus>(Data_Level::BUS))
+            vehicles.emplace_back(bus.localId, bus.color, bus.weight);
+        if (std::ranges::is_permutation(vehicles, first)) alike.push_back(loop);
+    }
+    EXPECT_EQ(alike.size(), 1u) << "level 1001 plays none of the loop levels, or cannot be told from several";
 }
 
 }  // namespace

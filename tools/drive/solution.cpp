@@ -30,11 +30,12 @@ void AddBelt(Waiting& waiting, const Behavior_ConveyorBelt& belt, int end) {
         waiting[number++] = bus && std::abs(bus->GetNode().LocalPosition().y) < kOpenBelt ? bus : nullptr;
 }
 
-}  // namespace
-
-Behavior_Bus* NextInSolution(const Manager_Level& level) {
+/// Those that have not set off.
+Waiting WaitingOf(const Manager_Level& level) {
     Waiting waiting;
-    for (const auto& [id, bus] : level.DictionaryBus) waiting[bus->Data.localId] = bus;
+    // One out of its garage has no number of its own: the garage gives it one.
+    for (const auto& [id, bus] : level.DictionaryBus)
+        if (bus->Data.localId >= 0) waiting[bus->Data.localId] = bus;
 
     int end = static_cast<int>(level.levelData.Lines(Data_Level::BUS).size());
     const auto garages = level.DictionaryGara.Values();
@@ -46,10 +47,23 @@ Behavior_Bus* NextInSolution(const Manager_Level& level) {
     if (const auto* belts = GameManager::Get<Manager_ConveyorBelt>())
         for (const Behavior_ConveyorBelt* belt : belts->ConveyorBelts())
             AddBelt(waiting, *belt, end += belt->Data.buses.size());
+    return waiting;
+}
 
+}  // namespace
+
+Behavior_Bus* NextInSolution(const Manager_Level& level) {
+    const Waiting waiting = WaitingOf(level);
     for (const int number : level.BusS)
         if (const auto next = waiting.find(number); next != waiting.end()) return next->second;
     return nullptr;
+}
+
+bool KeepsToSolution(const Manager_Level& level) {
+    const Waiting waiting = WaitingOf(level);
+    const auto next = std::ranges::find_if(level.BusS, [&](int number) { return waiting.contains(number); });
+    return std::all_of(next, level.BusS.end(), [&](int number) { return waiting.contains(number); }) &&
+           std::ssize(waiting) == level.BusS.end() - next;
 }
 
 }  // namespace lanehop::drive

@@ -11,6 +11,7 @@
 #include "core/tutorial/tutorial.h"
 #include "core/vehicle/behavior_bus.h"
 #include "core/vehicle/manager_bus_move.h"
+#include "drive/live_board.h"
 #include "drive/solution.h"
 #include "drive/subjects/subjects.h"
 #include "engine/base/time.h"
@@ -18,7 +19,6 @@
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
 #include "engine/ui/inspection.h"
-#include "mechanics/boosters/vehicle_picker.h"
 #include "mechanics/convoy/manager_bus_convoy.h"
 #include "mechanics/locks/lock_manager.h"
 #include "mechanics/missions/manager_surprise_mission.h"
@@ -73,29 +73,31 @@ const Behavior_Bus* FollowSolution() {
     return next;
 }
 
-/// For a level without a solution: the free vehicle whose colour is wanted soonest.
-const Behavior_Bus* ChooseVehicle() {
-    if (!IsStill()) return nullptr;
-    std::map<int, int> seatsWaiting;
-    for (const auto& [id, lot] : Level()->DictionaryParking)
-        if (lot->bus) seatsWaiting[lot->bus->Data.color] += lot->bus->RemainSlot();
+/// Gives up when the search keeps choosing a vehicle that the game holds back.
+constexpr int kLongestMisreading = 20;
+/// Positions of the board that the search may look at for one tap.
+constexpr int kSearchBudget = 200'000;
 
-    const Behavior_Bus* best = nullptr;
-    int soonest = std::numeric_limits<int>::max();
-    for (Behavior_Bus* bus : VehiclePicker::StandingVehicles()) {
-        if (Level()->TryFindInMeta(bus->Data.id)) bus->LoadBlockedBy();  // it rides a belt
-        if (!WouldLeave(*bus) || !bus->boxToClick->IsLive()) continue;
-        for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues) {
-            int served = seatsWaiting[bus->Data.color];
-            const auto first =
-                std::ranges::find_if(queue.List, [&, color = bus->Data.color](const Data_Passenger& passenger) {
-                    return passenger.color == color && served-- <= 0;
-                });
-            const int place = first == queue.List.end() ? soonest - 1 : static_cast<int>(first - queue.List.begin());
-            if (first == queue.List.end() ? !best : place < soonest) std::tie(best, soonest) = std::pair(bus, place);
-        }
-    }
-    return best;
+/// The level that the search has taken over, so that the stored solution is not picked up again.
+const Manager_Level* searched = nullptr;
+/// The search's last choice, and how often in a row it has been chosen.
+int lastChoice = -1, timesChosen = 0;
+
+/// The first tap of a win found from the board as it stands. Null while the board is on the move, or while that
+/// vehicle is still out of sight.
+const Behavior_Bus* Search() {
+    const auto board = ReadLiveBoard();
+    if (!board) return nullptr;
+    const auto taps = SolvePuzzle(board->puzzle, kSearchBudget);
+    if (!taps) Fail("no win by taps alone can be found from this board");
+    Behavior_Bus* next = taps->empty() ? nullptr : board->vehicles[taps->front()];
+    if (!next) return nullptr;
+    // A vehicle that has left never comes back with its number.
+    timesChosen = std::exchange(lastChoice, next->Data.id) == next->Data.id ? timesChosen + 1 : 0;
+    if (timesChosen > kLongestMisreading)
+        Fail("vehicle {} is free by the search's reading of the board, but a tap does not send it off",
+             next->Data.localId);
+    return next->boxToClick->IsLive() && WouldLeave(*next) ? next : nullptr;
 }
 
 void Ready(Driver& driver, const Words&) {
@@ -131,8 +133,12 @@ void Solve(Driver& driver, const Words&) {
         PlayAStep();
         return !GameManager::IsPlaying();
     };
+    if (GameManager::Instance() && GameManager::Instance()->GameState == GameState::Lose)
+        Fail("the level is lost already");
     driver.RunUntil(playOn, kLongestLevel);
-    if (!GameManager::Instance() || GameManager::Instance()->GameState != GameState::Win) Fail("the level was not won");
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->GameState != GameState::Win)
+        Fail("the level was {}", game && game->GameState == GameState::Lose ? "lost" : "not won");
 }
 
 void SetMission(Driver&, const Words& arguments) {
@@ -197,8 +203,13 @@ void PlayAStep() {
     if (const Behavior_SafetyPin* pin = FreePin())
         return Input::PostTap(GameManager::Camera().WorldToScreen(pin->boxToClick->WorldCenter()));
     if (!Level()->FirstFreeLot()) return;
-    if (const Behavior_Bus* bus = Level()->BusS.empty() ? ChooseVehicle() : FollowSolution())
-        Input::PostTap(PixelOf(*bus));
+    // The stored solution holds for as long as nothing else has been sent off.
+    if (searched != Level() && !Level()->BusS.empty() && KeepsToSolution(*Level())) {
+        if (const Behavior_Bus* bus = FollowSolution()) Input::PostTap(PixelOf(*bus));
+        return;
+    }
+    searched = Level();
+    if (const Behavior_Bus* bus = Search()) Input::PostTap(PixelOf(*bus));
 }
 
 Subject BoardSubject() {

@@ -98,10 +98,12 @@ TEST_F(Programs, TheSolverWinsAfterCarelessTapsOnBoardsWithObstacles) {
 }
 
 TEST_F(Programs, TheSolverSaysSoWhenALevelCannotBeWon) {
-    // Three vehicles wait in the lots that nobody will want for a long time.
+    // Three vehicles wait in the lots that nobody will want for a long time, while the first colour is shut in.
+    const auto board =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../../tests/journeys/levels/jam.txt";
     const Outcome outcome =
-        Launch("lanehop-drive --level 22 -",
-               "ready\ntap-vehicle 15\nwait 1\ntap-vehicle 16\nwait 1\ntap-vehicle 17\nwait 1\nsolve\n");
+        Launch(fmt::format("lanehop-drive --level 12 --level-file '{}' -", board.string()),
+               "ready\ntap-vehicle 2\nwait 1\ntap-vehicle 3\nwait 1\ntap-vehicle 4\nwait 1\nsolve\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.error, AllOf(HasSubstr("line 8"), HasSubstr("no win by taps alone")));
 }

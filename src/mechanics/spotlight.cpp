@@ -38,13 +38,6 @@ void Spotlight::Lift(Node& object) {
     carriers_.emplace_back(carrier);
 }
 
-void Spotlight::PutBack(Node& object) {
-    if (!Holds(object)) return;
-    Node& carrier = *object.Parent();
-    std::erase(carriers_, Handle(carrier));
-    Unload(carrier);
-}
-
 bool Spotlight::Holds(const Node& object) const { return std::ranges::count(carriers_, Handle(object.Parent())) > 0; }
 
 void Spotlight::ShowOnly(const std::vector<Node*>& objects) {

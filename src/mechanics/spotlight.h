@@ -20,7 +20,6 @@ public:
     ~Spotlight();
 
     void Lift(Node& object);
-    void PutBack(Node& object);
     bool Holds(const Node& object) const;
     /// Lifts these, and puts back all others.
     void ShowOnly(const std::vector<Node*>& objects);

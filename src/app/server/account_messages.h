@@ -18,11 +18,6 @@ struct SyncHooks {
     Callback<void(const Json&)> syncVehicleAdventure;
 };
 
-/// Answered through its future, with the milliseconds since 1970 as the answer's `message`.
-struct CSSystemTime : CSMessage {
-    std::string GetEvent() const override { return "cs_system_time"; }
-};
-
 struct CSLogin : WithFields<CSLogin, CSMessage> {
     std::string GetEvent() const override { return "cs_login"; }
 
@@ -69,21 +64,5 @@ struct SCUpdateAllData : WithFields<SCUpdateAllData, SCMessage> {
     ClientData clientData;
 };
 BOOST_DESCRIBE_STRUCT(SCUpdateAllData, (VMessage), (clientData))
-
-/// Asks for another player's records. No screen shows them.
-struct CSUserBasicInfo : WithFields<CSUserBasicInfo, CSMessage> {
-    std::string GetEvent() const override { return "cs_user_basic_info"; }
-
-    int code = 0;
-};
-BOOST_DESCRIBE_STRUCT(CSUserBasicInfo, (VMessage), (code))
-
-struct SCUserBasicInfo : WithFields<SCUserBasicInfo, SCMessage> {
-    std::string GetEvent() const override { return "sc_user_basic_info"; }
-    void OnData() override {}
-
-    ClientData clientData;
-};
-BOOST_DESCRIBE_STRUCT(SCUserBasicInfo, (VMessage), (clientData))
 
 }  // namespace lanehop

@@ -1,9 +1,17 @@
 // What the game does with each new session: sets its clock by the server's, logs in, and asks for new levels.
 #pragma once
 
+#include <string>
+
+#include "net/message.h"
 #include "net/net_monobehavior.h"
 
 namespace lanehop {
+
+/// Answered through its future, with the milliseconds since 1970 as the answer's `message`.
+struct CSSystemTime : CSMessage {
+    std::string GetEvent() const override { return "cs_system_time"; }
+};
 
 class PNetworkBehavior : public NetMonobehavior {
 public:

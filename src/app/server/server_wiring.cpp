@@ -3,6 +3,7 @@
 #include "app/server/account_messages.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/screenshot_handler.h"
+#include "app/server/user_info_messages.h"
 #include "app/start/start_behavior.h"
 #include "core/game/level_hooks.h"
 #include "core/level/level_messages.h"

@@ -1,8 +1,7 @@
 #include "core/art/garage_model.h"
 
+#include "core/art/number_badge.h"
 #include "core/art/vehicle_parts.h"
-#include "engine/ui/canvas.h"
-#include "toolkit/kit/kit.h"
 
 namespace lanehop {
 namespace {
@@ -72,10 +71,7 @@ GarageModel BuildGarageModel(Node& garage) {
 
     model.counter = &garage.AddChild("Counter");
     model.counter->SetLocalPosition({-0.24f, 0, -kSize.z - 0.02f});
-    ui::Node& canvas = ui::AddWorldCanvas(*model.counter, {.scale = 0.004f});
-    kit::Picture(canvas, Sprite("kit/circle"), 104).Tint(kit::kNavy);
-    kit::Picture(canvas, Sprite("kit/circle"), 88);
-    model.amount = &ui::AddText(canvas, "", 76).Tint(kit::kNavy).Size(76, 100);
+    model.amount = &AddNumberBadge(*model.counter, 0.416f, 76);
     return model;
 }
 

@@ -1,6 +1,6 @@
 #include "home/profile/popup_edit_profile.h"
 
-#include "common_ui/widgets/flourishes.h"
+#include "common_ui/widgets/gleam.h"
 #include "common_ui/widgets/ui_id_and_version.h"
 #include "home/profile/avatars.h"
 #include "home/profile/popup_change_name.h"

@@ -3,7 +3,7 @@
 #include "ads/ads_manager.h"
 #include "common_ui/difficulty_look.h"
 #include "common_ui/notices/popup_setting.h"
-#include "common_ui/widgets/flourishes.h"
+#include "common_ui/widgets/gleam.h"
 #include "home/profile/avatars.h"
 #include "home/profile/popup_edit_profile.h"
 #include "home/screen/home_tab_manager.h"

@@ -3,7 +3,6 @@
 #include "common_ui/feature_hooks.h"
 #include "common_ui/flow/queue_action_show.h"
 #include "level_ui/boosters/booster_bar.h"
-#include "level_ui/notifiers/notifier_in_game_win_streak.h"
 #include "toolkit/collect/ui_collect_effect.h"
 
 namespace lanehop {
@@ -59,19 +58,5 @@ void PopupUnlockBooster::OnHidePopup() {
 }
 
 void WrapperUnlockBooster::ActionShowPopup() { PopupUnlockBooster::OpenPopupUnlock(&QueueActionShow::HandOver); }
-
-bool WrapperWinStreak::ConditionStartLevelPopup() {
-    return GameContext::WrapperLevel().Data().winStreak >= WrapperLevel::kMaxWinStreak;
-}
-
-void WrapperWinStreak::ActionShowPopup() {
-    Behavior_Booster& shuffle = *BoosterBar::Instance().ShuffleBooster;
-    auto& chest = NotifyManager::Instance().GetNotifier<NotifierInGameWinStreak>();
-    QueueActionShow::Instance().StartRoutine(
-        chest.CoShowWinStreak_3_Booster(shuffle.GetNode(), shuffle.Bind([&shuffle] {
-            shuffle.BonusWinStreak();
-            QueueActionShow::HandOver();
-        })));
-}
 
 }  // namespace lanehop

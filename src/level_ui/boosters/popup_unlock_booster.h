@@ -32,11 +32,4 @@ public:
     void ActionShowPopup() override;
 };
 
-/// With a full win streak, the level starts with a free shuffle.
-class WrapperWinStreak : public Object, public IShowBonusStartLevel {
-public:
-    bool ConditionStartLevelPopup() override;
-    void ActionShowPopup() override;
-};
-
 }  // namespace lanehop

@@ -5,8 +5,10 @@
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
 #include "core/passengers/manager_passenger.h"
+#include "level_ui/boosters/booster_bar.h"
 #include "level_ui/notifiers/notifier_in_game_booster.h"
 #include "level_ui/notifiers/notifier_in_game_target.h"
+#include "level_ui/notifiers/notifier_in_game_win_streak.h"
 #include "level_ui/tutorials/manager_tutorial.h"
 #include "player/config/game_context.h"
 
@@ -44,6 +46,20 @@ void WrapperBonusSlot::ActionShowPopup() {
             co_await NotifyManager::Instance().GetNotifier<NotifierInGameBooster>().DoBonusSlot(*locked.front());
         QueueActionShow::HandOver();
     });
+}
+
+bool WrapperWinStreak::ConditionStartLevelPopup() {
+    return GameContext::WrapperLevel().Data().winStreak >= WrapperLevel::kMaxWinStreak;
+}
+
+void WrapperWinStreak::ActionShowPopup() {
+    Behavior_Booster& shuffle = *BoosterBar::Instance().ShuffleBooster;
+    auto& chest = NotifyManager::Instance().GetNotifier<NotifierInGameWinStreak>();
+    QueueActionShow::Instance().StartRoutine(
+        chest.CoShowWinStreak_3_Booster(shuffle.GetNode(), shuffle.Bind([&shuffle] {
+            shuffle.BonusWinStreak();
+            QueueActionShow::HandOver();
+        })));
 }
 
 }  // namespace lanehop

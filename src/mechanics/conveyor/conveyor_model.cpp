@@ -1,8 +1,7 @@
 #include "mechanics/conveyor/conveyor_model.h"
 
+#include "core/art/number_badge.h"
 #include "core/art/vehicle_parts.h"
-#include "engine/ui/canvas.h"
-#include "toolkit/kit/kit.h"
 
 namespace lanehop {
 namespace {
@@ -68,10 +67,7 @@ ConveyorModel BuildConveyorModel(Node& belt) {
     model.treads->Add<MeshRenderer>(treads);
 
     model.counter->SetLocalPosition({0, kEnd, -kHoodHeight});
-    ui::Node& canvas = ui::AddWorldCanvas(*model.counter, {.scale = 0.0062f});
-    kit::Picture(canvas, Sprite("kit/circle"), 104).Tint(kit::kNavy);
-    kit::Picture(canvas, Sprite("kit/circle"), 88);
-    model.amount = &ui::AddText(canvas, "", 70).Tint(kit::kNavy).Size(76, 100);
+    model.amount = &AddNumberBadge(*model.counter, 0.6448f, 70);
     return model;
 }
 

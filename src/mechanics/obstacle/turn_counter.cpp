@@ -1,20 +1,16 @@
 #include "mechanics/obstacle/turn_counter.h"
 
+#include "core/art/number_badge.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
-#include "toolkit/kit/kit.h"
 
 namespace lanehop {
 
 TurnCounter& TurnCounter::AddTo(Node& parent, Vec3 position, float diameter) {
-    constexpr float kRim = 104, kFace = 88;
     Node& node = parent.AddChild("Counter");
     node.SetLocalPosition(position);
-    ui::Node& canvas = ui::AddWorldCanvas(node, {.scale = diameter / kRim});
-    kit::Picture(canvas, Sprite("kit/circle"), kRim).Tint(kit::kNavy);
-    kit::Picture(canvas, Sprite("kit/circle"), kFace);
+    ui::Text& number = AddNumberBadge(node, diameter, 82, {78, 108});
     TurnCounter& counter = node.Add<TurnCounter>();
-    counter.number_ = &ui::AddText(canvas, "", 82).Tint(kit::kNavy).Size(78, 108);
+    counter.number_ = &number;
     return counter;
 }
 

@@ -46,7 +46,6 @@ public:
 
     static int MaxLives() { return RemoteConfigManager::Config().maxLives; }
     static int AmountLiveByGold() { return MaxLives(); }
-    int SecondsToNextLife() const { return secondsToNextLife_; }
 
     int Lives() const { return data.lives; }
     bool IsFull() const { return data.lives >= MaxLives(); }

@@ -12,11 +12,11 @@ void SceneUi::OnCreated() {
     // Now, while this is the newest scene: made on first use, a pool might land in the loading scene.
     for (const auto name : {Pool::kGeneral, Pool::kEffect, Pool::kIcon, Pool::kFade}) Pool::Named(name);
 
-    mainCanvas_ = &ui::AddCanvas(GetNode());
-    screenLayer_ = &ui::AddNode(*mainCanvas_, "Screen").Stretch();
-    ui::AddNode(*mainCanvas_, "Notifiers").Stretch().Add<NotifyManager>();
-    ui::AddNode(*mainCanvas_, "Popups").Stretch().Add<PopupUIManager>();
-    ui::AddNode(*mainCanvas_, "CollectEffects").Stretch().Add<UICollectEffect>();
+    ui::Node& mainCanvas = ui::AddCanvas(GetNode());
+    screenLayer_ = &ui::AddNode(mainCanvas, "Screen").Stretch();
+    ui::AddNode(mainCanvas, "Notifiers").Stretch().Add<NotifyManager>();
+    ui::AddNode(mainCanvas, "Popups").Stretch().Add<PopupUIManager>();
+    ui::AddNode(mainCanvas, "CollectEffects").Stretch().Add<UICollectEffect>();
     overlayCanvas_ = &ui::AddCanvas(GetNode(), LayerOrder::kOverlayCanvas, "Overlay");
 }
 

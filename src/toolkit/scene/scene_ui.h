@@ -15,7 +15,6 @@ public:
     /// Also makes the scene's pools.
     static SceneUi& AddTo(Node& sceneRoot) { return sceneRoot.AddChild("Interface").Add<SceneUi>(); }
 
-    ui::Node& MainCanvas() const { return *mainCanvas_; }
     /// For the HUD or the home pages: under banners and popups.
     ui::Node& ScreenLayer() const { return *screenLayer_; }
     /// Over the popups and the highlight camera; only the toast and the loading screen lie higher.
@@ -24,7 +23,6 @@ public:
 private:
     void OnCreated() override;
 
-    ui::Node* mainCanvas_ = nullptr;
     ui::Node* screenLayer_ = nullptr;
     ui::Node* overlayCanvas_ = nullptr;
 };

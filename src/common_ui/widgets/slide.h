@@ -1,11 +1,10 @@
-// Decoration that a screen adds to a node and then forgets: a slide in, a recurring gleam or wiggle, a card's sparkle.
+// Slides a node in from a screen away each time it is switched on.
 #pragma once
 
 #include <optional>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/element.h"
-#include "engine/ui/particles.h"
 
 namespace lanehop {
 
@@ -33,34 +32,6 @@ private:
 
     std::optional<Vec2> originalLocation_;
     Tween motion_;
-};
-
-/// Sweeps a gleam over the images on and below its node, every three seconds.
-class UIGroupSkinyEffect : public Component {
-public:
-    /// Starts one more such loop.
-    void Play() { StartRoutine(Gleam()); }
-
-private:
-    void OnEnabled() override { Play(); }
-    Routine Gleam();
-};
-
-/// Wiggles a button now and every seven seconds, to say that it can be pressed. Give it a node that nothing else
-/// scales.
-Routine HintLoop(Node& node);
-
-/// For the Super VIP card, which is its node.
-class VIPCardAnimator : public ui::Element {
-public:
-    void ShowFX();
-    /// The card rocks and settles, once.
-    void ShowSkeleton();
-
-private:
-    void OnCreated() override;
-
-    ui::Particles* fx_ = nullptr;
 };
 
 }  // namespace lanehop

@@ -11,7 +11,8 @@ void CheckSoundness();
 
 /// After this long without input, something on screen must answer a tap.
 inline constexpr double kQuietSeconds = 15;
-/// Runs kQuietSeconds without input, then fails unless a control, a vehicle or the back key answers.
+/// Runs kQuietSeconds without input, then fails unless a control, a vehicle or the back key answers. An animation that
+/// holds the input is given a few seconds more to end.
 void CheckAnswersAfterQuiet(Driver& driver);
 
 }  // namespace lanehop::drive

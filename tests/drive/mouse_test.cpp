@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,18 @@ private:
     pid_t process_ = 0;
 };
 
+/// Mesa's software driver is unloaded with the window, and with it the globals through which it still reaches what it
+/// allocated; the leak check at exit would take that for leaks. Call it once a window is open.
+void KeepTheGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 void ClickAt(Vec2 pixel) {
     const std::string command = fmt::format("xdotool search --name Mouse mousemove --window %1 {} {} click 1",
                                             RoundToInt(pixel.x), Screen::Height() - RoundToInt(pixel.y));
@@ -79,6 +93,7 @@ using Mouse = ToolkitTest;
 TEST_F(Mouse, ClicksThroughTwoStackedPopups) {
     const XServer server;
     Window window("Mouse");
+    KeepTheGlDriverLoaded();
     drive::BuildGallery(Root());
 
     bool through = false;
@@ -99,6 +114,7 @@ using MouseInGame = EngineTest;
 TEST_F(MouseInGame, WinsTheFirstLevelFromAFreshInstall) {
     const XServer server;
     Window window("Mouse");
+    KeepTheGlDriverLoaded();
     Boot({});
 
     bool won = false;

@@ -64,6 +64,17 @@ TEST_F(Programs, TheDriverGoesOnWithStandardInputAfterARestartAndItsCommandLineH
     EXPECT_EQ(Json::Parse(outcome.out).Get("scene").AsString(), "Gallery");
 }
 
+TEST_F(Programs, TheMonkeyFailsOnABoardWhoseSeatsDoNotMatchItsPassengers) {
+    // Colour 1 has a van and a car, ten seats, for eleven passengers.
+    ASSERT_TRUE(Files::Write(TempDir() / "level.txt", R"({"lsEntity":{"bus":["1_-1600_200_90_6_0","3_0_1400_90_4_1",)"
+                                                      R"("1_-400_-1400_0_4_2"],"passenger0":["1","1","1","1","1",)"
+                                                      R"("1","1","1","1","1","1","3","3","3","3"]}})"));
+    const Outcome outcome = Launch("lanehop-drive --level 9 --level-file level.txt -", "ready\nmonkey 1\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.error, AllOf(HasSubstr("line 2"), HasSubstr("colour 1 has 10 free seats for 11 passengers"),
+                                     HasSubstr("\"passengersLeft\":")));
+}
+
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameGame) {
     std::string script = "ready\n";
     for (int round = 0; round < 6; ++round) script += "monkey 15\nstate\n";

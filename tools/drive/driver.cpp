@@ -20,6 +20,9 @@
 #include "player/progress/wrapper_level.h"
 #include "player/records/stored_record.h"
 
+/// Present only in a build with a sanitizer.
+extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+
 namespace lanehop::drive {
 namespace {
 
@@ -64,6 +67,13 @@ void SetSavedLevel(int level) {
     StoreRecord(WrapperLevel::Key, saved);
 }
 
+/// The script's line under way, for a sanitizer's report, which ends the process without unwinding.
+const std::string* placeUnderWay = nullptr;
+
+void ReportPlaceOnDeath() {
+    if (placeUnderWay) fmt::print(stderr, "lanehop-drive died at {}\n", *placeUnderWay);
+}
+
 /// A usage is a name and its parameters, the optional ones in brackets.
 bool Fits(const Words& usage, const Words& words) {
     const auto required = std::ranges::count_if(usage, [](const std::string& word) { return !word.starts_with('['); });
@@ -98,6 +108,8 @@ Driver::~Driver() {
 
 bool Driver::Play() {
     std::string place = "launch";
+    placeUnderWay = &place;
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportPlaceOnDeath);
     try {
         Launch();
         const std::vector<std::string> lines = SplitLines(run_.script);
@@ -109,11 +121,13 @@ bool Driver::Play() {
         }
         place = "quit";
         Quit();
+        placeUnderWay = nullptr;
         return true;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n  {}\n", place, failure.what());
         Guarded("reporting the state", [] { fmt::print(stderr, "{}\n", State().Dump()); });
         ShutDownGame();
+        placeUnderWay = nullptr;
         return false;
     }
 }

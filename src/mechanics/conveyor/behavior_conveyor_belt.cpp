@@ -73,6 +73,13 @@ Behavior_ConveyorBelt& Behavior_ConveyorBelt::SetAllBusInteractable(bool state) 
     return *this;
 }
 
+std::vector<Data_Bus> Behavior_ConveyorBelt::Loop() const {
+    std::vector<Data_Bus> loop;
+    std::ranges::copy_if(listData_, std::back_inserter(loop),
+                         [this](const Data_Bus& record) { return dictBus_->contains(record.id); });
+    return loop;
+}
+
 void Behavior_ConveyorBelt::UpdateSpeed(float newSpeed) { speed_ = std::min(newSpeed, kTopSpeed); }
 
 void Behavior_ConveyorBelt::ShowAmount() {

@@ -28,6 +28,8 @@ public:
 
     /// An entry for each vehicle still in the loop; null while it is out of sight.
     std::vector<Behavior_Bus*> Buses() const { return dictBus_->Values(); }
+    /// The records of every vehicle still in the loop, in sight or not.
+    std::vector<Data_Bus> Loop() const;
 
     Data_ConveyorBelt Data;
 

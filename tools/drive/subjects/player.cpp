@@ -16,6 +16,11 @@ Json FromPlayerData() {
     return player ? Json(player->Data().*Field) : Json();
 }
 
+Json Boosters() {
+    const auto* player = GameDataCenter::Get<WrapperLevel>();
+    return player ? ToJsonValue(player->Data().boosterFreeUsageTimeByName) : Json();
+}
+
 Json Lives() {
     const auto* lives = GameDataCenter::Get<WrapperLive>();
     return lives ? Json(lives->Lives()) : Json();
@@ -39,6 +44,7 @@ Subject PlayerSubject() {
             .state = {
                 {"level", FromPlayerData<&PlayerData::currentLevel>},
                 {"gold", FromPlayerData<&PlayerData::gold>},
+                {"boosters", Boosters},
                 {"lives", Lives},
                 {"avatar", [] { return Json(ClientData::UserInfo().avatar_id); }},
             }};

@@ -3,6 +3,7 @@
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
 #include "drive/subjects/board.h"
+#include "drive/subjects/soundness.h"
 #include "drive/subjects/subjects.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kLongestGapFrames = 40;
 constexpr int kLongestDoubleTapFrames = 6;
 constexpr float kLongestPauseSeconds = 600;
+/// And at the end: each such wait costs as many frames as some forty inputs.
+constexpr int kInputsBetweenQuiets = 250;
 
 Vec2 AnyPixel(Rng& random) { return Screen::Size() * Vec2{random.Value(), random.Value()}; }
 
@@ -51,10 +54,14 @@ constexpr struct Antic {
 void Monkey(Driver& driver, const Words& arguments) {
     std::vector<Antic> hat;
     for (const Antic& antic : kAntics) hat.insert(hat.end(), antic.weight, antic);
-    for (int left = ToCount(arguments[0]); left > 0; --left) {
+    for (int done = 1; done <= ToCount(arguments[0]); ++done) {
         driver.random.Pick(hat).play(driver);
         driver.RunFrames(driver.random.Range(1, kLongestGapFrames));
+        CheckSoundness();
+        if (done % kInputsBetweenQuiets == 0) CheckAnswersAfterQuiet(driver);
     }
+    CheckAnswersAfterQuiet(driver);
+    CheckSoundness();
 }
 
 Json Summarise(std::vector<double> milliseconds) {
@@ -94,7 +101,7 @@ void Bench(Driver& driver, const Words& arguments) {
 
 Subject StressSubject() {
     return {.commands = {
-                {"monkey N", "makes N random inputs at random intervals", Monkey},
+                {"monkey N", "makes N random inputs at random intervals; fails when a rule of play breaks", Monkey},
                 {"bench FRAMES", "draws every frame and prints how long they took", Bench},
             }};
 }

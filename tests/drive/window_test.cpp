@@ -22,7 +22,7 @@ void Xdotool(const char* action) {
     EXPECT_EQ(std::system(fmt::format("xdotool search --name Away {}", action).c_str()), 0) << action;
 }
 
-/// As a window manager tells SDL; the test's X server has none, so nothing would minimise the window.
+/// As SDL reports what a window manager does; the test's X server has none.
 void Tell(SDL_WindowEventID change) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -41,7 +41,8 @@ TEST_F(AwayWindow, NeitherRunsNorDrawsWhileHiddenOrMinimised) {
         const char* way;
         std::function<void()> leave, comeBack;
     } ways[] = {
-        {"hidden", [] { Xdotool("windowunmap"); }, [] { Xdotool("windowmap"); }},
+        {"unmapped", [] { Xdotool("windowunmap"); }, [] { Xdotool("windowmap"); }},
+        {"hidden", [] { Tell(SDL_WINDOWEVENT_HIDDEN); }, [] { Tell(SDL_WINDOWEVENT_SHOWN); }},
         {"minimised", [] { Tell(SDL_WINDOWEVENT_MINIMIZED); }, [] { Tell(SDL_WINDOWEVENT_RESTORED); }},
     };
 

@@ -189,6 +189,8 @@ void Driver::RunFrames(int frames) {
             timing->frameMs.push_back(Milliseconds(Clock::now() - start).count());
             timing->peak = {std::max(timing->peak.drawCalls, drawn.drawCalls),
                             std::max(timing->peak.triangles, drawn.triangles)};
+        } else if (drawEvery > 0 && Time::Frame() % drawEvery == 0) {
+            Renderer::DrawToCompletion();
         }
         CheckLog();
     }

@@ -73,6 +73,8 @@ public:
     Rng random;
     /// While set, every frame is drawn to completion as soon as it has run, and timed here.
     std::optional<FrameTimes> timing;
+    /// Otherwise, while above 0, one frame in that many is drawn to completion.
+    int drawEvery = 0;
     /// From the level's text to its built board, for the level that --level opened; 0 for none.
     double levelBuildMs = 0;
 

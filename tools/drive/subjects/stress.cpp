@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ constexpr int kLongestDoubleTapFrames = 6;
 constexpr float kLongestPauseSeconds = 600;
 constexpr int kFramesBetweenLooks = 12;
 constexpr double kLongestGoingOn = 120;
+/// Once a second, so that what lives in GL is made and dropped as in play.
+constexpr int kMarathonFramesPerDrawing = 60;
 
 Vec2 AnyPixel(Rng& random) { return Screen::Size() * Vec2{random.Value(), random.Value()}; }
 
@@ -105,7 +108,7 @@ void Time(Driver& driver, const Words& arguments) {
 
 double Megabytes(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
 
-/// The memory that the process holds now, and the most it has held.
+/// The memory that the process holds now, the most it has held, and what of it is allocated on the heap.
 Json Memory() {
     long pages = 0, resident = 0;
     if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
@@ -115,7 +118,8 @@ Json Memory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return Json::Object({{"rssMb", Megabytes(static_cast<double>(resident) * sysconf(_SC_PAGESIZE))},
-                         {"peakRssMb", Megabytes(static_cast<double>(usage.ru_maxrss) * 1024)}});
+                         {"peakRssMb", Megabytes(static_cast<double>(usage.ru_maxrss) * 1024)},
+                         {"heapMb", Megabytes(static_cast<double>(mallinfo2().uordblks))}});
 }
 
 void Footprint(Driver& driver, const Words&) {
@@ -143,6 +147,7 @@ void GoOn(Driver& driver, int won) {
 }
 
 void Marathon(Driver& driver, const Words& arguments) {
+    driver.drawEvery = kMarathonFramesPerDrawing;
     for (int left = ToCount(arguments[0]); left > 0; --left) {
         const int level = GameContext::LevelCurrent();
         driver.Execute({"solve"});
@@ -152,6 +157,7 @@ void Marathon(Driver& driver, const Words& arguments) {
         std::fflush(stdout);
         if (left > 1) GoOn(driver, level);
     }
+    driver.drawEvery = 0;
 }
 
 }  // namespace

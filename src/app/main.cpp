@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -11,17 +12,27 @@
 
 using namespace lanehop;
 
+namespace {
+
+/// Frames until the first scene is on screen: the first frame only opens it.
+constexpr int kFirstSceneFrames = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) try {
+    const auto launched = std::chrono::steady_clock::now();
     const std::string name = Settings().gameName;
     std::filesystem::path dataFolder;
     std::string server;
     bool offline = false;
+    bool timeStart = false;
 
     CLI::App commandLine(name + ": tap the vehicles out of the jam and get every passenger a seat.", "lanehop");
     commandLine.set_version_flag("--version", name + " " + Settings().version);
     commandLine.add_option("--data-dir", dataFolder, "Keep saves here, not in the XDG data folder")->type_name("DIR");
     commandLine.add_option("--server", server, "Use that game server, not the built-in one")->type_name("HOST[:PORT]");
     commandLine.add_flag("--offline", offline, "Use no server at all")->excludes("--server");
+    commandLine.add_flag("--time-start", timeStart, "Show the first scene, print how long that took, and quit");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) Paths::SetData(dataFolder);
@@ -37,7 +48,11 @@ int main(int argc, char** argv) try {
     Window window(name);
     Audio::Open();
     Boot({.seed = std::random_device()()});
-    window.Run();
+    window.Run(timeStart ? kFirstSceneFrames : 0);
+    if (timeStart) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - launched;
+        fmt::print("{{\"firstFrameMs\":{:.1f}}}\n", took.count());
+    }
     ShutDownGame();
     Audio::Close();
     return 0;

@@ -1,12 +1,8 @@
 // The gallery and the game in a real window, clicked with a real mouse, on an X server of the test's own.
-#include <csignal>
 #include <cstdlib>
 
 #include <dlfcn.h>
 #include <link.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/boot.h"
 #include "core/board/manager_level.h"
@@ -14,6 +10,7 @@
 #include "core/tutorial/runtime_click_tutorial_step.h"
 #include "core/vehicle/behavior_bus.h"
 #include "drive/gallery.h"
+#include "drive/x_server.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
@@ -23,32 +20,6 @@
 
 namespace lanehop {
 namespace {
-
-class XServer {
-public:
-    XServer() {
-        int ready[2];
-        if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-        const std::string descriptor = std::to_string(ready[1]);
-        const char* arguments[] = {"Xvfb",       "-displayfd", descriptor.c_str(), "-screen", "0",
-                                   "800x900x24", "-noreset",   "-nolisten",        "tcp",     nullptr};
-        if (posix_spawnp(&process_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
-            throw std::runtime_error("Xvfb is not installed");
-        close(ready[1]);
-        std::string display = ":";
-        for (char digit; read(ready[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-        close(ready[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~XServer() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-
-private:
-    pid_t process_ = 0;
-};
 
 /// Mesa's software driver is unloaded with the window, and with it the globals through which it still reaches what it
 /// allocated; the leak check at exit would take that for leaks. Call it once a window is open.

@@ -75,6 +75,25 @@ TEST_F(Programs, TheMonkeyFailsOnABoardWhoseSeatsDoNotMatchItsPassengers) {
                                      HasSubstr("\"passengersLeft\":")));
 }
 
+TEST_F(Programs, TheMeasuresReportWhatTheyTimed) {
+    const Outcome drive = Launch("lanehop-drive --level 3 -", "time wait 0.5\nfootprint\nmarathon 2\ntime dance\n");
+    EXPECT_EQ(drive.status, 1);
+    EXPECT_THAT(drive.error, AllOf(HasSubstr("line 4"), HasSubstr("no command")));
+    const std::vector<std::string> lines = drive::SplitLines(drive.out);
+    ASSERT_EQ(lines.size(), 4u) << drive.out;
+    const Json timed = Json::Parse(lines[0]);
+    EXPECT_EQ(timed.Get("frames").AsInt(), 30);
+    EXPECT_GT(timed.Get("frameMs").Get("max").AsDouble(), 0);
+    EXPECT_GT(timed.Get("triangles").AsInt(), 0);
+    EXPECT_GT(Json::Parse(lines[1]).Get("levelBuildMs").AsDouble(), 0);
+    EXPECT_EQ(Json::Parse(lines[2]).Get("won").AsInt(), 3);
+    EXPECT_EQ(Json::Parse(lines[3]).Get("won").AsInt(), 4);
+
+    const Outcome game = Launch("SDL_VIDEODRIVER=offscreen lanehop --offline --data-dir saves --time-start");
+    ASSERT_EQ(game.status, 0) << game.error;
+    EXPECT_GT(Json::Parse(game.out).Get("firstFrameMs").AsDouble(), 0);
+}
+
 TEST_F(Programs, TheSameSeedAndScriptGiveTheSameGame) {
     std::string script = "ready\n";
     for (int round = 0; round < 6; ++round) script += "monkey 15\nstate\n";

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <chrono>
+
 #include "app/boot.h"
 #include "app/start/check_internet.h"
 #include "app/start/start_behavior.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr std::int64_t kFirstLaunchMilliseconds = 1'767'614'400'000;  // Monday 2026-01-05 12:00 UTC
 constexpr int kTapFrames = 4;
 constexpr int kLongestSide = 8192;
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 void InstallLevel(int level, const std::filesystem::path& file) {
     SCUpdateAllLevels download;
@@ -74,10 +79,10 @@ void ReportPlaceOnDeath() {
     if (placeUnderWay) fmt::print(stderr, "lanehop-drive died at {}\n", *placeUnderWay);
 }
 
-/// A usage is a name and its parameters, the optional ones in brackets.
+/// A usage is a name and its parameters, the optional ones in brackets. A last one that ends in "..." takes the rest.
 bool Fits(const Words& usage, const Words& words) {
     const auto required = std::ranges::count_if(usage, [](const std::string& word) { return !word.starts_with('['); });
-    return std::ssize(words) >= required && words.size() <= usage.size();
+    return std::ssize(words) >= required && (words.size() <= usage.size() || usage.back().ends_with("..."));
 }
 
 }  // namespace
@@ -145,8 +150,16 @@ void Driver::Launch() {
     Boot({.seed = options.seed + run_.restarts, .firstScene = direct ? "" : options.scene});
     if (level > 0) SetSavedLevel(level);
     if (level > 0 && !options.levelFile.empty()) InstallLevel(level, options.levelFile);
-    if (direct) OpenLevelDirectly();
-    RunFrames(2);  // one opens the first scene, and the next starts it
+    // One frame opens the first scene, and the next starts it. The level's board is built as the scene opens.
+    if (direct) {
+        const Clock::time_point start = Clock::now();
+        OpenLevelDirectly();
+        RunFrames(1);
+        levelBuildMs = Milliseconds(Clock::now() - start).count();
+    } else {
+        RunFrames(1);
+    }
+    RunFrames(1);
 }
 
 void Driver::Execute(const Words& words) {
@@ -184,8 +197,18 @@ void Driver::CheckLog() {
 
 void Driver::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
+        if (timing) {
+            timing->logicMs.push_back(Milliseconds(Clock::now() - start).count());
+            const FrameStats drawn = Renderer::DrawToCompletion();
+            timing->frameMs.push_back(Milliseconds(Clock::now() - start).count());
+            timing->peak = {std::max(timing->peak.drawCalls, drawn.drawCalls),
+                            std::max(timing->peak.triangles, drawn.triangles)};
+        } else if (drawEvery > 0 && Time::Frame() % drawEvery == 0) {
+            Renderer::DrawToCompletion();
+        }
         trail_.Note(Time::Frame());
         KeepClockAhead();
         CheckLog();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "drive/options.h"
@@ -10,6 +11,7 @@
 #include "drive/trail.h"
 #include "engine/base/random.h"
 #include "engine/io/json.h"
+#include "engine/render/renderer.h"
 #include "platform/simulated_phone.h"
 
 namespace lanehop::drive {
@@ -24,6 +26,15 @@ template <class... Args>
 /// too, so that they run from any folder.
 std::string StoredLevelText(int level, const std::filesystem::path& file);
 
+/// Frames that were drawn to completion as they ran, in milliseconds of real time.
+struct FrameTimes {
+    std::vector<double> logicMs;
+    /// Logic and drawing.
+    std::vector<double> frameMs;
+    /// Of any one frame.
+    FrameStats peak;
+};
+
 class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -33,6 +44,8 @@ public:
 
     /// Launches the game, plays the rest of the script and quits. False, with a report on standard error, if it failed.
     bool Play();
+    /// Runs one line of the script.
+    void Execute(const Words& words);
 
     /// These fail as soon as the game has logged an exception.
     void RunFrames(int frames);
@@ -59,10 +72,15 @@ public:
     SimulatedPhone phone;
     /// For the driver's own choices, which must not disturb the game's.
     Rng random;
+    /// While set, every frame is drawn to completion as soon as it has run, and timed here.
+    std::optional<FrameTimes> timing;
+    /// Otherwise, while above 0, one frame in that many is drawn to completion.
+    int drawEvery = 0;
+    /// From the level's text to its built board, for the level that --level opened; 0 for none.
+    double levelBuildMs = 0;
 
 private:
     void Launch();
-    void Execute(const Words& words);
     void Quit();
     void CheckLog();
     void KeepClockAhead();

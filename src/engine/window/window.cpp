@@ -47,9 +47,9 @@ public:
     }
     ~Desktop() { Renderer::Release(); }
 
-    void Run() {
+    void Run(int frames) {
         Clock::time_point lastFrame = Clock::now(), due = lastFrame;
-        while (!Application::IsQuitting()) {
+        for (int shown = 0; !Application::IsQuitting();) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (Application::IsPaused()) {
                 SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
@@ -61,6 +61,7 @@ public:
             OfferKeyboard();
             Renderer::DrawToWindow(placement_.corner.x, placement_.corner.y);
             SDL_GL_SwapWindow(context_.Window());
+            if (++shown == frames) return;
 
             // Where the swap waits for the display, the frame is due already and nothing is slept.
             const Seconds period(1.0 / std::max(Application::TargetFrameRate(), 1));
@@ -125,6 +126,6 @@ Window::Window(const std::string& title) {
 
 Window::~Window() = default;
 
-void Window::Run() { desktop_->Run(); }
+void Window::Run(int frames) { desktop_->Run(frames); }
 
 }  // namespace lanehop

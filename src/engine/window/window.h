@@ -18,8 +18,9 @@ public:
     ~Window();
 
     /// Feeds input, runs frames and draws them until the application quits, as closing the window, SIGTERM and SIGINT
-    /// make it. While minimised the application is paused and nothing is drawn.
-    void Run();
+    /// make it, or until that many frames have been shown (0 for no end). While minimised or hidden the application is
+    /// paused and nothing is drawn.
+    void Run(int frames = 0);
 
 private:
     class Desktop;

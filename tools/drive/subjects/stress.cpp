@@ -1,14 +1,21 @@
-#include <chrono>
+#include <cstdio>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
 #include "drive/subjects/board.h"
 #include "drive/subjects/soundness.h"
 #include "drive/subjects/subjects.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "player/config/game_context.h"
+#include "toolkit/scene/load_scene_manager.h"
 
 namespace lanehop::drive {
 namespace {
@@ -18,6 +25,10 @@ constexpr int kLongestDoubleTapFrames = 6;
 constexpr float kLongestPauseSeconds = 600;
 /// And at the end: each such wait costs as many frames as some forty inputs.
 constexpr int kInputsBetweenQuiets = 250;
+constexpr int kFramesBetweenLooks = 12;
+constexpr double kLongestGoingOn = 120;
+/// Once a second, so that what lives in GL is made and dropped as in play.
+constexpr int kMarathonFramesPerDrawing = 60;
 
 Vec2 AnyPixel(Rng& random) { return Screen::Size() * Vec2{random.Value(), random.Value()}; }
 
@@ -66,44 +77,107 @@ void Monkey(Driver& driver, const Words& arguments) {
 
 Json Summarise(std::vector<double> milliseconds) {
     std::ranges::sort(milliseconds);
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
     const auto percentile = [&](std::size_t percent) {
-        return std::round(milliseconds[milliseconds.size() * percent / 100] * 1000) / 1000;
+        return rounded(milliseconds[milliseconds.size() * percent / 100]);
     };
-    return Json::Object({{"median", percentile(50)}, {"p99", percentile(99)}});
+    return Json::Object({{"median", percentile(50)}, {"p99", percentile(99)}, {"max", rounded(milliseconds.back())}});
+}
+
+/// Runs the frames that `play` asks for with each drawn to completion, and prints their times.
+void PrintTimes(Driver& driver, const std::function<void()>& play) {
+    Renderer::DrawToCompletion();  // the first drawing opens the surface and loads the art
+    driver.timing.emplace();
+    play();
+    const FrameTimes times = *std::exchange(driver.timing, std::nullopt);
+    if (times.logicMs.empty()) Fail("no frame ran");
+    const Json report = Json::Object({{"frames", std::ssize(times.logicMs)},
+                                      {"logicMs", Summarise(times.logicMs)},
+                                      {"frameMs", Summarise(times.frameMs)},
+                                      {"drawCalls", times.peak.drawCalls},
+                                      {"triangles", times.peak.triangles}});
+    fmt::print("{}\n", report.Dump());
 }
 
 void Bench(Driver& driver, const Words& arguments) {
-    using Clock = std::chrono::steady_clock;
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     const int frames = ToCount(arguments[0]);
-    if (frames == 0) Fail("a benchmark needs a frame");
+    PrintTimes(driver, [&] {
+        for (int i = 0; i < frames; ++i) {
+            PlayAStep();
+            driver.RunFrames(1);
+        }
+    });
+}
 
-    Renderer::DrawToCompletion();  // the first drawing opens the surface and loads the art
-    std::vector<double> logicMs, frameMs;
-    FrameStats peak;
-    for (int i = 0; i < frames; ++i) {
-        PlayAStep();
-        const Clock::time_point start = Clock::now();
-        driver.RunFrames(1);
-        logicMs.push_back(Milliseconds(Clock::now() - start).count());
-        const FrameStats drawn = Renderer::DrawToCompletion();
-        frameMs.push_back(Milliseconds(Clock::now() - start).count());
-        peak = {std::max(peak.drawCalls, drawn.drawCalls), std::max(peak.triangles, drawn.triangles)};
+void Time(Driver& driver, const Words& arguments) {
+    PrintTimes(driver, [&] { driver.Execute(arguments); });
+}
+
+double Megabytes(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
+
+/// The memory that the process holds now, the most it has held, and what of it is allocated on the heap.
+Json Memory() {
+    long pages = 0, resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
     }
-    const Json report = Json::Object({{"logicMs", Summarise(logicMs)},
-                                      {"frameMs", Summarise(frameMs)},
-                                      {"drawCalls", peak.drawCalls},
-                                      {"triangles", peak.triangles}});
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Json::Object({{"rssMb", Megabytes(static_cast<double>(resident) * sysconf(_SC_PAGESIZE))},
+                         {"peakRssMb", Megabytes(static_cast<double>(usage.ru_maxrss) * 1024)},
+                         {"heapMb", Megabytes(static_cast<double>(mallinfo2().uordblks))}});
+}
+
+void Footprint(Driver& driver, const Words&) {
+    Json report = Memory();
+    report["levelBuildMs"] = std::round(driver.levelBuildMs * 1000) / 1000;
     fmt::print("{}\n", report.Dump());
+}
+
+/// After a win, on to the next level as a player would go, through home if need be.
+void GoOn(Driver& driver, int won) {
+    bool loading = false;  // every new level opens behind the loading screen
+    const auto goingOn = [&] {
+        loading = loading || Scenes::IsLoaded(SceneNames::kLoading);
+        if (loading && BoardTakesTaps()) return true;
+        if (Time::Frame() % kFramesBetweenLooks != 0 || LoadSceneManager::IsLoading()) return false;
+        for (const char* name : {"Next", "Play", "Continue", "Claim", "OK", "Close"}) {
+            if (const auto button = ui::FindTapTarget(name)) {
+                Input::PostTap(button->pixel);
+                break;
+            }
+        }
+        return false;
+    };
+    if (!driver.RunUntil(goingOn, kLongestGoingOn)) Fail("level {} was won, and the next did not open", won);
+}
+
+void Marathon(Driver& driver, const Words& arguments) {
+    driver.drawEvery = kMarathonFramesPerDrawing;
+    for (int left = ToCount(arguments[0]); left > 0; --left) {
+        const int level = GameContext::LevelCurrent();
+        driver.Execute({"solve"});
+        Json report = Memory();
+        report["won"] = level;
+        fmt::print("{}\n", report.Dump());
+        std::fflush(stdout);
+        if (left > 1) GoOn(driver, level);
+    }
+    driver.drawEvery = 0;
 }
 
 }  // namespace
 
 Subject StressSubject() {
-    return {.commands = {
-                {"monkey N", "makes N random inputs at random intervals; fails when a rule of play breaks", Monkey},
-                {"bench FRAMES", "draws every frame and prints how long they took", Bench},
-            }};
+    return {
+        .commands = {
+            {"monkey N", "makes N random inputs at random intervals; fails when a rule of play breaks", Monkey},
+            {"bench FRAMES", "lets the solver play, draws every frame and prints how long they took", Bench},
+            {"time COMMAND...", "runs that command, drawing every frame, and prints how long they took", Time},
+            {"footprint", "prints the memory held, its peak, and how long --level took to build", Footprint},
+            {"marathon LEVELS", "wins that many levels one after another, printing the memory after each", Marathon},
+        }};
 }
 
 }  // namespace lanehop::drive

@@ -148,10 +148,12 @@ std::vector<std::tuple<int, int, int>> VehiclesOf(const Json& state) {
     return vehicles;
 }
 
+/// Gives up the level from its settings and tries it again.
+constexpr char kRetry[] =
+    "tap Settings\nwait 0.5\ntap Exit\nwait 0.5\ntap Quit\nwait 0.5\ntap Quit\nwait 0.5\ntap \"Try Again\"\n";
+
 TEST_F(Programs, BeyondTheLastLevelALoopLevelIsPlayedAndTriedAgain) {
-    const std::string retry =
-        "tap Settings\nwait 0.5\ntap Exit\nwait 0.5\ntap Quit\nwait 0.5\ntap Quit\nwait 0.5\n"
-        "tap \"Try Again\"\n";
+    const std::string retry = kRetry;
     const Outcome outcome = Launch("lanehop-drive --level 1001 -", "ready\nstate\n" + retry + "ready\nstate\n");
     ASSERT_EQ(outcome.status, 0) << outcome.error;
     const std::vector<std::string> states = drive::SplitLines(outcome.out);
@@ -171,6 +173,14 @@ TEST_F(Programs, BeyondTheLastLevelALoopLevelIsPlayedAndTriedAgain) {
         if (std::ranges::is_permutation(vehicles, first)) alike.push_back(loop);
     }
     EXPECT_EQ(alike.size(), 1u) << "level 1001 plays none of the loop levels, or cannot be told from several";
+}
+
+TEST_F(Programs, AVipLevelIsWonOnARetryWithoutItsVip) {
+    for (const int level : {29, 89}) {
+        const Outcome outcome = Launch(fmt::format("lanehop-drive --level {} -", level),
+                                       fmt::format("ready\n{}ready\nsolve\nexpect gameState Win\n", kRetry));
+        EXPECT_EQ(outcome.status, 0) << "level " << level << ": " << outcome.error;
+    }
 }
 
 }  // namespace

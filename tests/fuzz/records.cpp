@@ -28,7 +28,7 @@ constexpr int kFramesAtHome = 90;
 /// What the store holds under `key`, or the SDK's file when the key is empty.
 struct Kind {
     std::string key;
-    /// Fails unless the text, as the game left it, reads back and writes again as the same.
+    /// Whether a text that the game wrote reads back, and writes again as the same.
     bool (*keepsItsForm)(const std::string& text);
 };
 
@@ -76,9 +76,10 @@ void Load(const Kind& kind, std::string_view text) {
     Scenes::ApplyChanges();
     RunFrames(kFramesAtHome);
 
-    if (!kind.keepsItsForm(Stored(kind))) {
+    // A text that the game has left as it found it, readable or not, is no text of the game's.
+    if (const std::string stored = Stored(kind); stored != text && !kind.keepsItsForm(stored)) {
         std::fprintf(stderr, "The stored %s does not read back as it was written: %s\n", kind.key.c_str(),
-                     Stored(kind).c_str());
+                     stored.c_str());
         std::abort();
     }
 }

@@ -154,6 +154,17 @@ TEST_F(Progress, PlayTimeIsADecayedAverageThatCountsFailedTriesLess) {
     EXPECT_NEAR(Player().GetAveragePlayTime(), (372 * 0.995 + 101) / (1.995 * 0.995 + 1), 1e-3);
 }
 
+TEST_F(Progress, StoredTriesTooLongToAddUpLeaveTheTotalAtItsLongest) {
+    constexpr int kLongest = std::numeric_limits<int>::max();
+    LevelTrackingData stored = TrackingLevelManager::Data();
+    stored.currentLevel.timePlayData["Success"] = {kLongest, kLongest};
+    StoreRecord(TrackingLevelManager::Key, stored);
+    Restart();
+    Player().WinLevel();
+    TrackingLevelManager::TrackResultLevel(Result::Success, 90);
+    EXPECT_EQ(TrackingLevelManager::Data().lastLevel.totalTime, kLongest);
+}
+
 TEST_F(Progress, PlayTimesGoToWhicheverSideIsOlder) {
     TrackingLevelManager::TrackResultLevel(Result::Failed, 60);
     Settle();

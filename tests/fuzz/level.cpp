@@ -36,8 +36,12 @@ void Require(bool condition, const char* what) {
     std::abort();
 }
 
-/// As the game starts a level: the text in LevelText, parsed into the cache, and the level scene loaded.
+/// As the game starts a level: the text in LevelText, parsed into the cache, and the level scene loaded. Each input
+/// meets the same player, whatever the last one's taps did to theirs.
 void Play(std::string text) {
+    Reinstall();
+    StoreRecord(WrapperLevel::Key, PlayerData{.currentLevel = kPlayersLevel});
+    CreateFeatures();
     LoadLevelExtensions::LevelText() = std::move(text);
     LoadLevelExtensions::CacheLevelText();
     const std::optional<Data_Level>& level = Data_Level::Cache();
@@ -82,10 +86,7 @@ std::string FromLines(std::string_view lines) {
 }  // namespace lanehop::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    using namespace lanehop;
-    fuzz::StartGame();
-    StoreRecord(WrapperLevel::Key, PlayerData{.currentLevel = fuzz::kPlayersLevel});
-    fuzz::CreateFeatures();
+    lanehop::fuzz::StartGame();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The records that the game reads back from its store when it starts. The first byte picks the record; the rest is
-// the text found under its key. The game loads it, makes its features, settles its saves and opens the home screen.
+// the text found under its key. The game loads it, makes its features, settles its saves and opens the home screen;
+// then the player wins a level and loses the next, as the level scene would report them.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/io/record.h"
 #include "engine/scene/scenes.h"
 #include "harness.h"
+#include "player/config/game_context.h"
 #include "player/config/remote_config.h"
 #include "player/lives/wrapper_live.h"
 #include "player/progress/tracking_level_manager.h"
@@ -24,6 +26,9 @@ namespace {
 
 /// Enough for the debounced saves, the start-up of the home screen and its first popups.
 constexpr int kFramesAtHome = 90;
+constexpr int kSecondsAPlay = 95;
+/// For the saves that the results start.
+constexpr int kFramesToSettle = 30;
 
 /// What the store holds under `key`, or the SDK's file when the key is empty.
 struct Kind {
@@ -75,6 +80,15 @@ void Load(const Kind& kind, std::string_view text) {
     Scenes::Load(SceneNames::kHome);
     Scenes::ApplyChanges();
     RunFrames(kFramesAtHome);
+
+    WrapperLevel& player = GameContext::WrapperLevel();
+    player.Play();
+    player.WinLevel();
+    TrackingLevelManager::TrackResultLevel(TrackingLevelManager::Result::Success, kSecondsAPlay);
+    player.Play();
+    player.LoseLevel();
+    TrackingLevelManager::TrackResultLevel(TrackingLevelManager::Result::Failed, kSecondsAPlay);
+    RunFrames(kFramesToSettle);
 
     // A text that the game has left as it found it, readable or not, is no text of the game's.
     if (const std::string stored = Stored(kind); stored != text && !kind.keepsItsForm(stored)) {

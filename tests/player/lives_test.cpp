@@ -67,6 +67,30 @@ TEST_F(LivesTest, TheyRefillWhileTheAppIsClosed) {
     }
 }
 
+TEST_F(LivesTest, AStoredRecordOutOfRangeLoadsAtOnceWithinTheRange) {
+    const std::int64_t now = WallClock::NowSeconds();
+    const struct {
+        int lives;
+        std::int64_t nextTimeBonus;
+        int expected;
+    } cases[] = {{-2'000'000'000, std::numeric_limits<std::int64_t>::min() / 2, 10}, {-5, now + 300, 0}, {99, 0, 10}};
+    for (const auto& c : cases) {
+        Lives().data.lives = c.lives;
+        Lives().data.nextTimeBonus = c.nextTimeBonus;
+        Lives().SaveOnClient();
+        Restart();
+        EXPECT_EQ(Lives().Data().lives, c.expected) << c.lives << " lives";
+    }
+}
+
+TEST_F(LivesTest, ACountdownConfiguredOutOfRangeTakesTheNearestThatWorks) {
+    for (const auto& [minutes, seconds] : {std::pair{0, 60}, {-3, 60}, {15, 900}, {2'000'000'000, 365 * 24 * 3600}}) {
+        ChangeConfig([&](RemoteConfigData& config) { config.countdownLive = minutes; });
+        Restart();
+        EXPECT_EQ(Lives().SecondsToNextLife(), seconds) << minutes << " minutes";
+    }
+}
+
 TEST_F(LivesTest, ALevelLeftByClosingTheAppCostsOneLifeOnce) {
     const struct {
         int lives, minutesAway, expected;

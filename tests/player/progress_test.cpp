@@ -154,6 +154,39 @@ TEST_F(Progress, PlayTimeIsADecayedAverageThatCountsFailedTriesLess) {
     EXPECT_NEAR(Player().GetAveragePlayTime(), (372 * 0.995 + 101) / (1.995 * 0.995 + 1), 1e-3);
 }
 
+TEST_F(Progress, CountsStoredAtTheEndsOfAnIntStayThereThroughPlay) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    Settle();
+    StoreRecord(WrapperLevel::Key, PlayerData{.boosterFreeUsageTimeByName = {{"SortBooster", kMost}},
+                                              .gold = kMost,
+                                              .chestEndProgress = kMost,
+                                              .streak = kLeast,
+                                              .revivalTime = kMost});
+    Restart();
+    Player().LoseLevel();
+    EXPECT_EQ(Player().Data().streak, kLeast);
+    Player().AddGold(50, "EndLevel_Base", "InGame");
+    Player().AddBooster("SortBooster", 1, "Reward", "InGame");
+    Player().DoCountFirstReviveNotByAds();
+    Player().SaveLevel(kMost);
+    Player().WinLevel();
+    EXPECT_EQ(GameContext::LevelCurrent(), kMost);
+    EXPECT_EQ(Player().Data().gold, kMost);
+    EXPECT_EQ(Player().BoosterCount("SortBooster"), kMost);
+    EXPECT_EQ(Player().Data().revivalTime, kMost);
+}
+
+TEST_F(Progress, StoredTriesTooLongToAddUpLeaveTheTotalAtItsLongest) {
+    constexpr int kLongest = std::numeric_limits<int>::max();
+    LevelTrackingData stored = TrackingLevelManager::Data();
+    stored.currentLevel.timePlayData["Success"] = {kLongest, kLongest};
+    StoreRecord(TrackingLevelManager::Key, stored);
+    Restart();
+    Player().WinLevel();
+    TrackingLevelManager::TrackResultLevel(Result::Success, 90);
+    EXPECT_EQ(TrackingLevelManager::Data().lastLevel.totalTime, kLongest);
+}
+
 TEST_F(Progress, PlayTimesGoToWhicheverSideIsOlder) {
     TrackingLevelManager::TrackResultLevel(Result::Failed, 60);
     Settle();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -40,6 +42,11 @@ struct Ray {
 
 /// The nearest integer; a half goes to the even one.
 inline int RoundToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
+/// a + b, held at the ends of an int: a count read from the store or the server may stand at one already.
+inline int AddClamped(int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 inline float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 

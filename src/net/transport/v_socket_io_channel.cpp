@@ -14,13 +14,18 @@ constexpr int kPacketsPerPoll = 256;
 
 }  // namespace
 
-VSocketIOChannel::VSocketIOChannel(WebSocketAddress address) : address_(std::move(address)) {
+VSocketIOChannel::VSocketIOChannel(WebSocketAddress address, Connect connect)
+    : address_(std::move(address)), connect_(std::move(connect)) {
     address_.path += "?EIO=4&transport=websocket";
+}
+
+std::unique_ptr<TextSocket> VSocketIOChannel::ConnectWebSocket(const WebSocketAddress& address) {
+    return std::make_unique<WebSocket>(address);
 }
 
 void VSocketIOChannel::Start() {
     if (socket_) return;
-    socket_.emplace(address_);
+    socket_ = connect_(address_);
     state_ = State::Connecting;
     longestSilence_ = kConnectTimeout;
     giveUpAt_ = Clock::now() + kConnectTimeout;

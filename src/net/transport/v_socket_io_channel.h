@@ -4,7 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "net/transport/v_channel.h"
@@ -19,8 +20,12 @@ public:
 
     enum class State { Closed, Connecting, Connected, WaitingToRetry };
 
+    /// Opens the connection beneath for each attempt: a WebSocket, or a stand-in that a test scripts.
+    using Connect = std::function<std::unique_ptr<TextSocket>(const WebSocketAddress&)>;
+
     /// The path is the endpoint's, such as "/socket.io/".
-    explicit VSocketIOChannel(WebSocketAddress address);
+    explicit VSocketIOChannel(WebSocketAddress address, Connect connect = ConnectWebSocket);
+    static std::unique_ptr<TextSocket> ConnectWebSocket(const WebSocketAddress& address);
 
     void Start() override;
     void Disconnect() override;
@@ -41,7 +46,8 @@ private:
     void LetGo(State next);
 
     WebSocketAddress address_;
-    std::optional<WebSocket> socket_;
+    Connect connect_;
+    std::unique_ptr<TextSocket> socket_;
     State state_ = State::Closed;
     double retrySeconds_ = kFirstRetrySeconds;
     double retryAt_ = 0;

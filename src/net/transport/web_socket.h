@@ -14,21 +14,31 @@ struct WebSocketAddress {
     std::string path;
 };
 
-class WebSocket {
+/// A connection that carries text messages both ways, and never waits.
+class TextSocket {
+public:
+    virtual ~TextSocket() = default;
+
+    /// Queued until it can be written.
+    virtual void Send(std::string text) = 0;
+    /// The oldest message that has arrived whole.
+    virtual std::optional<std::string> Receive() = 0;
+    /// It could not connect, or has ended and every message has been received.
+    virtual bool IsLost() const = 0;
+};
+
+class WebSocket final : public TextSocket {
 public:
     /// A longer message is logged and skipped, as is a binary one.
     static constexpr std::size_t kLongestMessage = 32 << 20;
 
     /// Begins to connect.
     explicit WebSocket(WebSocketAddress address);
-    ~WebSocket();
+    ~WebSocket() override;
 
-    /// Queued until it can be written.
-    void Send(std::string text);
-    /// The oldest message that has arrived whole.
-    std::optional<std::string> Receive();
-    /// It could not connect, or has ended and every message has been received.
-    bool IsLost() const;
+    void Send(std::string text) override;
+    std::optional<std::string> Receive() override;
+    bool IsLost() const override;
 
 private:
     class Connection;

@@ -1,6 +1,7 @@
 #include "player/lives/wrapper_live.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
@@ -12,6 +13,7 @@ namespace {
 
 /// A player who reaches the home screen up to this level never gets the introduction.
 constexpr int kLastLevelWithoutIntro = 6;
+constexpr int kMinutesInAYear = 365 * 24 * 60;
 
 void RefreshCounters() { Messenger::Send<WrapperLive>(); }
 
@@ -26,6 +28,8 @@ void WrapperLive::OnInitialize() {
     WrapperFeature::OnInitialize();
     Messenger::Subscribe<RemoteConfigChanged>(Bind(&WrapperLive::OnConfigChanged));
 }
+
+int WrapperLive::SecondsToNextLifeFrom(int minutes) { return std::clamp(minutes, 1, kMinutesInAYear) * 60; }
 
 bool WrapperLive::IsUnlimited() const { return WrapperTime::CurrentSecond() < data.endTimeUnlimited; }
 
@@ -69,7 +73,8 @@ void WrapperLive::DoTutorial() {
 }
 
 void WrapperLive::AfterSyncData() {
-    data.lives = std::min(data.lives, MaxLives());
+    // A record from the store or the server is taken into the range that the rules keep.
+    data.lives = std::max(std::min(data.lives, MaxLives()), 0);
     if (data.day < WrapperTime::CurrentDay()) {
         data.adsTime = 0;
         data.day = WrapperTime::CurrentDay();
@@ -104,10 +109,16 @@ void WrapperLive::LoseLife() {
 }
 
 void WrapperLive::GrantDueLives() {
-    while (data.nextTimeBonus <= WrapperTime::CurrentSecond() && !IsFull()) {
-        data.nextTimeBonus += secondsToNextLife_;
-        AddLive(1);
-    }
+    const std::int64_t now = WrapperTime::CurrentSecond();
+    if (data.nextTimeBonus > now || IsFull()) return;
+    // Counted rather than granted one by one: a stored time can lie ages back. A time before the last of the missing
+    // lives fell due brings them all.
+    const std::int64_t missing = std::int64_t{MaxLives()} - data.lives;
+    const std::int64_t due = data.nextTimeBonus <= now - missing * secondsToNextLife_
+                                 ? missing
+                                 : (now - data.nextTimeBonus) / secondsToNextLife_ + 1;
+    data.nextTimeBonus += due * secondsToNextLife_;
+    AddLive(static_cast<int>(std::min<std::int64_t>(due, std::numeric_limits<int>::max())));
 }
 
 void WrapperLive::Refill() {

@@ -73,7 +73,10 @@ private:
     void OnRefillTimerEnd();
     void StartUnlimitedTimer();
 
-    int secondsToNextLife_ = RemoteConfigManager::Config().countdownLive * 60;
+    int secondsToNextLife_ = SecondsToNextLifeFrom(RemoteConfigManager::Config().countdownLive);
+
+    /// The configured minutes, taken between a minute and a year.
+    static int SecondsToNextLifeFrom(int minutes);
 };
 
 }  // namespace lanehop

@@ -1,5 +1,7 @@
 #include "player/progress/tracking_level_manager.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "player/config/game_context.h"
@@ -55,7 +57,9 @@ double CalculateAveragePlayTime(TrackingData& won, TrackingData& last) {
     const double seconds = CalculateTimeByWeight(won);
     const double timeValue = last.totalTime * DWeight + difficulty * seconds;
     won.weight = last.weight * DWeight + difficulty;
-    won.totalTime += static_cast<int>(seconds);
+    // The tries come from the store or the server and may add up past what the total can hold.
+    constexpr double kLongest = std::numeric_limits<int>::max(), kShortest = std::numeric_limits<int>::min();
+    won.totalTime = static_cast<int>(std::clamp(won.totalTime + seconds, kShortest, kLongest));
 
     Log::Error("===================== Last Level =====================");
     Log::Error("Weight: {}", last.weight);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/math.h"
 #include "player/config/game_context.h"
 #include "player/lives/wrapper_live.h"
 #include "player/player_hooks.h"
@@ -58,9 +59,9 @@ void WrapperLevel::WinLevel() {
     PlayerHooks::Instance().levelWon.RaiseGuarded("Level won");
     GameContext::SetCountTryagain(0);
 
-    if (IsUnlockWinStreak()) data_.winStreak = std::min(data_.winStreak + 1, kMaxWinStreak);
-    data_.streak = data_.streak < 0 ? 0 : data_.streak + 1;
-    ++data_.currentLevel;
+    if (IsUnlockWinStreak()) data_.winStreak = std::min(AddClamped(data_.winStreak, 1), kMaxWinStreak);
+    data_.streak = data_.streak < 0 ? 0 : AddClamped(data_.streak, 1);
+    data_.currentLevel = AddClamped(data_.currentLevel, 1);
     data_.isOnGame = 0;
     lastChestStep_.before = ProgressChest();
     lastChestStep_.rewards = UpdateChest({.why = "EndLevel_Chest"});
@@ -76,7 +77,7 @@ void WrapperLevel::LoseLevel(bool byQuitApp) {
     ChargeLossPenalties(byQuitApp);
 
     data_.winStreak = 0;
-    data_.streak = data_.streak > 0 ? 0 : data_.streak - 1;
+    data_.streak = data_.streak > 0 ? 0 : AddClamped(data_.streak, -1);
     data_.isOnGame = 0;
     SaveAndSend();
 }
@@ -96,7 +97,7 @@ void WrapperLevel::ChargeLossPenalties(bool byQuitApp) {
 }
 
 void WrapperLevel::DoCountFirstReviveNotByAds() {
-    ++data_.revivalTime;
+    data_.revivalTime = AddClamped(data_.revivalTime, 1);
     SaveAndSend();
 }
 
@@ -116,7 +117,8 @@ ChestProgress WrapperLevel::ProgressChest() const {
 
 RewardList WrapperLevel::UpdateChest(const ResourceInfo& info) {
     const ChestEndGameInfo chest = EndLevelChest(data_.chestEndIndex);
-    if (++data_.chestEndProgress < chest.requireLevel) {
+    data_.chestEndProgress = AddClamped(data_.chestEndProgress, 1);
+    if (data_.chestEndProgress < chest.requireLevel) {
         SaveAndSend();
         return {};
     }
@@ -128,7 +130,7 @@ RewardList WrapperLevel::UpdateChest(const ResourceInfo& info) {
 
 void WrapperLevel::AddGold(int value, const std::string& why, const std::string& where) {
     if (value <= 0) return;
-    data_.gold += value;
+    data_.gold = AddClamped(data_.gold, value);
     if (why != Why_SourceSink::Cheat && why != Why_SourceSink::None)
         LogChange(FlowType::Source, kGold, value, why, where);
     SaveAndSend();
@@ -136,7 +138,7 @@ void WrapperLevel::AddGold(int value, const std::string& why, const std::string&
 
 void WrapperLevel::SubtractGold(int value, const std::string& why, const std::string& where) {
     if (value <= 0) return;
-    data_.gold = std::max(data_.gold - value, 0);
+    data_.gold = std::max(AddClamped(data_.gold, -value), 0);
     LogChange(FlowType::Sink, kGold, value, why, where);
     // Saved first, so that the counters read the new amount.
     SaveAndSend();
@@ -151,13 +153,13 @@ int WrapperLevel::BoosterCount(std::string_view boosterName) const {
 void WrapperLevel::AddBooster(const std::string& boosterName, int amount, const std::string& why,
                               const std::string& where) {
     LogChange(FlowType::Source, boosterName, amount, why, where);
-    SetBoosterCount(boosterName, BoosterCount(boosterName) + amount);
+    SetBoosterCount(boosterName, AddClamped(BoosterCount(boosterName), amount));
 }
 
 void WrapperLevel::SubtractBooster(const std::string& boosterName, int amount, const std::string& why,
                                    const std::string& where) {
     LogChange(FlowType::Sink, boosterName, amount, why, where);
-    SetBoosterCount(boosterName, BoosterCount(boosterName) - amount);
+    SetBoosterCount(boosterName, AddClamped(BoosterCount(boosterName), -amount));
 }
 
 void WrapperLevel::SetBoosterCount(const std::string& boosterName, int count) {

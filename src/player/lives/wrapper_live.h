@@ -46,6 +46,8 @@ public:
 
     static int MaxLives() { return RemoteConfigManager::Config().maxLives; }
     static int AmountLiveByGold() { return MaxLives(); }
+    /// The refill countdown, as taken from the configuration.
+    int SecondsToNextLife() const { return secondsToNextLife_; }
 
     int Lives() const { return data.lives; }
     bool IsFull() const { return data.lives >= MaxLives(); }

@@ -83,6 +83,13 @@ TEST_F(LivesTest, AStoredRecordOutOfRangeLoadsAtOnceWithinTheRange) {
     }
 }
 
+TEST_F(LivesTest, UnlimitedLivesStoredToTheEndOfTimeStayThereWhenMoreAreGiven) {
+    constexpr std::int64_t kEnd = std::numeric_limits<std::int64_t>::max() - 10;
+    Lives().data.endTimeUnlimited = kEnd;
+    Lives().AddUnlimitedLive(3600);
+    EXPECT_EQ(Lives().Data().endTimeUnlimited, kEnd);
+}
+
 TEST_F(LivesTest, ACountdownConfiguredOutOfRangeTakesTheNearestThatWorks) {
     for (const auto& [minutes, seconds] : {std::pair{0, 60}, {-3, 60}, {15, 900}, {2'000'000'000, 365 * 24 * 3600}}) {
         ChangeConfig([&](RemoteConfigData& config) { config.countdownLive = minutes; });

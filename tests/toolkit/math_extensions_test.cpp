@@ -15,6 +15,7 @@ namespace {
 
 using namespace testing;
 using Numbers = std::vector<int>;
+constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
 
 /// Each letter is a colour.
 std::string Mix(const std::string& queue, const Numbers& rules, float share, float shift = 0) {
@@ -65,6 +66,9 @@ TEST(SumCombination, ListsEveryWayInOrder) {
 
 TEST(MathExtensions, BreaksTies) {
     EXPECT_EQ(MathExtensions::Closest(5, {1, 4, 6, 9}), 4);
+    const std::pair<double, int> rounded[] = {{2.5, 2},      {3.5, 4},       {-2.5, -2},
+                                              {1e300, kMax}, {-1e300, kMin}, {std::nan(""), 0}};
+    for (const auto& [value, expected] : rounded) EXPECT_EQ(RoundToInt(value), expected) << value;
     EXPECT_EQ(MathExtensions::DirectionOxz({0, 0, 0}, {2, 5, -2}), -kForward);
 }
 

@@ -41,7 +41,12 @@ struct Ray {
 };
 
 /// The nearest integer; a half goes to the even one.
-inline int RoundToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
+/// Half to even. A value beyond an int's range is held at its end, and NaN gives 0: numbers may come from outside.
+inline int RoundToInt(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::nearbyint(std::clamp(value, kLowest, kHighest)));
+}
 /// a + b, held at the ends of an int: a count read from the store or the server may stand at one already.
 inline int AddClamped(int a, int b) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),

@@ -49,7 +49,9 @@ void WrapperLive::AddLive(int bonus) {
 
 void WrapperLive::AddUnlimitedLive(int seconds) {
     if (seconds <= 0) return;
-    data.endTimeUnlimited = std::max(data.endTimeUnlimited, WrapperTime::CurrentSecond()) + seconds;
+    // A stored end may stand anywhere: the sum is held at the end of the range.
+    const std::int64_t from = std::max(data.endTimeUnlimited, WrapperTime::CurrentSecond());
+    data.endTimeUnlimited = from > std::numeric_limits<std::int64_t>::max() - seconds ? from : from + seconds;
     data.lives = MaxLives();
     StartUnlimitedTimer();
     SaveAndSend();

@@ -82,5 +82,9 @@ TEST(Json, WritingNeverFailsAndIndentsToADepth) {
     EXPECT_EQ(Json::Object({{"a", Json::Array({1, 2})}}).DumpIndenting(1), "{\n  \"a\": [1,2]\n}");
 }
 
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"a":2,"a":3},"a":[4]})").Dump(), R"({"a":[4],"b":{"a":3}})");
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -1,6 +1,7 @@
 // Json to and from text: the one unit that pays for the JSON library's header.
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -38,7 +39,12 @@ private:
     Json& NextSlot() {
         if (open_.empty()) return root_;
         Json& parent = *open_.back();
-        return parent.IsObject() ? parent[key_] : std::get<std::vector<Json>>(parent.value_).emplace_back();
+        if (!parent.IsObject()) return std::get<std::vector<Json>>(parent.value_).emplace_back();
+        // Indexed, so that an object of many keys reads in linear time. A repeated key takes the first one's place.
+        auto& members = std::get<std::vector<Member>>(parent.value_);
+        const auto [at, fresh] = keys_.back().try_emplace(key_, members.size());
+        if (fresh) members.push_back({key_, Json()});
+        return members[at->second].value;
     }
     bool Put(Json value) {
         NextSlot() = std::move(value);
@@ -47,16 +53,20 @@ private:
     bool Open(Json container) {
         if (std::ssize(open_) >= maxDepth_) throw JsonError(fmt::format("JSON nested deeper than {}", maxDepth_));
         open_.push_back(&(NextSlot() = std::move(container)));
+        keys_.emplace_back();
         return true;
     }
     bool Close() {
         open_.pop_back();
+        keys_.pop_back();
         return true;
     }
 
     int maxDepth_;
     Json root_;
     std::vector<Json*> open_;
+    /// For each open container, where its members are; empty for arrays.
+    std::vector<std::unordered_map<std::string, std::size_t>> keys_;
     std::string key_;
 };
 

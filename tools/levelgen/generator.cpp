@@ -66,6 +66,8 @@ Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
     for (int i = 0; i < kQueuesToTry && bestMiss > kCloseEnough; ++i) {
         // Where a careless player should win, groups that fill the lots are tried as well.
         MakeQueue(draft, recipe.colors, bite, recipe.forgiving && i % 2 == 1, rng);
+        // The game would not notice such a board, so nobody could finish it.
+        if (CanJamAtTheGates(draft)) continue;
         Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
         if (Miss(odds, recipe) < bestMiss) {
             // The best of many tries is also the luckiest, so it is measured once more before it is kept.
@@ -75,6 +77,7 @@ Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
         }
         bite = Clamp01(bite + 0.4f * (odds.greedyWins - recipe.greedyWins));
     }
+    if (best.groups.empty()) throw std::runtime_error(fmt::format("no queue suits level {}", recipe.level));
     return best;
 }
 

@@ -159,6 +159,8 @@ void MirroredPatchwork(Packer& packer, float degrees) {
 }
 
 void Herringbone(Packer& packer, float degrees) {
+    // A brick holds one vehicle of any size, so smaller ones would only leave gaps.
+    packer.crowded = false;
     ForEachCell(packer, degrees, kHalfBrick, [&](int column, int row, auto at) {
         const int phase = (column - row) & 3;
         if (phase == 0) packer.Add(at(column + 0.5f, row), degrees, packer.RandomSeats());
@@ -167,6 +169,7 @@ void Herringbone(Packer& packer, float degrees) {
 }
 
 void Basket(Packer& packer, float degrees) {
+    packer.crowded = false;
     ForEachCell(packer, degrees, 2 * kHalfBrick, [&](int column, int row, auto at) {
         const bool upright = (column + row) & 1;
         const int seats = packer.RandomSeats();

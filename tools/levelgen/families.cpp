@@ -10,7 +10,7 @@ using std::abs;
 bool Block(Vec2) { return true; }
 bool Diamond(Vec2 p) { return abs(p.x) + abs(p.y) <= 1.15f; }
 bool Disc(Vec2 p) { return glm::length(p) <= 1; }
-bool Ring(Vec2 p) { return Disc(p) && glm::length(p) >= 0.3f; }
+bool Ring(Vec2 p) { return Disc(p) && glm::length(p) >= 0.2f; }
 bool Hexagon(Vec2 p) { return abs(p.y) + abs(p.x) / 2 <= 1.05f; }
 bool Octagon(Vec2 p) { return abs(p.x) + abs(p.y) <= 1.5f; }
 bool Cross(Vec2 p) { return std::min(abs(p.x), abs(p.y)) <= 0.48f; }
@@ -30,16 +30,16 @@ constexpr Family kFamilies[] = {
     {"basket", 1, Block, 1.15f, Basket, 0},
     {"chevrons", 1, Hexagon, 1.15f, MirroredPatchwork, 45},
     {"pinwheel", 12, Disc, 1, Pinwheel, 20},
-    {"herringbone", 1, Octagon, 1.15f, Herringbone, 45},
+    {"herringbone", 1, Octagon, 1.05f, Herringbone, 45},
     {"cross", 1, Cross, 1.05f, MirroredPatchwork, 0},
     {"heart", 18, Heart, 1, MirroredPatchwork, 45},
     {"frame", 18, Frame, 1.1f, MirroredPatchwork, 0},
-    {"spiral", 18, Disc, 1, Spiral, 20},
-    {"shield", 18, Shield, 1.15f, Herringbone, 0},
+    {"spiral", 18, Block, 1.15f, Spiral, 0},
+    {"shield", 18, Shield, 1.05f, Herringbone, 0},
     {"butterfly", 40, Butterfly, 1, MirroredPatchwork, 30},
     {"ring", 18, Ring, 1, Rings, 0},
     {"house", 40, House, 1.1f, MirroredPatchwork, 0},
-    {"lattice", 18, Octagon, 1.1f, Basket, 45},
+    {"lattice", 18, Octagon, 1.05f, Basket, 45},
     {"hourglass", 40, Hourglass, 1.15f, MirroredPatchwork, 60},
     {"slant", 40, Block, 1.15f, Patchwork, 25},
 };

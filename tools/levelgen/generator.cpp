@@ -15,6 +15,8 @@ constexpr int kBoardsToCompare = 6, kMostLayouts = 2000;
 constexpr int kMostVehicles = 90;
 constexpr int kQueuesToTry = 150, kGamesPerQueue = 60;
 constexpr float kCloseEnough = 0.04f;
+constexpr int kBoardsToTune = 8;
+constexpr float kFarOff = 0.15f;
 /// From here on a careless player should nearly always lose.
 constexpr int kFirstThinkingLevel = 20;
 
@@ -59,13 +61,16 @@ Odds Mean(const Odds& a, const Odds& b) {
     return {(a.carelessWins + b.carelessWins) / 2, (a.greedyWins + b.greedyWins) / 2, (a.jams + b.jams) / 2};
 }
 
-/// Tries queues, each with more or less bite than the last, until the simulated players fare as they should.
-Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
+/// Tries queues, each with more or less bite than the last, until the simulated players fare as they should. Gives the
+/// best, and how far the players' luck on it is from what the recipe asks.
+std::pair<Draft, float> TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
     Draft best;
     float bestMiss = std::numeric_limits<float>::max(), bite = 1 - recipe.greedyWins;
     for (int i = 0; i < kQueuesToTry && bestMiss > kCloseEnough; ++i) {
         // Where a careless player should win, groups that fill the lots are tried as well.
         MakeQueue(draft, recipe.colors, bite, recipe.forgiving && i % 2 == 1, rng);
+        // The game would not notice such a board, so nobody could finish it.
+        if (CanJamAtTheGates(draft)) continue;
         Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
         if (Miss(odds, recipe) < bestMiss) {
             // The best of many tries is also the luckiest, so it is measured once more before it is kept.
@@ -75,16 +80,22 @@ Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
         }
         bite = Clamp01(bite + 0.4f * (odds.greedyWins - recipe.greedyWins));
     }
-    return best;
+    if (best.groups.empty()) throw std::runtime_error(fmt::format("no queue suits level {}", recipe.level));
+    return {best, bestMiss};
 }
 
 }  // namespace
 
 Draft Generate(const Recipe& recipe) {
     Rng rng(recipe.level);
-    const std::optional<Draft> handMade = OpeningLevel(recipe.level);
-    const Draft board = handMade ? *handMade : ChooseBoard(recipe, rng);
-    return board.groups.empty() ? TuneQueue(board, recipe, rng) : board;
+    if (const std::optional<Draft> handMade = OpeningLevel(recipe.level))
+        return handMade->groups.empty() ? TuneQueue(*handMade, recipe, rng).first : *handMade;
+    // Some boards are too hard, or too easy, whatever their queue; then another is tried.
+    std::pair<Draft, float> best{{}, std::numeric_limits<float>::max()};
+    for (int i = 0; i < kBoardsToTune && best.second > kFarOff; ++i)
+        if (auto tuned = TuneQueue(ChooseBoard(recipe, rng), recipe, rng); tuned.second < best.second)
+            best = std::move(tuned);
+    return best.first;
 }
 
 SupriseMissionSheet SurpriseMissionFor(const Recipe& recipe) {

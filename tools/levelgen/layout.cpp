@@ -71,7 +71,7 @@ Draft Furnish(const Recipe& recipe, Vec2 half, Rng& rng) {
 
 // ---- Packing ----
 
-Draft Pack(const Recipe& recipe, Vec2 half, Rng& rng) {
+Draft Pack(const Recipe& recipe, Vec2 half, bool crowded, Rng& rng) {
     Draft draft = Furnish(recipe, half, rng);
     std::vector<Plot> taken;
     for (const Piece& piece : draft.pieces) taken.push_back(piece.plot);
@@ -80,6 +80,7 @@ Draft Pack(const Recipe& recipe, Vec2 half, Rng& rng) {
         if (fixture.kind == Fixture::Kind::Garage) taken.push_back(ApronOf(fixture.plot));
     }
     Packer packer(recipe.family->outline, half, std::move(taken), rng);
+    packer.crowded = crowded;
     recipe.family->weave(packer, recipe.family->degrees);
     std::ranges::copy(packer.pieces, std::back_inserter(draft.pieces));
     return draft;
@@ -87,7 +88,7 @@ Draft Pack(const Recipe& recipe, Vec2 half, Rng& rng) {
 
 /// Grows and shrinks the outline until it holds about as many vehicles as it should.
 Draft PackToSize(const Recipe& recipe, Rng& rng) {
-    constexpr int kTries = 5;
+    constexpr int kTries = 10;
     const float roomBelow = recipe.Has(Feature::Belt) ? 0.85f : recipe.Has(Feature::Garage) ? 0.5f : 0;
     // A board that is tall for its width would push the station off the screen.
     const float aspect = roomBelow > 0 && recipe.family->aspect > 1 ? 0.88f : recipe.family->aspect;
@@ -96,9 +97,12 @@ Draft PackToSize(const Recipe& recipe, Rng& rng) {
     std::optional<Draft> best;
     const auto miss = [&](const Draft& draft) { return std::abs(draft.Count() - recipe.vehicles); };
     float half = std::sqrt(recipe.vehicles * 0.21f) * rng.Range(0.95f, 1.05f);
+    // A slender outline that has grown as large as it may takes more of the smaller vehicles.
+    bool crowded = false;
     for (int i = 0; i < kTries && (!best || miss(*best) > 1); ++i) {
         half = std::min(half, widest);
-        Draft draft = Pack(recipe, {half, half * aspect}, rng);
+        Draft draft = Pack(recipe, {half, half * aspect}, crowded, rng);
+        crowded = crowded || (half == widest && draft.Count() < recipe.vehicles);
         half *= std::pow(static_cast<float>(recipe.vehicles) / std::max(draft.Count(), 1), 0.4f);
         if (!best || miss(draft) < miss(*best)) best = std::move(draft);
     }

@@ -21,7 +21,9 @@ bool Packer::AddPair(Vec2 center, float degrees, int seats) {
 
 int Packer::RandomSeats() {
     constexpr int kMix[] = {kCarSeats, kCarSeats, kCarSeats, kVanSeats, kVanSeats, kVanSeats, kBusSeats, kBusSeats};
-    return rng.Pick(kMix);
+    constexpr int kCrowdedMix[] = {kCarSeats, kCarSeats, kCarSeats, kCarSeats,
+                                   kCarSeats, kVanSeats, kVanSeats, kBusSeats};
+    return crowded ? rng.Pick(kCrowdedMix) : rng.Pick(kMix);
 }
 
 bool Packer::Contains(Vec2 point) const {
@@ -29,10 +31,14 @@ bool Packer::Contains(Vec2 point) const {
     return std::abs(unit.x) <= 1 && std::abs(unit.y) <= 1 && outline_(unit);
 }
 
-bool Packer::Fits(const Plot& plot) const {
+bool Packer::Encloses(const Plot& plot) const {
     // A bumper may overhang the outline, which keeps the edge of the shape full.
     const Vec2 axle = plot.Ahead() * plot.Size().x / 4.f;
-    return Contains(plot.Center() + axle) && Contains(plot.Center() - axle) &&
+    return Contains(plot.Center() + axle) && Contains(plot.Center() - axle);
+}
+
+bool Packer::Fits(const Plot& plot) const {
+    return Encloses(plot) &&
            std::none_of(taken_.rbegin(), taken_.rend(), [&](const Plot& other) { return Crowds(plot, other); });
 }
 

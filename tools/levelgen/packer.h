@@ -22,14 +22,18 @@ public:
     /// With its mirror image, or not at all.
     bool AddPair(Vec2 center, float degrees, int seats);
 
-    /// Cars are the most common, and buses the least.
+    /// Cars are the most common, and buses the least; the more so if the outline is `crowded`.
     int RandomSeats();
     bool Contains(Vec2 point) const;
+    /// Whether a vehicle here is within the outline, if maybe with a bumper over its edge.
+    bool Encloses(const Plot& plot) const;
     /// No point of the outline is further from the origin.
     float Radius() const { return glm::length(halfSize_); }
 
     Rng& rng;
     std::vector<Piece> pieces;
+    /// It cannot grow, but should hold more.
+    bool crowded = false;
 
 private:
     bool Fits(const Plot& plot) const;

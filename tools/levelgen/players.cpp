@@ -1,5 +1,7 @@
 #include "levelgen/players.h"
 
+#include <bit>
+
 #include "core/board/colors.h"
 #include "core/passengers/passenger_line.h"
 #include "engine/base/random.h"
@@ -113,6 +115,37 @@ private:
 };
 
 }  // namespace
+
+bool CanJamAtTheGates(const Draft& draft) {
+    // A gated vehicle is in nobody's way, so the others can always leave before it.
+    std::vector<int> gated;
+    for (int i = 0; i < draft.Count(); ++i)
+        if (draft.pieces[i].role == Role::Gated) gated.push_back(i);
+    const int lots = draft.LotsAfter(draft.MovesBefore(draft.Count()));
+    for (unsigned left = 0; left < 1u << gated.size(); ++left) {
+        if (std::popcount(left) < 2) continue;
+        // Everything but those left has gone to the lots, and takes its passengers in the order of the queue.
+        std::map<int, int> room, boarded;
+        for (int i = 0; i < draft.Count(); ++i) {
+            const auto at = std::ranges::find(gated, i);
+            if (at == gated.end() || !(left >> (at - gated.begin()) & 1))
+                room[FareOf(draft.pieces[i])] += draft.pieces[i].seats * draft.pieces[i].vehicles;
+        }
+        for (const Group& group : draft.groups) {
+            for (const int i : group)
+                boarded[FareOf(draft.pieces[i])] += draft.pieces[i].seats * draft.pieces[i].vehicles;
+            // The queue stops within the first chunk that holds more passengers of a colour than there are seats.
+            if (std::ranges::none_of(boarded, [&](const auto& each) { return each.second > room[each.first]; }))
+                continue;
+            // However it was shuffled, a colour still short of passengers has a vehicle waiting in a lot.
+            const auto waiting =
+                std::ranges::count_if(room, [&](const auto& each) { return boarded[each.first] < each.second; });
+            if (waiting < lots) return true;
+            break;
+        }
+    }
+    return false;
+}
 
 Odds MeasureOdds(const Draft& draft, int level, int games, std::uint64_t seed) {
     SeedRandom(seed);

@@ -15,6 +15,11 @@ struct Odds {
     float jams = 0;
 };
 
+/// Whether a player could be left with gated vehicles only, while the gates are shut and a lot is free. A gate stays
+/// open for the last vehicle, so it takes two. Whatever the shuffle, the player would first have run out of space if
+/// that many vehicles were left waiting for passengers behind those of a gated one.
+bool CanJamAtTheGates(const Draft& draft);
+
 /// Each game has its queue shuffled as the real game does it. Reseeds the game's generator.
 Odds MeasureOdds(const Draft& draft, int level, int games, std::uint64_t seed);
 

@@ -76,6 +76,74 @@ void Concentric(Packer& packer, float outerLean, float innerLean) {
     packer.Add({0, 0}, 90, kCarSeats);
 }
 
+/// Stitches from the middle to the furthest point of the outline.
+int StitchesIn(const Packer& packer) { return static_cast<int>(std::ceil(packer.Radius() / kStitch)); }
+
+/// A grid of stitches around the middle, turned by `degrees`.
+struct StitchGrid {
+    Vec2 At(float column, float row) const {
+        return middle + (Heading(degrees) * column + Heading(degrees + 90) * row) * kStitch;
+    }
+    /// A vehicle whose corner is at this place; `upright` ones run along the rows' normal.
+    Plot PlotAt(int column, int row, bool upright, int seats) const {
+        const float along = StitchesOf(seats) / 2.f;
+        const Vec2 center = upright ? At(column + 1, row + along) : At(column + along, row + 1);
+        return Plot::OfVehicle(center, degrees + (upright ? 90 : 0), seats);
+    }
+    bool Put(Packer& packer, int column, int row, bool upright, int seats) const {
+        const Plot plot = PlotAt(column, row, upright, seats);
+        return packer.Add(plot.Center(), static_cast<float>(plot.Degrees()), seats);
+    }
+    float degrees;
+    Vec2 middle{};
+};
+
+/// The square in the middle that two vans fill.
+constexpr int kHubStitches = 4;
+
+void LayHub(Packer& packer, const StitchGrid& grid) {
+    for (const int row : {-2, 0}) grid.Put(packer, -2, row, false, kVanSeats);
+}
+
+/// Nose to tail from `column` until `end`, with a smaller vehicle wherever a larger one does not fit.
+void LayRow(Packer& packer, const StitchGrid& grid, int column, int row, int end) {
+    while (column + StitchesOf(kCarSeats) <= end) {
+        int laid = 1;
+        for (const int seats : {packer.RandomSeats(), kCarSeats}) {
+            if (column + StitchesOf(seats) > end || !grid.Put(packer, column, row, false, seats)) continue;
+            laid = StitchesOf(seats);
+            break;
+        }
+        column += laid;
+    }
+}
+
+/// Strips are laid around the hub, each along the side that the last one lengthened, and its vehicles face outwards
+/// across it. So the sides grow one after another, and the corners wind out from the middle. The first strip that
+/// would reach over the outline ends it, so that the edge stays straight; what stands in the way is left out. Gives the
+/// middle of what it covers, or would cover unless it is to `lay` them; `sizes` are the strips' vehicles, drawn as they
+/// are needed.
+Vec2 WindSpiral(Packer& packer, float degrees, Vec2 hub, std::vector<int>& sizes, bool lay) {
+    constexpr int kHalfHub = kHubStitches / 2;
+    if (lay) LayHub(packer, {degrees, hub});
+    int near = -kHalfHub, far = kHalfHub, left = -kHalfHub, right = kHalfHub;
+    for (int strip = 0;; ++strip) {
+        const StitchGrid grid{degrees + 90.f * (strip % 4), hub};
+        if (strip == std::ssize(sizes)) sizes.push_back(packer.RandomSeats());
+        const int seats = sizes[strip];
+        // In the turned grid this side is the top: it runs from `left` to `right`, and the strip starts at `far`.
+        std::vector<int> columns;
+        for (int column = left; column + 2 <= right; column += 2) columns.push_back(column);
+        const auto isInside = [&](int column) { return packer.Encloses(grid.PlotAt(column, far, true, seats)); };
+        if (!std::ranges::all_of(columns, isInside)) return grid.At((left + right) / 2.f, (near + far) / 2.f);
+        if (lay)
+            for (const int column : columns) grid.Put(packer, column, far, true, seats);
+        far += StitchesOf(seats);
+        // A quarter turn on, the old sides are seen from the next corner.
+        std::tie(near, far, left, right) = std::tuple(-right, -left, near, far);
+    }
+}
+
 }  // namespace
 
 void Patchwork(Packer& packer, float degrees) { Stitch(packer, degrees, &Packer::Add); }
@@ -91,6 +159,8 @@ void MirroredPatchwork(Packer& packer, float degrees) {
 }
 
 void Herringbone(Packer& packer, float degrees) {
+    // A brick holds one vehicle of any size, so smaller ones would only leave gaps.
+    packer.crowded = false;
     ForEachCell(packer, degrees, kHalfBrick, [&](int column, int row, auto at) {
         const int phase = (column - row) & 3;
         if (phase == 0) packer.Add(at(column + 0.5f, row), degrees, packer.RandomSeats());
@@ -99,6 +169,7 @@ void Herringbone(Packer& packer, float degrees) {
 }
 
 void Basket(Packer& packer, float degrees) {
+    packer.crowded = false;
     ForEachCell(packer, degrees, 2 * kHalfBrick, [&](int column, int row, auto at) {
         const bool upright = (column + row) & 1;
         const int seats = packer.RandomSeats();
@@ -109,16 +180,21 @@ void Basket(Packer& packer, float degrees) {
 
 void Rings(Packer& packer, float degrees) { Concentric(packer, degrees, degrees + 90); }
 
-void Pinwheel(Packer& packer, float degrees) { Concentric(packer, degrees, -degrees); }
+void Pinwheel(Packer& packer, float degrees) {
+    const int reach = StitchesIn(packer), hub = kHubStitches / 2;
+    LayHub(packer, {degrees});
+    // Four blades around the hub, each a quarter turn on from the last, in rows that run out to the rim.
+    for (int blade = 0; blade < 4; ++blade) {
+        const StitchGrid grid{degrees + 90.f * blade};
+        for (int row = hub; row + 2 <= reach; row += 2) LayRow(packer, grid, -hub, row, reach);
+    }
+}
 
 void Spiral(Packer& packer, float degrees) {
-    constexpr float kFirstRadius = 0.35f, kPerTurn = 1.28f, kStep = 0.03f;
-    int seats = kCarSeats;
-    for (float angle = 0, radius = kFirstRadius; radius < packer.Radius();) {
-        if (packer.Add(Heading(angle) * radius, angle + degrees, seats)) seats = packer.RandomSeats();
-        angle += glm::degrees(kStep / radius);
-        radius = kFirstRadius + kPerTurn * angle / 360;
-    }
+    // It winds out further on some sides than on others, so it is tried once to find its middle.
+    std::vector<int> sizes;
+    const Vec2 middle = WindSpiral(packer, degrees, {}, sizes, false);
+    WindSpiral(packer, degrees, -middle, sizes, true);
 }
 
 }  // namespace lanehop::levelgen

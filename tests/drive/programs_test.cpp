@@ -107,23 +107,30 @@ TEST_F(Programs, TheSameSeedAndScriptGiveTheSameGame) {
     EXPECT_NE(play(8), first);
 }
 
+/// A hand-made board of the journeys, which stays put when the built-in levels are remade.
+std::string JourneyBoard(std::string_view name) {
+    const auto tests = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../../tests";
+    return (tests / "journeys/levels" / name).string();
+}
+
 TEST_F(Programs, TheSolverWinsAfterCarelessTapsOnBoardsWithObstacles) {
     const struct {
         int level;
-        const char* obstacles;
+        const char* board;
         std::vector<int> taps;
     } cases[] = {
-        {80, "a belt", {5, 4, 3}},
-        {163, "garages, number locks and keys", {12, 13}},
-        {241, "garages, chaos and keys", {50, 60}},
-        {285, "pins and a fire truck", {17, 18}},
-        {293, "convoys and keys", {28, 29}},
+        {80, "belt.txt", {1, 0}},
+        {3, "garage.txt", {1, 0}},
+        {9, "obstacles.txt", {17, 11}},  // every obstacle
+        {9, "special_vehicles.txt", {2, 1}},
     };
     for (const auto& c : cases) {
         std::string script = "ready\n";
         for (const int tap : c.taps) script += fmt::format("tap-vehicle {}\nwait 1\n", tap);
-        const Outcome outcome = Launch(fmt::format("lanehop-drive --level {} -", c.level), script + "solve\n");
-        EXPECT_EQ(outcome.status, 0) << "level " << c.level << ", with " << c.obstacles << ": " << outcome.error;
+        const Outcome outcome =
+            Launch(fmt::format("lanehop-drive --level {} --level-file '{}' -", c.level, JourneyBoard(c.board)),
+                   script + "solve\nexpect gameState Win\n");
+        EXPECT_EQ(outcome.status, 0) << c.board << ": " << outcome.error;
     }
 }
 

@@ -96,8 +96,10 @@ Recipe RecipeFor(int level) {
     if (const Schedule* debut = std::ranges::find(kSchedules, level, &Schedule::debut); debut != std::end(kSchedules)) {
         recipe.features = {debut->feature};
         if (level > kFirstFullLevel) vehicles = std::min<float>(vehicles * kDebut.size, kLargestDebut);
-        // A level that is labelled super hard warns the player, so there the newcomer keeps the bite of the label.
-        if (level % 10 != 0) grade = {1, kDebut.greedyWins};
+        // A level that is labelled super hard, or hard once the teaching is over, warns the player: there the newcomer
+        // keeps the bite of the label.
+        const bool warned = level % 10 == 0 || (level % 5 == 0 && level >= kFirstFullLevel);
+        if (!warned) grade = {1, kDebut.greedyWins};
     } else {
         for (const auto& [feature, first, every] : kSchedules) {
             const bool due = level > first && (level - first) % every == 0;

@@ -1,9 +1,6 @@
 // The gallery and the game in a real window, clicked with a real mouse, on an X server of the test's own.
 #include <cstdlib>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include "app/boot.h"
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
@@ -20,18 +17,6 @@
 
 namespace lanehop {
 namespace {
-
-/// Mesa's software driver is unloaded with the window, and with it the globals through which it still reaches what it
-/// allocated; the leak check at exit would take that for leaks. Call it once a window is open.
-void KeepTheGlDriverLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
-            if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
-                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
 
 void ClickAt(Vec2 pixel) {
     const std::string command = fmt::format("xdotool search --name Mouse mousemove --window %1 {} {} click 1",

@@ -89,7 +89,10 @@ TEST_F(Programs, TheMeasuresReportWhatTheyTimed) {
     EXPECT_EQ(Json::Parse(lines[2]).Get("won").AsInt(), 3);
     EXPECT_EQ(Json::Parse(lines[3]).Get("won").AsInt(), 4);
 
-    const Outcome game = Launch("SDL_VIDEODRIVER=offscreen lanehop --offline --data-dir saves --time-start");
+    // The software GL driver, unloaded at exit, leaves behind what the leak check would take for leaks; the tests of a
+    // real window keep it loaded and check for leaks there.
+    const Outcome game =
+        Launch("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen lanehop --offline --data-dir saves --time-start");
     ASSERT_EQ(game.status, 0) << game.error;
     EXPECT_GT(Json::Parse(game.out).Get("firstFrameMs").AsDouble(), 0);
 }

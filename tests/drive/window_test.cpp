@@ -37,6 +37,7 @@ using AwayWindow = EngineTest;
 TEST_F(AwayWindow, NeitherRunsNorDrawsWhileHiddenOrMinimised) {
     const XServer server;
     Window window("Away");
+    KeepTheGlDriverLoaded();
     const struct {
         const char* way;
         std::function<void()> leave, comeBack;

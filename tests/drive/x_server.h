@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,5 +41,17 @@ public:
 private:
     pid_t process_ = 0;
 };
+
+/// Mesa's software driver is unloaded with the window, and with it the globals through which it still reaches what it
+/// allocated; the leak check at exit would take that for leaks. Call it once a window is open.
+inline void KeepTheGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 }  // namespace lanehop

@@ -59,11 +59,6 @@ void Receive(std::string_view payload) {
 }  // namespace
 }  // namespace lanehop::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lanehop::fuzz::StartGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lanehop::fuzz::Receive(lanehop::fuzz::Text(data, size));
     return 0;

@@ -93,3 +93,9 @@ void RunFrames(int frames) {
 }
 
 }  // namespace lanehop::fuzz
+
+/// Each target that uses the harness has the game started once, before its first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    lanehop::fuzz::StartGame();
+    return 0;
+}

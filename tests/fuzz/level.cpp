@@ -85,11 +85,6 @@ std::string FromLines(std::string_view lines) {
 }  // namespace
 }  // namespace lanehop::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lanehop::fuzz::StartGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lanehop;
     const std::string_view text = fuzz::Text(data, size);

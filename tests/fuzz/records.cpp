@@ -101,11 +101,6 @@ void Load(const Kind& kind, std::string_view text) {
 }  // namespace
 }  // namespace lanehop::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lanehop::fuzz::StartGame();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lanehop::fuzz;
     if (size == 0) return 0;

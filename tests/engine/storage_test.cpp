@@ -95,44 +95,64 @@ TEST_F(Storage, ADamagedStoreIsKeptAndAFreshOneBegun) {
     EXPECT_EQ(Prefs::Notice(), "");
 }
 
-/// The store and its log as a kill leaves them, with "a" at 1 in the store and at 2 in the log.
-std::string LeaveALogBehind(const std::filesystem::path& folder) {
-    const std::filesystem::path file = Prefs::File(), log = file.string() + "-wal";
+/// The store, its log and the log's index as a kill leaves them: "a" at 1 in the store, then saved at 2 and at 3 in
+/// the log. The index is also taken as it stood after the first of those saves.
+struct LeftBehind {
+    std::string log, index, indexAfterFirstSave;
+    std::size_t firstSaveBytes = 0;
+};
+
+LeftBehind LeaveALogBehind(const std::filesystem::path& folder) {
+    const std::filesystem::path file = Prefs::File(), log = file.string() + "-wal", index = file.string() + "-shm";
+    LeftBehind left;
     EXPECT_TRUE(Prefs::Open());
     Prefs::SetInt("a", 1);
     Prefs::Close();
     EXPECT_TRUE(Prefs::Open());
     Prefs::SetInt("a", 2);
     Prefs::Commit();
+    left.firstSaveBytes = Files::Read(log)->size();
+    left.indexAfterFirstSave = *Files::Read(index);
+    Prefs::SetInt("a", 3);
+    Prefs::Commit();
+    left.log = *Files::Read(log);
+    left.index = *Files::Read(index);
     std::filesystem::copy_file(file, folder / "store");
-    std::filesystem::copy_file(log, folder / "log");
     Prefs::Close();
     std::filesystem::copy_file(folder / "store", file, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(folder / "log", log, std::filesystem::copy_options::overwrite_existing);
-    return *Files::Read(log);
+    return left;
 }
 
 TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
-    const std::string log = LeaveALogBehind(TempDir());
-    const std::size_t lastPage = log.size() - 100;
+    const auto [log, index, indexAfterFirstSave, firstSaveBytes] = LeaveALogBehind(TempDir());
+    ASSERT_GT(log.size(), firstSaveBytes);
+    const std::size_t lastPage = log.size() - 100, firstSavesPage = firstSaveBytes - 100;
     const auto damaged = [&](std::size_t at) { return std::string(log).replace(at, 4, "????"); };
     const struct {
-        std::string log;
+        std::string log, index;
         bool damaged;
-    } cases[] = {{log, false},
-                 {log.substr(0, log.size() - 1), false},
-                 {"", false},
-                 {damaged(0), true},
-                 {damaged(20), true},
-                 {damaged(lastPage), true},
-                 {log.substr(0, 20), true}};
-    for (const auto& c : cases) EXPECT_EQ(IsWalDamaged(c.log), c.damaged) << c.log.size();
+    } cases[] = {{log, index, false},
+                 {log, "", false},
+                 {log.substr(0, log.size() - 1), index.substr(0, 10), false},
+                 {"", index, false},
+                 {damaged(0), index, true},
+                 {damaged(20), "", true},
+                 {log.substr(0, 20), "", true},
+                 // A saved page gone bad.
+                 {damaged(lastPage), index, true},
+                 {damaged(firstSavesPage), indexAfterFirstSave, true},
+                 {damaged(firstSavesPage), "", true},
+                 // The last save's page, as a kill leaves it when it falls between a frame's header and its page.
+                 {damaged(lastPage), indexAfterFirstSave, false},
+                 {damaged(lastPage), "", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsWalDamaged(c.log, c.index), c.damaged) << &c - cases;
 
+    ASSERT_TRUE(Files::Write(Prefs::File().string() + "-shm", index));
     ASSERT_TRUE(Files::Write(Prefs::File().string() + "-wal", damaged(lastPage)));
     EXPECT_TRUE(Prefs::Open());
     EXPECT_TRUE(Logged("The latest saves are damaged"));
     EXPECT_THAT(Prefs::Notice(), testing::HasSubstr("your last whole save"));
-    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
     EXPECT_TRUE(Files::Read(TempDir() / "prefs.db.damaged-1-wal") == damaged(lastPage));
     EXPECT_TRUE(Files::Read(TempDir() / "prefs.db.damaged-1") == Files::Read(TempDir() / "store"));
 }

@@ -160,7 +160,7 @@ std::optional<fs::path> SetAsideStore() {
 void KeepDamagedLog() {
     const fs::path log = WithSuffix(File(), "-wal");
     const auto bytes = Files::Read(log);
-    if (!bytes || !IsWalDamaged(*bytes)) return;
+    if (!bytes || !IsWalDamaged(*bytes, Files::Read(WithSuffix(File(), "-shm")).value_or(""))) return;
     const auto kept = Files::KeepCopy(File());
     std::error_code error;
     if (kept) fs::copy_file(log, WithSuffix(*kept, "-wal"), error);

@@ -1,12 +1,15 @@
 #include "engine/io/wal_check.h"
 
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace lanehop {
 namespace {
 
 constexpr std::uint32_t kMagic = 0x377f0682;  // the low bit says in which byte order the checksums read the words
 constexpr std::size_t kHeaderBytes = 32, kFrameHeaderBytes = 24;
+constexpr std::size_t kIndexHeaderBytes = 48;  // the index file starts with two copies of its header
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t word = 0;
@@ -31,11 +34,27 @@ struct Checksum {
     bool Matches(std::string_view bytes, std::size_t at) const {
         return BigEndian(bytes, at) == first && BigEndian(bytes, at + 4) == second;
     }
+    /// Carries on from the sum a frame header holds at `at`.
+    Checksum From(std::string_view bytes, std::size_t at) const {
+        return {BigEndian(bytes, at), BigEndian(bytes, at + 4), bigEndian};
+    }
 };
+
+/// How many frames of the round with these salts the index counts as written, where the index is whole and of
+/// that round. Its words are in the machine's own byte order.
+std::optional<std::uint32_t> FramesInIndex(std::string_view index, std::string_view salts) {
+    if (index.size() < 2 * kIndexHeaderBytes) return std::nullopt;
+    const std::string_view header = index.substr(0, kIndexHeaderBytes);
+    if (header != index.substr(kIndexHeaderBytes, kIndexHeaderBytes) || header[12] != 1) return std::nullopt;
+    if (header.substr(32, 8) != salts) return std::nullopt;
+    std::uint32_t frames = 0;
+    std::memcpy(&frames, header.data() + 16, sizeof frames);
+    return frames;
+}
 
 }  // namespace
 
-bool IsWalDamaged(std::string_view log) {
+bool IsWalDamaged(std::string_view log, std::string_view index) {
     if (log.empty()) return false;
     if (log.size() < kHeaderBytes || (BigEndian(log, 0) & ~1u) != kMagic) return true;
     Checksum sum{.bigEndian = (BigEndian(log, 0) & 1) != 0};
@@ -44,19 +63,27 @@ bool IsWalDamaged(std::string_view log) {
 
     const std::uint32_t pageBytes = BigEndian(log, 8);
     if (pageBytes < 512 || pageBytes > 65536 || (pageBytes & (pageBytes - 1))) return true;
+    const std::size_t frameBytes = kFrameHeaderBytes + pageBytes;
     const std::string_view salts = log.substr(16, 8);
-    bool broken = false;
-    for (std::size_t at = kHeaderBytes; at + kFrameHeaderBytes + pageBytes <= log.size();
-         at += kFrameHeaderBytes + pageBytes) {
-        const bool current = log.substr(at + 8, 8) == salts;
-        if (!current) {
-            broken = true;  // an older round's frames from here on, unless one of this round follows
-            continue;
-        }
-        if (broken) return true;
-        sum.Add(log.substr(at, 8));
-        sum.Add(log.substr(at + kFrameHeaderBytes, pageBytes));
-        if (!sum.Matches(log, at + 16)) return true;
+    const auto frameChecks = [&](std::size_t at, Checksum running) {
+        if (log.substr(at + 8, 8) != salts) return false;
+        running.Add(log.substr(at, 8));
+        running.Add(log.substr(at + kFrameHeaderBytes, pageBytes));
+        return running.Matches(log, at + 16);
+    };
+
+    // The frames SQLite will read: those of this round that check, one after the other.
+    std::size_t at = kHeaderBytes;
+    std::uint32_t goodFrames = 0;
+    for (; at + frameBytes <= log.size() && frameChecks(at, sum); at += frameBytes, ++goodFrames)
+        sum = sum.From(log, at + 16);
+
+    if (const auto written = FramesInIndex(index, salts)) return *written > goodFrames;
+    // Without an index, a later frame of this round that ends a save and checks against the one before it shows
+    // that saves were lost. Each frame header holds the running sum, so a frame can be checked on its own.
+    for (at += frameBytes; at + frameBytes <= log.size(); at += frameBytes) {
+        const bool endsASave = BigEndian(log, at + 4) != 0;
+        if (endsASave && frameChecks(at, sum.From(log, at - frameBytes + 16))) return true;
     }
     return false;
 }

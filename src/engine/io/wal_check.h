@@ -6,8 +6,11 @@
 
 namespace lanehop {
 
-/// The bytes of a log file. A frame cut short at the end (a write cut off by a kill) or frames of an older round of
-/// the log are no damage; a bad header, or a frame of the current round that fails its checksum, is.
-bool IsWalDamaged(std::string_view log);
+/// The bytes of a log file and of its index file (empty where there is none). A bad header is damage. A frame that
+/// fails its checksum is damage only where saves lie beyond it: frames the index counts as written, or, without a
+/// usable index, a later whole frame that ends a save. Anything else is a write cut off by a kill, which loses
+/// nothing that was saved: a frame cut short at the end, a frame whose page was never written over an older one, or
+/// frames of an older round of the log.
+bool IsWalDamaged(std::string_view log, std::string_view index = {});
 
 }  // namespace lanehop

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/io/paths.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -169,6 +170,29 @@ TEST_F(Render, SpritesAreStillRightAfterTheAtlasHasDroppedThem) {
         size = next;
         EXPECT_TRUE(Shows(Renderer::Capture(), {100, 100}, kRed)) << size;
     }
+}
+
+TEST_F(Render, SoftArtStopsAtItsResolutionAndLettersAreMadeAheadOfNeed) {
+    std::ofstream(TempDir() / "soft.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"
+        data-max-scale="2"><circle cx="5" cy="5" r="5" fill="#D91933"/></svg>)";
+    const Sprite soft(
+        (TempDir() / "soft").lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+    Atlas atlas;
+    const auto patches = [&] {
+        std::size_t count = 0;
+        for (const auto& [number, page] : atlas.Pages()) count += page.fresh.size();
+        return count;
+    };
+    const AtlasRegion region = atlas.Find(soft, 16);
+    EXPECT_EQ(atlas.Pages().at(*region.page).fresh.back().picture.width, 20 + 2);  // with its rim
+    atlas.Find(soft, 4);
+    EXPECT_EQ(patches(), 1u);
+
+    for (int frame = 0; frame < 60; ++frame) atlas.PrepareLetters();
+    const std::size_t made = patches();
+    EXPECT_GT(made, 80u);
+    for (const char32_t letter : std::u32string_view(U"Az9?~")) atlas.Find(letter);
+    EXPECT_EQ(patches(), made);
 }
 
 TEST_F(Render, AMissingSpriteIsReportedOnce) {

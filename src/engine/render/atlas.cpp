@@ -18,6 +18,10 @@ constexpr float kStepsPerDoubling = 2;
 /// How far into the next step a sprite may be enlarged before it looks soft.
 constexpr float kStepSlack = 0.3f;
 
+/// Each letter takes about a millisecond to render, so the printable ones that are not yet needed are rendered a few
+/// at a frame.
+constexpr int kLettersAheadPerFrame = 2;
+
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
 Picture WithRim(const Picture& picture) {
     Picture rimmed(picture.width + 2, picture.height + 2);
@@ -47,7 +51,8 @@ Atlas& Atlas::Shared() { return Immortal<Atlas>(); }
 AtlasRegion Atlas::Find(Sprite sprite, float scale) {
     if (!sprite) return {};
     const float side = std::max(sprite.Size().x, sprite.Size().y);
-    scale = std::isfinite(scale) ? std::clamp(scale, kShortestSide / side, kLongestSide / side) : 1;
+    const float most = std::min(sprite.MaxScale(), kLongestSide / side);
+    scale = std::isfinite(scale) ? std::clamp(scale, std::min(kShortestSide / side, most), most) : 1;
     const int step = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kStepSlack));
 
     auto found = sprites_.lower_bound({sprite.Id(), step});
@@ -57,6 +62,14 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale) {
     }
     MarkUsed(found->second);
     return found->second;
+}
+
+void Atlas::PrepareLetters() {
+    for (int made = 0; made < kLettersAheadPerFrame && nextLetter_ <= kLastLetterAhead; ++nextLetter_) {
+        if (glyphs_.contains(nextLetter_)) continue;
+        Find(nextLetter_);
+        ++made;
+    }
 }
 
 const Atlas::Glyph& Atlas::Find(char32_t code) {
@@ -84,6 +97,7 @@ void Atlas::Clear() {
     pages_.clear();
     sprites_.clear();
     glyphs_.clear();
+    nextLetter_ = kFirstLetterAhead;
 }
 
 AtlasRegion Atlas::Insert(const Picture& picture) {

@@ -46,6 +46,9 @@ public:
 
     /// Call between frames. Once the pages outgrow their memory, drops those that the last frame did not use.
     void Trim();
+    /// Call between frames: renders a few more of the printable letters, so that the first popup to show many new
+    /// ones has no wait for them.
+    void PrepareLetters();
     /// By number. A number is never given twice.
     std::map<int, Page>& Pages() { return pages_; }
     void Clear();
@@ -59,6 +62,8 @@ private:
     int nextPage_ = 0;
     std::map<std::pair<const void*, int>, AtlasRegion> sprites_;  // by sprite and resolution step
     std::unordered_map<char32_t, Glyph> glyphs_;
+    static constexpr char32_t kFirstLetterAhead = U' ', kLastLetterAhead = U'~';
+    char32_t nextLetter_ = kFirstLetterAhead;  // the next printable letter to render ahead of need
 };
 
 }  // namespace lanehop

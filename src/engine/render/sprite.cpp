@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -43,6 +44,7 @@ struct Sprite::Source {
     std::string svg;  // empty if it could not be read
     Vec2 size = kPlainSize;
     SliceBorders borders;
+    float maxScale = std::numeric_limits<float>::infinity();
 
     void ReadSvg() {
         std::ifstream file(FileOf(name));
@@ -54,6 +56,7 @@ struct Sprite::Source {
         if (stated.x <= 0 || stated.y <= 0)
             throw std::runtime_error(fmt::format("art/{}.svg states no width and height", name));
         RootAttribute(text, "data-slice") >> borders.left >> borders.top >> borders.right >> borders.bottom;
+        if (float stated = 0; RootAttribute(text, "data-max-scale") >> stated && stated > 0) maxScale = stated;
         size = stated;
         svg = std::move(text);
     }
@@ -93,6 +96,7 @@ const Sprite::Source& Sprite::Loaded() const {
 const std::string& Sprite::Name() const { return (source_ ? *source_ : Immortal<Source>()).name; }
 Vec2 Sprite::Size() const { return Loaded().size; }
 SliceBorders Sprite::Borders() const { return Loaded().borders; }
+float Sprite::MaxScale() const { return Loaded().maxScale; }
 
 Picture Sprite::Rasterise(float scale) const {
     const Source& source = Loaded();

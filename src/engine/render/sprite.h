@@ -38,6 +38,9 @@ public:
     /// The SVG root's `data-slice="left top right bottom"`; all zero without it.
     SliceBorders Borders() const;
     bool IsSliced() const { return Borders() != SliceBorders{}; }
+    /// The SVG root's `data-max-scale`: for soft art, which more pixels would not sharpen, the most pixels to a unit
+    /// worth rasterising it at. Unlimited without it.
+    float MaxScale() const;
 
     /// The whole sprite at about that many pixels to a unit.
     Picture Rasterise(float scale) const;

@@ -29,6 +29,7 @@ FrameStats Pipeline::DrawFrame() {
     stats_ = {};
     blank_ = true;
     Atlas::Shared().Trim();
+    Atlas::Shared().PrepareLetters();
     FitTargets();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

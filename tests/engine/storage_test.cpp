@@ -179,11 +179,24 @@ TEST_F(Storage, AFullDiskDestroysNothingAndSavingResumes) {
         EXPECT_FALSE(Files::Write(TempDir() / "sub/file", large));
         Prefs::SetString("large", large);
         EXPECT_FALSE(Prefs::Commit());
+        EXPECT_THAT(Prefs::Notice(), testing::HasSubstr("cannot be saved at the moment"));
     }
     EXPECT_TRUE(Logged("Cannot save progress"));
     EXPECT_EQ(Files::Read(TempDir() / "sub/file"), "old");
+    // Saving resumes, and the player need not be told of what has passed.
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_EQ(Prefs::Notice(), "");
+    {
+        const FullDisk full(100'000);
+        Prefs::SetString("larger", large + large);
+        EXPECT_FALSE(Prefs::Commit());
+        EXPECT_THAT(Prefs::TakeNotice(), testing::HasSubstr("cannot be saved at the moment"));
+        EXPECT_FALSE(Prefs::Commit());
+        EXPECT_EQ(Prefs::Notice(), "");  // told once
+    }
     ASSERT_TRUE(Prefs::Open());
     EXPECT_EQ(Prefs::GetString("large"), large);
+    EXPECT_EQ(Prefs::GetString("larger"), large + large);
 }
 
 TEST(Encoding, Base64MatchesTheStandardAndRefusesRubbish) {

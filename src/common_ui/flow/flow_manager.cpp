@@ -53,7 +53,7 @@ void AppendGroup(FlowManager::Actions& actions, const FlowPriorityManager::Table
         if (entry->ConditionStartLevelPopup()) actions.push_back(ActionOf(*entry));
 }
 
-/// Trouble with the saves comes first in whichever flow the game opens with: the player should know before playing on.
+/// Trouble with the saves comes first in whichever flow opens next: the player should know before playing on.
 FlowManager::Actions SaveNotice() {
     if (Prefs::Notice().empty()) return {};
     return {[] {
@@ -90,7 +90,7 @@ FlowManager::Actions FlowManager::StartLevelFlow() {
 
 FlowManager::Actions FlowManager::BackHomeFlow() {
     auto candidates = Candidates<IShowPopupBackHome>("back home");
-    Actions actions;
+    Actions actions = SaveNotice();
     for (auto* forced : GameDataCenter::All<IForceShowPopupBackHome>()) {
         std::erase(candidates, forced);
         if (forced->ConditionBackHomePopup()) actions.push_back(ActionOf(*forced));

@@ -120,6 +120,11 @@ struct Store {
 
 Store& TheStore() { return Immortal<Store>(); }
 
+/// For saves that fail in play, as on a full disk; taken back if saving resumes before the player has been told.
+constexpr std::string_view kCannotSaveNow =
+    "Your progress cannot be saved at the moment. The game keeps trying, and freeing some space on the device may "
+    "help.";
+
 template <class T>
 T Get(std::string_view key, T fallback) {
     const Values& values = TheStore().values;
@@ -263,10 +268,12 @@ bool Commit() {
     try {
         if (store.database) store.database->Save(store.changed, store.values);
         store.changed.clear();
-        store.failing = false;
+        if (std::exchange(store.failing, false) && store.notice == kCannotSaveNow) store.notice.clear();
     } catch (const StoreError& error) {
-        if (!std::exchange(store.failing, true))
+        if (!std::exchange(store.failing, true)) {
             Log::Alert("Cannot save progress to {} ({}). The last save is intact.", File().string(), error.what());
+            if (store.notice.empty()) store.notice = kCannotSaveNow;
+        }
     }
     return !store.failing;
 }

@@ -30,8 +30,8 @@ std::vector<std::string> Keys();
 /// Closes the store and loads the one in the data folder; until then, values live in memory only. A damaged file is
 /// set aside and a fresh one begun. False, with the reason logged, when nothing can be saved there: play can go on.
 bool Open();
-/// What the player should be told about the last Open, once: a damaged store set aside, or a folder that cannot be
-/// written. Empty when all was well, and after it has been taken.
+/// What the player should be told about the saves, once: a damaged store set aside or a folder that cannot be written
+/// at the last Open, or saves failing since. Empty when all is well, and after it has been taken.
 const std::string& Notice();
 std::string TakeNotice();
 /// The file that Open uses.

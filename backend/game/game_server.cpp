@@ -168,7 +168,10 @@ void Session::SendRecords(const Account& account) {
     for (const RecordKind& kind : kRecordKinds) {
         if (kind.loginEvent) continue;
         Json& record = clientData[kind.loginField] = HeldRecord(kind);
-        // A new player needs the account's day at once. At sequence 0 no client adopts the otherwise blank record.
+        // A new player needs the account's day at once. At sequence 0 no client adopts the otherwise blank record,
+        // which still carries what every progress record must.
+        if (record.is_null() && account.sequence == 0 && std::string_view(kind.name) == "levelData")
+            record = {{"currentLevel", 1}, {"gold", 0}, {"boosterFreeUsageTimeByName", Json::object()}};
         if (!record.is_null() || account.sequence == 0) Stamp(record, kind.name, account);
     }
     // Even a player with no profile yet gets one: it is the only way to learn the user code.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/io/record.h"
+#include "engine/io/record_check.h"
 
 namespace lanehop {
 
@@ -43,14 +44,28 @@ struct CSMessage : VMessage {
 
 /// Server to client.
 struct SCMessage : VMessage {
-    /// The message's effect. Runs on the main thread, once the fields are filled.
+    /// The message's effect. Runs on the main thread, once the fields are filled and checked.
     virtual void OnData() = 0;
+    /// Throws JsonError when the payload breaks the rules of the records it carries.
+    virtual void Check(const Json& payload, const RecordRules& rules) const {
+        (void)payload;
+        (void)rules;
+    }
 };
 
-/// The base of a message with fields of its own: it puts those described for `Self` into the payload.
+/// The base of a message with fields of its own: it puts those described for `Self` into the payload and, coming from
+/// the server, checks them all.
 template <class Self, class Direction>
 struct WithFields : Direction {
     Json Payload() const override { return ToJsonValue(static_cast<const Self&>(*this)); }
+};
+
+template <class Self>
+struct WithFields<Self, SCMessage> : SCMessage {
+    Json Payload() const override { return ToJsonValue(static_cast<const Self&>(*this)); }
+    void Check(const Json& payload, const RecordRules& rules) const override {
+        CheckRecord(payload, static_cast<const Self&>(*this), rules);
+    }
 };
 
 /// Travels both ways: the client's acknowledgement, and the server's answer to the request with the same `_id`.

@@ -68,7 +68,7 @@ async function main() {
     const { socket, sessionId } = await acceptLogin(first.io);
     await once(socket.conn, "heartbeat");
 
-    const bigLevel = "é0123456789".repeat(400_000);
+    const bigLevel = "é0123456789".repeat(80_000); // just under the most a level may hold
     const levels = [{ level: 7, levelData: bigLevel }];
     await sendAcknowledged(socket, "sc_update_all_levels", { last_version: 400, levels_data: levels });
     const stored = path.join(data, "LevelData", "Level 7.txt");

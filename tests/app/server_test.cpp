@@ -8,7 +8,9 @@
 #include "engine/io/settings.h"
 #include "engine/loop/application.h"
 #include "net/recording_session.h"
+#include "net/session/v_client_manager.h"
 #include "player/player_test.h"
+#include "player/records/record_rules.h"
 
 namespace lanehop {
 namespace {
@@ -17,8 +19,18 @@ class Server : public PlayerTest {
 protected:
     ~Server() override { ReloadSettings(); }
 
-    static void Sync(std::string_view clientData) {
-        FromJson<SCUpdateAllData>(fmt::format(R"({{"clientData": {}}})", clientData)).OnData();
+    /// Through the door every server message takes. Whether it passed.
+    static bool Sync(std::string_view clientData) {
+        VClientManager& messages = VClientManager::Instance();
+        messages.Register<SCUpdateAllData>();
+        messages.SetRecordRules(GameRecordRules());
+        try {
+            messages.Read("sc_update_all_data", Json::Parse(fmt::format(R"({{"clientData": {}}})", clientData)))
+                ->OnData();
+            return true;
+        } catch (const JsonError&) {
+            return false;
+        }
     }
 };
 
@@ -29,7 +41,8 @@ TEST_F(Server, RecordsAreAdoptedOnlyAtAGreaterSequence) {
     ClientData::SetSequence(7);
     static constexpr char kRecords[] =
         R"({{"sequence": {}, "userInfo": {{"code": 5, "displayName": "Far", "lastTimeLogin": 3}},
-                                    "levelData": {{"currentLevel": 30, "dayCreateAccount": 20, "lastTimeOffline": 99}}}})";
+                                    "levelData": {{"currentLevel": 30, "gold": 0, "boosterFreeUsageTimeByName": {{}},
+                                                  "dayCreateAccount": 20, "lastTimeOffline": 99}}}})";
 
     Sync(fmt::format(kRecords, 7));
     EXPECT_EQ(GameContext::LevelCurrent(), 1);
@@ -48,6 +61,45 @@ TEST_F(Server, RecordsAreAdoptedOnlyAtAGreaterSequence) {
     Sync(R"({"sequence": 9})");
     EXPECT_EQ(GameContext::LevelCurrent(), 30);
     EXPECT_EQ(ClientData::UserInfo().code, 5);
+}
+
+TEST_F(Server, ARecordThatBreaksTheRulesIsRefusedWholeAndTheLocalOneStands) {
+    ClientData::SetUserInfo({.code = 5, .displayName = "Local"});
+    Player().SaveLevel(6);
+    Player().SetGold(20);
+    constexpr char kGood[] = R"("currentLevel": 9, "gold": 40, "boosterFreeUsageTimeByName": {"SortBooster": 2})";
+    const struct {
+        const char* levelData;
+        const char* why;
+    } hostile[] = {
+        {R"({})", "no fields"},
+        {R"({"currentLevel": -5, "gold": 40, "boosterFreeUsageTimeByName": {}})", "level below 1"},
+        {R"({"currentLevel": "9", "gold": 40, "boosterFreeUsageTimeByName": {}})", "level as text"},
+        {R"({"currentLevel": 9, "gold": -1000000, "boosterFreeUsageTimeByName": {}})", "gold below 0"},
+        {R"({"currentLevel": 9, "gold": 1e308, "boosterFreeUsageTimeByName": {}})", "gold out of range"},
+        {R"({"currentLevel": 9, "gold": 2147483647, "boosterFreeUsageTimeByName": {}})", "gold past any purchase"},
+        {R"({"currentLevel": 2000000000, "gold": 40, "boosterFreeUsageTimeByName": {}})", "level past any play"},
+        {R"({"currentLevel": 9, "gold": 40, "boosterFreeUsageTimeByName": {"SortBooster": -7}})", "booster below 0"},
+        {R"({"currentLevel": 9, "gold": 40, "boosterFreeUsageTimeByName": {"Nope": 1}})", "unknown booster"},
+        {R"({"currentLevel": 9, "gold": 40, "boosterFreeUsageTimeByName": {}, "winStreak": -1})", "count below 0"},
+    };
+    for (const auto& c : hostile) {
+        EXPECT_FALSE(Sync(fmt::format(R"({{"sequence": 2147483000, "levelData": {}}})", c.levelData))) << c.why;
+        EXPECT_FALSE(
+            Sync(fmt::format(R"({{"sequence": 2147483000, "userInfo": {{"code": -1}}, "levelData": {{{}}}}})", kGood)))
+            << "a user code below 1";
+        EXPECT_EQ(GameContext::LevelCurrent(), 6) << c.why;
+        EXPECT_EQ(Player().Data().gold, 20) << c.why;
+        EXPECT_EQ(ClientData::Sequence(), 0) << c.why;
+        EXPECT_EQ(ClientData::UserInfo().displayName, "Local") << c.why;
+    }
+    Restart();
+    EXPECT_EQ(GameContext::LevelCurrent(), 6);
+    EXPECT_EQ(Player().Data().gold, 20);
+
+    EXPECT_TRUE(Sync(fmt::format(R"({{"sequence": 2147483000, "levelData": {{{}}}}})", kGood)));
+    EXPECT_EQ(GameContext::LevelCurrent(), 9);
+    EXPECT_EQ(Player().Data().gold, 40);
 }
 
 TEST_F(Server, AProfileWithNoCodeKeepsWhatItGainedOffline) {

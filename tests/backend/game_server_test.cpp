@@ -52,8 +52,11 @@ TEST_F(GameServerTest, OnlyANewDeviceGetsANewAccountAndEachKeepsItsOwnCode) {
     Json other = ClientData(LogIn("tablet"));
     EXPECT_NE(other["userInfo"]["code"], code);
     EXPECT_EQ(other["sequence"], 0);
-    EXPECT_EQ(other["levelData"],
-              (Json{{"dayCreateAccount", kStartMilliseconds / 86'400'000}, {"lastTimeOffline", 0}}));
+    EXPECT_EQ(other["levelData"], (Json{{"currentLevel", 1},
+                                        {"gold", 0},
+                                        {"boosterFreeUsageTimeByName", Json::object()},
+                                        {"dayCreateAccount", kStartMilliseconds / 86'400'000},
+                                        {"lastTimeOffline", 0}}));
 
     const Json again = LogIn();
     EXPECT_THAT(Events(again), ElementsAre("sc_login", "sc_update_all_data"));

@@ -50,24 +50,13 @@ TEST_F(LevelFile, KeysAndPayloadsKeepTheirOrder) {
 
 TEST_F(LevelFile, AMalformedLineIsRefusedAndNamed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"bus", "1_0_x_90_4_0"},
-        {"bus", "1_0_0_90_5_0"},
-        {"bus", "1_99999999999_0_90_4_0"},
-        {"gara", "0_0"},
-        {"gara", "0_0_0_1.7"},
-        {"conveyor", "0_0_0_"},
-        {"passenger0", "red"},
-        {"rule_passenger0", "[8]"},
-        {"rule_passenger0", "[-2]"},
-        {"bus_s0", "{}"},
-        {"lock_bus", "[1]"},
-        {"key_bus", R"({"a":1})"},
-        {"barrier", "0.0.0"},
-        {"under_construction", ""},
-        {"vip_bus", "[]"},
-        {"traffic_cone", "[1,1,1,1,1]"},
-        {"safety_pin", "1.2"},
-        {"bus_convoy", "0.a"},
+        {"bus", "1_0_x_90_4_0"},   {"bus", "1_0_0_90_5_0"},    {"bus", "1_99999999999_0_90_4_0"},
+        {"gara", "0_0"},           {"gara", "0_0_0_1.7"},      {"conveyor", "0_0_0_"},
+        {"passenger0", "red"},     {"rule_passenger0", "[8]"}, {"rule_passenger0", "[-2]"},
+        {"bus_s0", "{}"},          {"lock_bus", "[1]"},        {"key_bus", R"({"a":1})"},
+        {"barrier", "0.0.0"},      {"under_construction", ""}, {"vip_bus", "[1,\"a\"]"},
+        {"time_mission_bus", "7"}, {"passenger1", "red"},      {"traffic_cone", "[1,1,1,1,1]"},
+        {"safety_pin", "1.2"},     {"bus_convoy", "0.a"},
     };
     for (const auto& [key, line] : cases) {
         Data_Level level;
@@ -79,6 +68,15 @@ TEST_F(LevelFile, AMalformedLineIsRefusedAndNamed) {
     for (const char* text :
          {"", "null", "[]", "{}", R"({"lsEntity":{"bus":7}})", R"({"lsEntity":{"passenger1":["1"]}})"})
         EXPECT_FALSE(Data_Level::Parse(text, "level 7")) << text;
+}
+
+TEST_F(LevelFile, EmptyGroupsAndASecondDoorsLineAreRead) {
+    const auto level = Data_Level::Parse(
+        R"({"lsEntity":{"bus":["1_0_0_90_4_0"],"passenger0":["1","1"],"passenger1":["1","1"],"vip_bus":["[]"],)"
+        R"("time_mission_bus":[]}})",
+        "level 7");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Lines("passenger1").size(), 2);
 }
 
 TEST_F(LevelFile, AGroupTreeHoldsOnlyGroupsAndVehicles) {

@@ -103,6 +103,22 @@ TEST_F(LevelLookup, AnAbValueCannotReachBeyondItsOwnFolder) {
     EXPECT_EQ(Levels::GetTextLevel(5), Marked(1));
 }
 
+TEST_F(LevelLookup, NoMessageCanFillTheDiskWithLevels) {
+    const auto files = [] { return Levels::GetMaxLevelsFromServer(); };
+    std::vector<LevelItem> flood;
+    for (int level = 1; level <= 2001; ++level) flood.push_back({level, Marked(level)});
+    Download(330, flood);
+    EXPECT_EQ(files(), 0);
+    EXPECT_EQ(CSCheckAllLevels().last_version, 0);
+
+    Download(
+        331,
+        {{0, Marked(1)}, {10000, Marked(2)}, {-3, Marked(3)}, {8, std::string((1 << 20) + 1, 'x')}, {9999, Marked(4)}});
+    EXPECT_EQ(files(), 1);
+    EXPECT_TRUE(std::filesystem::exists(Levels::ServerLevelPath(9999)));
+    EXPECT_EQ(CSCheckAllLevels().last_version, 0) << "a set with skipped levels is not whole";
+}
+
 TEST_F(LevelLookup, TheCurrentLevelIsOpenedOrElseHome) {
     Scenes::Register(SceneNames::kHome, [] {});
     Levels::GetNextLevelAndChangeScene();

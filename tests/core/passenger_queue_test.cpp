@@ -88,6 +88,17 @@ TEST_F(PassengerQueues, TwoDoorsShareEachChunkAndPlayToAWin) {
     }
 }
 
+TEST_F(PassengerQueues, AStoredSecondLineIsTheSecondDoorsAsItStands) {
+    UseTwoDoors(30);
+    TestLevel level = TestLevel().Van(kRed, -1, 0).Car(kBlue, 1, 0).Passengers({{kRed, 6}}).Line("bus_s0", "[0,1]");
+    for (int i = 0; i < 4; ++i) level.Line("passenger1", std::to_string(kBlue));
+    Open(level);
+    EXPECT_THAT(ColorsOf(Queue(0).List), ElementsAre(kRed, kRed, kRed, kRed, kRed, kRed));
+    EXPECT_THAT(ColorsOf(Queue(1).List), ElementsAre(kBlue, kBlue, kBlue, kBlue));
+    Play({0, 1});
+    EXPECT_EQ(State(), GameState::Win);
+}
+
 TEST_F(PassengerQueues, OneDoorMixesOnlyHalfOfEachStoredChunk) {
     const TestLevel level =
         TestLevel().Passengers({{1, 1}, {2, 1}, {1, 1}, {3, 1}, {4, 1}, {3, 1}}).Line("rule_passenger0", "[6]");

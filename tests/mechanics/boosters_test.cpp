@@ -4,6 +4,7 @@
 #include "engine/ui/inspection.h"
 #include "mechanics/barrier/manager_barrier.h"
 #include "mechanics/boosters/behavior_shuffle_booster.h"
+#include "mechanics/boosters/behavior_slot_booster.h"
 #include "mechanics/boosters/behavior_sort_booster.h"
 #include "mechanics/boosters/merge/behavior_merge_booster.h"
 #include "mechanics/boosters/vip/behavior_vip_booster.h"
@@ -181,6 +182,16 @@ TEST_F(Boosters, ALossEndsTheStepsAtNoCostAndARevivePlaysOn) {
     RunEffect();
     Play({4});
     EXPECT_EQ(State(), GameState::Win);
+}
+
+TEST_F(Boosters, TheSlotBoosterStockIsStoredAtNoneWhenFirstRead) {
+    const auto stored = [] { return Player().Data().boosterFreeUsageTimeByName.Find(Behavior_SlotBooster::BoosterID); };
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(Behavior_SlotBooster::FreeBoosterAmount(), 0);
+    Restart();
+    ASSERT_TRUE(stored());
+    EXPECT_EQ(*stored(), 0);
+    EXPECT_TRUE(Behavior_SlotBooster::FreeBooster());
 }
 
 TEST_F(Boosters, ASuperVipLiftsTwoVehiclesIntoTwoLotsForOneUse) {

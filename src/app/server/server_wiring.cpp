@@ -12,11 +12,13 @@
 #include "net/session/v_client_manager.h"
 #include "player/lives/wrapper_live.h"
 #include "player/progress/tracking_level_manager.h"
+#include "player/records/record_rules.h"
 
 namespace lanehop {
 
 void WireServer() {
     VClientManager& messages = VClientManager::Instance();
+    messages.SetRecordRules(GameRecordRules());
     messages.Register<SCLogin, SCNewAccount, SCUpdateAllData, SCUserBasicInfo>();
     messages.Register<SCLive, SCTrackingLevel>();
     messages.Register<SCUpdateAllLevels, SCGetLevelPreview, SCLevelElo>();

@@ -39,12 +39,6 @@ Fault CheckMap(std::string_view line, const Data_Level&) {
     return Payload::ReadMap(line) ? nullptr : "is not a JSON object of whole numbers";
 }
 
-Fault CheckGroup(std::string_view line, const Data_Level&) {
-    const auto group = Payload::ReadList(line);
-    if (!group) return kBadList;
-    return group->empty() ? "names no vehicle" : nullptr;
-}
-
 Fault CheckChunks(std::string_view line, const Data_Level& level) {
     const auto sizes = Payload::ReadList(line);
     if (!sizes) return kBadList;
@@ -76,10 +70,11 @@ struct Rule {
 
 std::optional<std::string> FindFault(const Data_Level& level) {
     using L = Data_Level;
-    const std::string passengerLine = L::Indexed(L::PASSENGER);
+    const std::string passengerLine = L::Indexed(L::PASSENGER), secondLine = L::Indexed(L::PASSENGER, 1);
     const Rule rules[] = {
         {L::BUS, CheckBus},
         {passengerLine, CheckRecord<Data_Passenger>},
+        {secondLine, CheckRecord<Data_Passenger>},
         {L::Indexed(L::PASSENGER_RULE), CheckChunks, Reads::FirstLine},
         {L::Indexed(L::BUS_SOLUTION), CheckList, Reads::FirstLine},
         {L::GARA, CheckVehicleSource},
@@ -91,8 +86,8 @@ std::optional<std::string> FindFault(const Data_Level& level) {
         {L::BUS_HIDDEN_TURN_BASED, CheckMap, Reads::FirstLine},
         {L::UNDER_CONSTRUCTION, CheckRecord<Data_UnderConstruction>},
         {L::BARRIER, CheckRecord<Data_BarrierMeta>},
-        {L::TIME_MISSION_BUS, CheckGroup},
-        {L::VIP_BUS, CheckGroup},
+        {L::TIME_MISSION_BUS, CheckList},
+        {L::VIP_BUS, CheckList},
         {L::CHAOS_BUS, CheckList},
         {L::SAFETY_PIN, CheckRecord<Data_SafetyPin>},
         {L::TRAFFIC_CONE, CheckCones},
@@ -109,8 +104,10 @@ std::optional<std::string> FindFault(const Data_Level& level) {
     }
 
     for (const auto& [key, lines] : level.lsEntity)
-        if (key.starts_with(L::PASSENGER) && key != passengerLine && !lines.empty())
-            return fmt::format("\"{}\" is stored, but a level holds one passenger line", key);
+        if (key.starts_with(L::PASSENGER) && key != passengerLine && key != secondLine && !lines.empty())
+            return fmt::format("\"{}\" is stored, but a level has at most two doors", key);
+    if (level.Has(secondLine) && !level.Has(passengerLine))
+        return fmt::format("\"{}\" is stored without \"{}\"", secondLine, passengerLine);
     return std::nullopt;
 }
 

@@ -11,18 +11,36 @@
 namespace lanehop {
 namespace {
 
-/// Whether every file was written. One that fails does not stop the others.
+// What a set may hold, so that no message can fill the disk.
+constexpr int kLastLevelOfASet = 9'999;
+constexpr std::size_t kMostFilesInASet = 2'000;
+constexpr std::size_t kMostBytesInALevel = 1 << 20;
+
+/// Whether every file was written. One that fails does not stop the others, and one that no set may hold is skipped.
 bool StoreSet(const std::vector<LevelItem>& items, std::string_view abValue) {
     const auto folder = LoadLevelExtensions::ServerLevelFolder(abValue);
     if (!folder) return false;
+    if (items.size() > kMostFilesInASet) {
+        Log::Error("Skipped a set of {} levels: a set holds at most {}", items.size(), kMostFilesInASet);
+        return false;
+    }
 
     bool complete = true;
+    int skipped = 0;
     for (const LevelItem& item : items) {
+        if (item.level < 1 || item.level > kLastLevelOfASet || item.levelData.size() > kMostBytesInALevel) {
+            complete = false;
+            ++skipped;
+            continue;
+        }
         const auto file = *folder / LoadLevelExtensions::ServerLevelFileName(item.level);
         if (Files::Write(file, item.levelData)) continue;
         Log::Error("Error saving data: {}", file.string());
         complete = false;
     }
+    if (skipped > 0)
+        Log::Error("Skipped {} levels numbered outside 1 to {} or longer than {} bytes", skipped, kLastLevelOfASet,
+                   kMostBytesInALevel);
     if (complete) Log::Info("Data saved successfully.");
     return complete;
 }

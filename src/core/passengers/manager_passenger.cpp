@@ -60,6 +60,11 @@ void Manager_Passenger::Initialized() {
 
 void Manager_Passenger::PostProcessPassengerQueue(Data_Level& levelData) {
     passengerLines_ = {levelData.Records<Data_Passenger>(Data_Level::Indexed(Data_Level::PASSENGER))};
+    // A file may hold the second door's line already, as the split below leaves it.
+    if (const std::string second = Data_Level::Indexed(Data_Level::PASSENGER, 1); levelData.Has(second)) {
+        passengerLines_.push_back(levelData.Records<Data_Passenger>(second));
+        return;
+    }
     if (!HasTwoDoors(levelData)) return;
 
     const auto doors = SplitForTwoDoors(passengerLines_.front(), ChunkSizes(levelData));

@@ -13,7 +13,12 @@ constexpr char kFreeUseKey[] = "UsedFreeSlotBooster";
 
 }  // namespace
 
-int FreeBoosterAmount() { return GameContext::WrapperLevel().BoosterCount(BoosterID); }
+int FreeBoosterAmount() {
+    WrapperLevel& player = GameContext::WrapperLevel();
+    // The stock starts at none, and the server hears of it as the other boosters' do.
+    if (!player.Data().boosterFreeUsageTimeByName.contains(BoosterID)) player.SaveBoosterFreeTimeUsage(BoosterID, 0);
+    return player.BoosterCount(BoosterID);
+}
 
 bool FreeBooster() { return !GameContext::WrapperLevel().Data().boosterFreeUsageTimeByName.contains(kFreeUseKey); }
 

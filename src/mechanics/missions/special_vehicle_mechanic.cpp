@@ -26,7 +26,7 @@ void SpecialVehicleMechanic::InstallGroups() {
     Manager_Level& level = *GameManager::Get<Manager_Level>();
     dictLocalId_.clear();
     for (const std::vector<int>& line : level.levelData.IntLists(Key()))
-        dictLocalId_[line.front()] = InQueues({line.begin() + 1, line.end()});
+        if (!line.empty()) dictLocalId_[line.front()] = InQueues({line.begin() + 1, line.end()});
     for (auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues)
         for (Data_Passenger& passenger : queue.List) OnCallbackWhenLoadDataPassenger(passenger);
 

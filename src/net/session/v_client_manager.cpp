@@ -10,7 +10,9 @@ std::unique_ptr<SCMessage> VClientManager::Read(std::string_view event, const Js
     const auto entry = evt2Type_.find(event);
     if (entry == evt2Type_.end()) throw JsonError("unknown event");
     if (!payload.IsObject()) throw JsonError("expected an object");
-    return entry->second(payload);
+    auto message = entry->second(payload);
+    message->Check(payload, *rules_);
+    return message;
 }
 
 }  // namespace lanehop

@@ -21,8 +21,12 @@ public:
         ((evt2Type_[Messages().GetEvent()] = &ReadAs<Messages>), ...);
     }
 
-    /// The whole message, before it has had any effect. Throws JsonError for an unknown event or an unfit payload.
+    /// The whole message, before it has had any effect. Throws JsonError for an unknown event, an unfit payload, or
+    /// one that breaks the record rules.
     std::unique_ptr<SCMessage> Read(std::string_view event, const Json& payload) const;
+
+    /// What the records in the server's messages must keep to, beyond their types. Kept by reference.
+    void SetRecordRules(const RecordRules& rules) { rules_ = &rules; }
 
 private:
     template <class Message>
@@ -31,6 +35,8 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<SCMessage> (*)(const Json&), std::less<>> evt2Type_;
+    const RecordRules* rules_ = &kNoRules;
+    static inline const RecordRules kNoRules;
 };
 
 }  // namespace lanehop

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -56,6 +57,11 @@ public:
 
     /// The booster's key in the player's stock: "SortBooster".
     static std::string StockName(Enum booster) { return boost::describe::enum_to_string(booster, ""); }
+    /// Every key the stock may hold: the five boosters, and the marks that their free first use was taken.
+    static constexpr std::string_view kStockKeys[] = {
+        "SortBooster",  "ShuffleBooster",  "VIPBooster",  "MergeBooster",  "SlotBooster",
+        "UsedFreeSort", "UsedFreeShuffle", "UsedFreeVIP", "UsedFreeMerge", "UsedFreeSlotBooster",
+    };
 
     BoosterReward(int amount, Enum booster);
     Enum Booster() const { return booster_; }

@@ -1,0 +1,41 @@
+#include "player/records/record_rules.h"
+
+#include "player/rewards/rewards.h"
+
+namespace lanehop {
+namespace {
+
+using enum FieldRule::Kind;
+
+// Far beyond what play reaches, and far enough below the end of an int that sums of them do not run over.
+constexpr std::int64_t kMostLevel = 1'000'000;
+constexpr std::int64_t kMostGold = 1'000'000'000;
+constexpr std::int64_t kMostBoosters = 1'000'000;
+
+constexpr FieldRule kRules[] = {
+    // The player's progress. Wins and losses in a row count as a signed streak, and a rating may fall below 0.
+    {"PlayerData", "currentLevel", Required},
+    {"PlayerData", "currentLevel", AtLeast, 1},
+    {"PlayerData", "currentLevel", AtMost, kMostLevel},
+    {"PlayerData", "gold", Required},
+    {"PlayerData", "gold", AtMost, kMostGold},
+    {"PlayerData", "boosterFreeUsageTimeByName", Required},
+    {"PlayerData", "boosterFreeUsageTimeByName", KeysFrom, 0, BoosterReward::kStockKeys},
+    {"PlayerData", "boosterFreeUsageTimeByName", AtMost, kMostBoosters},
+    {"PlayerData", "streak", AnySign},
+    {"PlayerData", "elo", AnySign},
+    // A profile the server hands back is one it has given a code.
+    {"UserInfo", "code", Required},
+    {"UserInfo", "code", AtLeast, 1},
+    {"LiveData", "lives", Required},
+    {"EloLevelData", "eloLevel", AnySign},
+};
+
+}  // namespace
+
+const RecordRules& GameRecordRules() {
+    static const RecordRules rules{kRules};
+    return rules;
+}
+
+}  // namespace lanehop

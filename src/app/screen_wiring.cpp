@@ -1,8 +1,11 @@
 #include "app/screen_wiring.h"
 
+#include "app/start/start_behavior.h"
 #include "common_ui/flow/flow_manager.h"
 #include "common_ui/notices/popup_store_rating.h"
 #include "common_ui/rewards/popup_win_streak.h"
+#include "common_ui/store/iap_manager.h"
+#include "common_ui/store/popup_store_checkout.h"
 #include "core/game/game_manager.h"
 #include "core/game/level_hooks.h"
 #include "level_ui/boosters/popup_unlock_booster.h"
@@ -38,6 +41,9 @@ void WirePopups() {
     IReview::StandInDialog() = [](Action onClosed) {
         PopupStoreRating::Get().SetOnBack(std::move(onClosed)).ShowPopup();
     };
+    IStore::StandInDialog() = &PopupStoreCheckout::Ask;
+    // What was paid for when the app last stopped is granted as soon as the records it changes are loaded.
+    StartUpHooks::Instance().onRecordsReady.Add([] { IAPManager::Instance().GrantPending(); });
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ public:
 
     static Interface& Current() { return *Immortal<Slot>().provider; }
 
+    /// A fresh stand-in in place of the provider, as a new process would have.
+    static Interface& UseStandIn() {
+        auto& provider = Immortal<Slot>().provider;
+        provider = Interface::MakeStandIn();
+        return *provider;
+    }
+
     /// Replaces the provider. Call it before other threads use the service.
     template <std::derived_from<Interface> Provider, class... Args>
     static Provider& Use(Args&&... args) {

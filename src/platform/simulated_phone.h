@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/network.h"
+#include "platform/store.h"
 
 namespace lanehop {
 
@@ -55,6 +56,9 @@ struct SimulatedPhone {
     Connection& network = INetwork::Use<Connection>();
     Motor& haptics = IHaptics::Use<Motor>();
     History& browser = IBrowser::Use<History>();
+    /// The desktop stand-in, with its purchases kept in the data folder.
+    IStore& store = IStore::UseStandIn();
+    StoreScript& storeScript = IStore::StandInScript() = {};
 };
 
 }  // namespace lanehop

@@ -41,6 +41,7 @@ private:
 
     static void Quit() {
         Application::ShutDown();
+        IStore::UseStandIn();  // what it had not answered dies with the process
         GameDataCenter::Reset();
         Messenger::Reset();
         DoAllTheSameThingOneTime::Reset();

@@ -27,12 +27,12 @@ State& Get() { return Immortal<State>(); }
 
 std::atomic<bool> quitting = false;
 
-void FlushSaves() {
-    Get().onFlushSaves.RaiseGuarded("flushing saves");
-    Prefs::Commit();
-}
-
 }  // namespace
+
+bool FlushSaves() {
+    Get().onFlushSaves.RaiseGuarded("flushing saves");
+    return Prefs::Commit();
+}
 
 void RunFrame(double realSeconds) {
     Time::Advance(realSeconds);

@@ -31,5 +31,7 @@ Signal<bool>& OnFocus();
 Signal<>& OnQuit();
 /// Raised after the handlers of a pause, a loss of focus or a quit: whoever is holding back a save writes it now.
 Signal<>& OnFlushSaves();
+/// Raises OnFlushSaves and commits the store at once. Whether the commit succeeded.
+bool FlushSaves();
 
 }  // namespace lanehop::Application

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "ads/ads_manager.h"
+#include "common_ui/store/iap_manager.h"
+#include "common_ui/store/popup_purchase_notify.h"
+#include "common_ui/store/popup_store_checkout.h"
+#include "engine/input/input.h"
+#include "engine/ui/inspection.h"
+#include "player/player_test.h"
+#include "player/records/client_data.h"
+#include "sdk/facade/vocabulary.h"
+#include "support/picture.h"
+#include "toolkit/popup/popup_ui_manager.h"
+#include "toolkit/scene/scene_ui.h"
+
+namespace lanehop {
+namespace {
+
+constexpr char kGoldRow[] = "GoldRow";
+
+class Store : public PlayerTest {
+protected:
+    Store() {
+        Scenes::Register("Test", [](Node& root) { SceneUi::AddTo(root); });
+        SceneUi::AddTo(Root());
+        WireGranter();
+    }
+    ~Store() override { IAPManager::SetGranter(kGoldRow, {}); }
+
+    /// Grants 1000 gold a dollar of the product, as a shop row would.
+    static void WireGranter() {
+        IAPManager::SetGranter(kGoldRow, [](const PurchaseRequest& paid) {
+            Player().SetGold(Player().Data().gold + 1000 * (IAPCatalog::GetVipPoint(paid.productId)));
+        });
+    }
+
+    static IAPManager& Shop() { return IAPManager::Instance(); }
+    static PurchaseRequest Row(const char* product = "inapp_2_usd") {
+        return {product, Where_SourceSink::ShopIAP, kGoldRow, "0"};
+    }
+    void Buy(StoreScript::Answer answer, const char* product = "inapp_2_usd") {
+        phone.storeScript.answer = answer;
+        Shop().BuyProduct(Row(product), owner.Bind([this] { ++successes; }), owner.Bind([this] { ++failures; }));
+    }
+    /// As a killed process would come back: nothing of the last run's memory, the saves and the store's own records.
+    static void Revive() {
+        Restart();
+        WireGranter();
+        Shop().GrantPending();
+    }
+
+    static bool Tap(std::string_view nameOrLabel) {
+        const auto target = ui::FindTapTarget(nameOrLabel);
+        if (target) Input::PostTap(target->pixel);
+        RunFrames(1);
+        return target.has_value();
+    }
+
+    int successes = 0, failures = 0;
+};
+
+TEST_F(Store, APurchaseIsGrantedOnceWithItsVipPointsAndTheStoreForgetsIt) {
+    Buy(StoreScript::Answer::Buy);
+    EXPECT_TRUE(Shop().IsBuying());
+    EXPECT_TRUE(PopupPurchaseNotify::Get().IsShowing());
+    RunSeconds(1);
+    EXPECT_FALSE(Shop().IsBuying());
+    EXPECT_EQ(Player().Data().gold, 2000);
+    EXPECT_EQ(ClientData::UserInfo().vipPoint, 2);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(phone.store.Pending().empty());
+    EXPECT_FALSE(AdsManager::Instance().CanOpenInterstitial()) << "no interstitial for a while after paying";
+
+    Revive();
+    EXPECT_EQ(Player().Data().gold, 2000) << "nothing to grant again";
+}
+
+TEST_F(Store, ACancelOrAFailureGivesNothingAndEndsThePurchase) {
+    for (const auto answer : {StoreScript::Answer::Cancel, StoreScript::Answer::Fail}) {
+        Buy(answer);
+        RunSeconds(1);
+        EXPECT_FALSE(Shop().IsBuying());
+        EXPECT_EQ(Player().Data().gold, 0);
+        EXPECT_EQ(successes, 0);
+    }
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(PopupPurchaseNotify::Get().IsShowing()) << "a failure is told";
+    EXPECT_FALSE(PopupPurchaseNotify::Get().IsLoading());
+}
+
+TEST_F(Store, ACancelLeavesNoNotice) {
+    Buy(StoreScript::Answer::Cancel);
+    RunSeconds(1);
+    EXPECT_FALSE(PopupPurchaseNotify::Get().IsShowing());
+}
+
+TEST_F(Store, ASecondRequestWhileOneIsOpenIsRefused) {
+    Buy(StoreScript::Answer::Buy);
+    Buy(StoreScript::Answer::Buy);
+    RunSeconds(1);
+    EXPECT_EQ(Player().Data().gold, 2000);
+    EXPECT_EQ(successes, 1);
+}
+
+TEST_F(Store, AnOfferThatNothingGrantsIsNeverPaidFor) {
+    phone.storeScript.answer = StoreScript::Answer::Buy;
+    Shop().BuyProduct({"inapp_2_usd", Where_SourceSink::ShopIAP, "NoSuchOffer", ""}, {},
+                      owner.Bind([this] { ++failures; }));
+    RunSeconds(1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(phone.store.Pending().empty());
+}
+
+TEST_F(Store, APurchasePaidBeforeAKillIsGrantedOnceAtTheNextStart) {
+    // Paid, and the app died before it heard.
+    Buy(StoreScript::Answer::Buy);
+    RunFrames(1);
+    ASSERT_EQ(phone.store.Pending().size(), 1);
+    Revive();
+    EXPECT_EQ(Player().Data().gold, 2000);
+    EXPECT_EQ(ClientData::UserInfo().vipPoint, 2);
+    EXPECT_TRUE(IStore::Current().Pending().empty());
+    Revive();
+    EXPECT_EQ(Player().Data().gold, 2000);
+}
+
+TEST_F(Store, APurchaseGrantedButNotFinishedIsOnlyFinishedAtTheNextStart) {
+    phone.storeScript.answer = StoreScript::Answer::Buy;
+    IStore::Current().Purchase("inapp_8_usd", ToJson(Row("inapp_8_usd")), {});
+    RunSeconds(1);
+    // As if the grant and its mark were saved, and the app died before the store heard.
+    Player().SetGold(8000);
+    StoreRecord(kRecordName<PurchaseLedger>, PurchaseLedger{{IStore::Current().Pending().at(0).transactionId}});
+    Revive();
+    EXPECT_EQ(Player().Data().gold, 8000);
+    EXPECT_TRUE(IStore::Current().Pending().empty());
+}
+
+TEST_F(Store, TheCheckoutSheetPaysOnBuyAndOnNothingElse) {
+    IStore::StandInDialog() = &PopupStoreCheckout::Ask;
+    Shop().BuyProduct(Row(), owner.Bind([this] {
+        ++successes;
+        IAPManager::ShowSuccess({});
+    }));
+    RunSeconds(0.5);
+    SaveShot("store_checkout");
+    EXPECT_TRUE(Tap("Buy"));
+    RunSeconds(0.2);
+    SaveShot("store_waiting");
+    EXPECT_EQ(Player().Data().gold, 0) << "the store has not answered yet";
+    RunSeconds(1);
+    EXPECT_EQ(Player().Data().gold, 2000);
+    SaveShot("store_success");
+    EXPECT_TRUE(Tap("Great"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(PopupPurchaseNotify::Get().IsShowing());
+
+    Buy(StoreScript::Answer::Ask);
+    RunSeconds(0.5);
+    Input::Post(Input::KeyEvent{Key::Back});
+    RunSeconds(1);
+    Buy(StoreScript::Answer::Ask);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Tap("Cancel"));
+    RunSeconds(1);
+    EXPECT_EQ(Player().Data().gold, 2000);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 2);
+    EXPECT_FALSE(Shop().IsBuying());
+    IStore::StandInDialog() = {};
+}
+
+TEST(Catalog, PricesAndVipPointsFollowTheProductsName) {
+    EXPECT_EQ(IAPCatalog::GetVipPoint("inapp_25_usd"), 25);
+    EXPECT_EQ(IAPCatalog::GetVipPoint("inapp_remove_ads"), 5);
+    EXPECT_EQ(IAPCatalog::GetVipPoint("gold"), 0);
+    EXPECT_EQ(IAPCatalog::DefaultPrice(IAPCatalog::Enum::inapp_2_usd), "$1.99");
+    EXPECT_EQ(IAPCatalog::DefaultPrice(IAPCatalog::Enum::inapp_100_usd), "$99.99");
+    EXPECT_EQ(IAPCatalog::DefaultPrice(IAPCatalog::Enum::inapp_remove_ads), "$4.99");
+    EXPECT_EQ(IAPCatalog::ListProduct().size(), 20);
+    EXPECT_EQ(IAPCatalog::ListProduct().at(0).type, 1);
+}
+
+TEST_F(Store, APriceIsTheStoresOrTheCataloguesAndNoneForAnUnknownProduct) {
+    EXPECT_EQ(Shop().GetPrice("inapp_7_usd"), std::nullopt);
+    EXPECT_EQ(Shop().GetPrice("inapp_2_usd"), "$1.99");
+    EXPECT_EQ(Shop().GetCurrencyCode("inapp_2_usd"), "USD");
+    EXPECT_NEAR(Shop().GetLocalizedPrice("inapp_2_usd"), 1.99 * 0.63, 1e-9);
+    EXPECT_EQ(Shop().GetLocalizedPrice("inapp_7_usd"), 0);
+}
+
+}  // namespace
+}  // namespace lanehop

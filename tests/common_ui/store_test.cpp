@@ -170,6 +170,34 @@ TEST_F(Store, TheCheckoutSheetPaysOnBuyAndOnNothingElse) {
     IStore::StandInDialog() = {};
 }
 
+/// A store that lists prices of its own and sells nothing.
+struct PriceList : IStore {
+    std::vector<StoreProduct> products;
+    bool IsInitialized() const override { return true; }
+    std::optional<StoreProduct> Product(std::string_view id) const override {
+        const auto found = std::ranges::find(products, id, &StoreProduct::id);
+        return found == products.end() ? std::nullopt : std::optional(*found);
+    }
+    void Purchase(const std::string&, std::string, Callback<void(StoreAnswer)> onEnded) override { onEnded({}); }
+    std::vector<StorePurchase> Pending() const override { return {}; }
+    void Finish(std::string_view) override {}
+};
+
+TEST_F(Store, ThePriceBeforeASavingEndsAsPricesDoInItsCurrency) {
+    auto& store = IStore::Use<PriceList>();
+    store.products = {{"inapp_2_usd", "$1.99", "1.99", "USD"},
+                      {"inapp_3_usd", "300", "300", "JPY"},
+                      {"inapp_4_usd", "?", "3.99", "XXQ"}};
+    EXPECT_EQ(Shop().GetIapOriginPrice("inapp_2_usd", 60), "$4.99");
+    EXPECT_THAT(Shop().GetIapOriginPrice("inapp_3_usd", 70), testing::HasSubstr("1,000"));
+    EXPECT_EQ(Shop().GetIapOriginPrice("inapp_4_usd", 50), "?") << "a currency no culture pays in";
+    EXPECT_EQ(Shop().GetIapOriginPrice("inapp_2_usd", 100), "$1.99");
+
+    store.products.clear();
+    EXPECT_EQ(Shop().GetIapOriginPrice("inapp_2_usd", 60), "$4.99") << "as the store last said";
+    EXPECT_EQ(Shop().GetIapOriginPrice("inapp_8_usd", 60), "$7.99");
+}
+
 TEST(Catalog, PricesAndVipPointsFollowTheProductsName) {
     EXPECT_EQ(IAPCatalog::GetVipPoint("inapp_25_usd"), 25);
     EXPECT_EQ(IAPCatalog::GetVipPoint("inapp_remove_ads"), 5);

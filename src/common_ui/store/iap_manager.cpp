@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include <boost/multiprecision/cpp_dec_float.hpp>
+
 #include "ads/ads_manager.h"
 #include "common_ui/store/popup_purchase_notify.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
+#include "engine/io/prefs.h"
 #include "engine/loop/application.h"
+#include "platform/culture.h"
 #include "player/config/game_context.h"
 #include "player/records/client_data.h"
 #include "player/records/stored_record.h"
@@ -50,6 +54,27 @@ void ForgetFinished() {
         return std::ranges::none_of(pending, [&](const StorePurchase& p) { return p.transactionId == id; });
     };
     if (std::erase_if(ledger.granted, finished) > 0) StoreRecord(kLedgerKey, ledger);
+}
+
+using Decimal = boost::multiprecision::cpp_dec_float_50;
+
+Decimal RoundHalfToEven(const Decimal& value) {
+    const Decimal whole = floor(value);
+    const Decimal rest = value - whole;
+    if (rest > Decimal("0.5")) return whole + 1;
+    if (rest < Decimal("0.5")) return whole;
+    return fmod(whole, Decimal(2)) == 0 ? whole : whole + 1;
+}
+
+/// The price before the saving, ending as prices do in a currency of that many decimals. Throws on a bad price.
+std::string OriginPrice(const std::string& price, int savePercent, int digits) {
+    if (savePercent < 0 || savePercent >= 100) throw std::invalid_argument("no price before such a saving");
+    const Decimal origin = Decimal(price) / (100 - savePercent) * 100;
+    switch (digits) {
+        case 2: return (RoundHalfToEven(origin) - Decimal("0.01")).str(2, std::ios::fixed);
+        case 0: return (RoundHalfToEven(origin / 100) * 100).str(0, std::ios::fixed);
+        default: return (RoundHalfToEven(origin * 10) / 10 - Decimal("0.001")).str(3, std::ios::fixed);
+    }
 }
 
 }  // namespace
@@ -189,6 +214,27 @@ double IAPManager::GetLocalizedPrice(std::string_view sku) const {
 std::string IAPManager::GetCurrencyCode(std::string_view productId) const {
     const std::optional<StoreProduct> data = GetProductLocalizedData(productId);
     return data ? data->currencyCode : "USD";
+}
+
+std::string IAPManager::GetIapOriginPrice(std::string_view productId, int savePercent) const {
+    const std::string key = fmt::format("{}{}{}", KEY_CACHE_ORIGIN_PRICE_IAP, productId, savePercent);
+    const std::optional<StoreProduct> data = GetProductLocalizedData(productId);
+    const std::string fallback = GetPrice(productId).value_or("");
+    if (!data) {
+        const std::string cached = Prefs::GetString(key);
+        return cached.empty() ? fallback : cached;
+    }
+    try {
+        const std::string& culture = Culture::ByCurrency().at(data->currencyCode);
+        const std::string origin =
+            OriginPrice(data->price, savePercent, Culture::CurrencyDigits(data->currencyCode).value());
+        const std::string text = Culture::FormatCurrency(origin, data->currencyCode, culture).value();
+        Prefs::SetString(key, text);
+        return text;
+    } catch (const std::exception& failure) {
+        Log::Error("[IAPManager] No price before the saving for {} [{}]", productId, failure.what());
+        return fallback;
+    }
 }
 
 void IAPManager::ShowSuccess(Action continueCallback) {

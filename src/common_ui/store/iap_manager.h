@@ -56,6 +56,9 @@ public:
     /// "USD" without the store's data.
     std::string GetCurrencyCode(std::string_view productId) const;
     std::optional<StoreProduct> GetProductLocalizedData(std::string_view productName) const;
+    /// The price before a saving of `savePercent` %, written as the currency's culture writes it and ending as
+    /// prices do (4.99, 1200). Without the store's data, the text from the last time, or else GetPrice.
+    std::string GetIapOriginPrice(std::string_view productId, int savePercent) const;
     static std::optional<IAPCatalog::Product> GetIAPProductByName(std::string_view productName);
 
     /// The success notice over the current popups; `continueCallback` runs when it is closed.
@@ -66,6 +69,8 @@ public:
     /// Grants, once, what was paid for and not granted when the app last stopped; finishes what was. Call it when
     /// every record is loaded.
     void GrantPending();
+
+    static constexpr char KEY_CACHE_ORIGIN_PRICE_IAP[] = "cache_origin_price_iap_";
 
 private:
     struct Open {

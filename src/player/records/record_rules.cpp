@@ -29,6 +29,12 @@ constexpr FieldRule kRules[] = {
     {"UserInfo", "code", AtLeast, 1},
     {"LiveData", "lives", Required},
     {"EloLevelData", "eloLevel", AnySign},
+    // What a pack or an event hands out. A row of no known kind is passed over where it is read.
+    {"RewardInfo", "amount", AtMost, kMostGold},
+    // A pack's record: the device's own has version -1, the server's are newer.
+    {"PData", "primaryPackData", Required},
+    {"PData", "packVersion", AnySign},
+    {"PrimaryPackData", "productId", Required},
 };
 
 }  // namespace

@@ -1,0 +1,1 @@
+#include "shop/packs/class_packs/class_packs.h"

@@ -1,0 +1,78 @@
+// The six travel classes, from Economy to President: packs the server defines, on sale once it has sent them for as
+// long as the game runs, however often they are bought.
+#pragma once
+
+#include "shop/packs/wrapper_pack.h"
+
+namespace lanehop {
+
+/// A class pack's wrapper: the pack's own rules, listed in and out of levels.
+template <class Wrapper, class Record, class CS>
+class ClassPack : public WrapperPack<Wrapper, Record, CS>, public IPackBanner {
+public:
+    bool ShowInGame() const override { return true; }
+    bool ShowOutGame() const override { return true; }
+};
+
+/// Its server message: makes the pack, hands it the server's copy, and makes sure the group of class packs exists.
+template <class Self, class Wrapper, class Record>
+struct SCClassPack : WithFields<Self, SCMessage> {
+    void OnData() override;
+    Record data;
+};
+
+// clang-format off
+struct EconomyClassData : PData {};
+BOOST_DESCRIBE_STRUCT(EconomyClassData, (PData), ())
+struct ReclinerClassData : PData {};
+BOOST_DESCRIBE_STRUCT(ReclinerClassData, (PData), ())
+struct SleeperClassData : PData {};
+BOOST_DESCRIBE_STRUCT(SleeperClassData, (PData), ())
+struct DeluxeClassData : PData {};
+BOOST_DESCRIBE_STRUCT(DeluxeClassData, (PData), ())
+struct VipClassData : PData {};
+BOOST_DESCRIBE_STRUCT(VipClassData, (PData), ())
+struct PresidentClassData : PData {};
+BOOST_DESCRIBE_STRUCT(PresidentClassData, (PData), ())
+
+struct CSEconomyClassUpdate : CSEvent<EconomyClassData> {};
+struct CSReclinerClassUpdate : CSEvent<ReclinerClassData> {};
+struct CSSleeperClassUpdate : CSEvent<SleeperClassData> {};
+struct CSDeluxeClassUpdate : CSEvent<DeluxeClassData> {};
+struct CSVipClassUpdate : CSEvent<VipClassData> {};
+struct CSPresidentClassUpdate : CSEvent<PresidentClassData> {};
+
+class WrapperEconomyClass : public ClassPack<WrapperEconomyClass, EconomyClassData, CSEconomyClassUpdate> {};
+class WrapperReclinerClass : public ClassPack<WrapperReclinerClass, ReclinerClassData, CSReclinerClassUpdate> {};
+class WrapperSleeperClass : public ClassPack<WrapperSleeperClass, SleeperClassData, CSSleeperClassUpdate> {};
+class WrapperDeluxeClass : public ClassPack<WrapperDeluxeClass, DeluxeClassData, CSDeluxeClassUpdate> {};
+class WrapperVipClass : public ClassPack<WrapperVipClass, VipClassData, CSVipClassUpdate> {};
+class WrapperPresidentClass : public ClassPack<WrapperPresidentClass, PresidentClassData, CSPresidentClassUpdate> {};
+
+struct SCEconomyClass : SCClassPack<SCEconomyClass, WrapperEconomyClass, EconomyClassData> {};
+BOOST_DESCRIBE_STRUCT(SCEconomyClass, (VMessage), (data))
+struct SCReclinerClass : SCClassPack<SCReclinerClass, WrapperReclinerClass, ReclinerClassData> {};
+BOOST_DESCRIBE_STRUCT(SCReclinerClass, (VMessage), (data))
+struct SCSleeperClass : SCClassPack<SCSleeperClass, WrapperSleeperClass, SleeperClassData> {};
+BOOST_DESCRIBE_STRUCT(SCSleeperClass, (VMessage), (data))
+struct SCDeluxeClass : SCClassPack<SCDeluxeClass, WrapperDeluxeClass, DeluxeClassData> {};
+BOOST_DESCRIBE_STRUCT(SCDeluxeClass, (VMessage), (data))
+struct SCVipClass : SCClassPack<SCVipClass, WrapperVipClass, VipClassData> {};
+BOOST_DESCRIBE_STRUCT(SCVipClass, (VMessage), (data))
+struct SCPresidentClass : SCClassPack<SCPresidentClass, WrapperPresidentClass, PresidentClassData> {};
+BOOST_DESCRIBE_STRUCT(SCPresidentClass, (VMessage), (data))
+// clang-format on
+
+/// Offers the great pack once in the login and back-home flows, from the first class pack of the run on.
+class WrapperGroupClassPack : public Object {
+public:
+    static constexpr int levelUnlockPackClass = 1;
+};
+
+template <class Self, class Wrapper, class Record>
+void SCClassPack<Self, Wrapper, Record>::OnData() {
+    GameDataCenter::GetOrCreate<Wrapper>().SyncFromServer(data);
+    GameDataCenter::GetOrCreate<WrapperGroupClassPack>();
+}
+
+}  // namespace lanehop

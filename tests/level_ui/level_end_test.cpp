@@ -125,6 +125,22 @@ TEST_F(Losing, GoldBuysAReviveAndALotOnlyWhenThereIsEnough) {
     EXPECT_EQ(Player().Data().revivalTime, 2);
 }
 
+TEST_F(Losing, TheGoldBarStaysInSightOverTheWarningsThatALossOpensForTheirReviveByGold) {
+    Player().DoCountFirstReviveNotByAds();
+    Lose();
+    Press("Exit", 0);
+    ASSERT_TRUE(RunUntil(IsShowing<PopupWarningQuitLevel>));
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(InGameUI::Instance().AlphaBarTop(), 1) << "frame " << frame;
+        RunFrames(1);
+    }
+
+    Player().AddGold(620 - Gold(), "Cheat", "InGame");
+    Press("ReviveGold", 1);
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(InGameUI::Instance().AlphaBarTop(), 0);
+}
+
 TEST_F(Losing, ADroppedAdBringsThePopupBackAndAWatchedOneRevives) {
     Player().DoCountFirstReviveNotByAds();
     Lose();

@@ -128,6 +128,8 @@ TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
     ASSERT_GT(log.size(), firstSaveBytes);
     const std::size_t lastPage = log.size() - 100, firstSavesPage = firstSaveBytes - 100;
     const auto damaged = [&](std::size_t at) { return std::string(log).replace(at, 4, "????"); };
+    std::string noise(log.size(), '\0');
+    for (char& c : noise) c = static_cast<char>(Random().Range(0, 256));
     const struct {
         std::string log, index;
         bool damaged;
@@ -136,8 +138,12 @@ TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
                  {log.substr(0, log.size() - 1), index.substr(0, 10), false},
                  {"", index, false},
                  {damaged(0), index, true},
+                 {damaged(0), "", true},  // its frames still check, one after the other
                  {damaged(20), "", true},
                  {log.substr(0, 20), "", true},
+                 // A file that was never a log of this store loses nothing, unless the index counted saves in one.
+                 {noise, "", false},
+                 {noise, index, true},
                  // A saved page gone bad.
                  {damaged(lastPage), index, true},
                  {damaged(firstSavesPage), indexAfterFirstSave, true},

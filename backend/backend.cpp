@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "backend/log_limit.h"
 #include "backend/transport/network.h"
 
 namespace lanehop::backend {
@@ -15,6 +16,7 @@ Options WithDefaults(Options options) {
     if (!options.clock) options.clock = SystemMilliseconds;
     if (!options.log)
         options.log = [](const std::string& line) { std::fprintf(stderr, "[backend] %s\n", line.c_str()); };
+    options.log = LimitLog(std::move(options.log), options.clock);
     return options;
 }
 

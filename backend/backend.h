@@ -38,7 +38,8 @@ struct Options {
     std::filesystem::path abFile;
     /// Milliseconds since 1970; the system's clock if empty. Called on the back end's thread, and by its destructor.
     std::function<std::int64_t()> clock;
-    /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's thread.
+    /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's thread,
+    /// one line at a time. A flood is cut to a few lines a second by the clock above (log_limit.h).
     std::function<void(const std::string&)> log;
     /// In real time. A client is pinged this often, and dropped when its pong is later than the timeout.
     std::chrono::milliseconds pingInterval{25'000}, pingTimeout{20'000};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
+#include "backend/log_limit.h"
 
 namespace lanehop::backend {
 namespace {
@@ -215,6 +216,19 @@ TEST_F(GameServerTest, BadPacketsAreLoggedAndChangeNothingAndTheSessionGoesOn) {
     EXPECT_EQ(server->Record("phone", "levelData"), saved);
     EXPECT_EQ(ClientData(LogIn())["sequence"], 2);
     EXPECT_TRUE(server->Previews().empty());
+}
+
+TEST_F(GameServerTest, AFloodOfBadPacketsIsLoggedAFewLinesAtATime) {
+    client.emplace(ports.game);
+    for (int packet = 0; packet < 1000; ++packet) client->Write("9");
+    client->Drain();
+    EXPECT_EQ(complaints, kLogBurst);
+
+    now += kLogRefillMilliseconds;
+    client->Write("9");
+    client->Drain();
+    EXPECT_EQ(complaints, kLogBurst + 1);
+    EXPECT_NE(Complaint("after 970 lines left out"), "");
 }
 
 TEST_F(GameServerTest, PingsGoOnWhileAnsweredAndASilentClientIsDropped) {

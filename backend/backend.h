@@ -43,6 +43,9 @@ struct Options {
     std::function<void(const std::string&)> log;
     /// In real time. A client is pinged this often, and dropped when its pong is later than the timeout.
     std::chrono::milliseconds pingInterval{25'000}, pingTimeout{20'000};
+    /// Bytes of answers that may wait for a client that reads slowly, besides the one being written; and for all
+    /// clients together. A client past the first is dropped, and past the second so is the one that holds most.
+    std::size_t unsentLimit = 4 << 20, allUnsentLimit = 64 << 20;
 };
 
 /// A picture a client took of a level.

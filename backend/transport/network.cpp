@@ -1,6 +1,5 @@
 #include "backend/transport/network.h"
 
-#include <deque>
 #include <future>
 #include <thread>
 
@@ -11,7 +10,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/core.h>
 
+#include "backend/transport/send_queue.h"
 #include "backend/transport/socket_io_peer.h"
 #include "backend/web/web_services.h"
 
@@ -33,7 +34,6 @@ using Request = http::request<http::string_body>;
 constexpr auto kRequestTimeout = 30s;
 constexpr auto kAcceptRetry = 100ms;
 constexpr std::size_t kMaxBodyBytes = 8 << 20;
-constexpr std::size_t kMaxUnsentBytes = 64 << 20;  // to a client that asks and never reads
 constexpr std::size_t kReadBytes = 64 << 10;
 
 asio::awaitable<Request> ReadRequest(beast::tcp_stream& stream) {
@@ -58,7 +58,10 @@ Task Reply(beast::tcp_stream& stream, WebReply reply) {
 /// One client of the game server. Its reading, writing and pinging each keep it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(beast::tcp_stream stream, const Options& options) : socket_(std::move(stream)), options_(options) {}
+    Connection(beast::tcp_stream stream, const Options& options, SendQueues& queues)
+        : socket_(std::move(stream)),
+          options_(options),
+          unsent_(queues, [this](std::size_t held) { OnDropped(held); }) {}
 
     Task Serve(const Request& upgrade, GameServer& server) {
         socket_.next_layer().expires_never();
@@ -103,17 +106,19 @@ private:
     }
 
     void Send(std::string packet) {
-        if (unsentBytes_ > kMaxUnsentBytes) return Close();
-        unsentBytes_ += packet.size();
-        unsent_.push_back(std::move(packet));
-        if (unsent_.size() == 1) Start(&Connection::Write);
+        const bool idle = unsent_.Empty();
+        unsent_.Push(std::move(packet));
+        if (idle && !unsent_.Dropped()) Start(&Connection::Write);
     }
 
     Task Write() {
-        for (; !unsent_.empty(); unsent_.pop_front()) {
-            co_await socket_.async_write(asio::buffer(unsent_.front()), use_awaitable);
-            unsentBytes_ -= unsent_.front().size();
-        }
+        for (; !unsent_.Empty(); unsent_.Pop())
+            co_await socket_.async_write(asio::buffer(unsent_.Front()), use_awaitable);
+    }
+
+    void OnDropped(std::size_t held) {
+        options_.log(fmt::format("Dropped a client that left {} kB of answers unread", held >> 10));
+        Close();
     }
 
     Task KeepPinging() {
@@ -132,8 +137,7 @@ private:
     beast::websocket::stream<beast::tcp_stream, false> socket_;
     const Options& options_;
     asio::steady_timer pingTimer_{socket_.get_executor()};
-    std::deque<std::string> unsent_;
-    std::size_t unsentBytes_ = 0;
+    SendQueue unsent_;
     std::optional<SocketIoPeer> peer_;
 };
 
@@ -142,7 +146,7 @@ private:
 class Network::Loop {
 public:
     Loop(const Options& options, GameServer& server, Store& store)
-        : options_(options), server_(server), store_(store) {}
+        : options_(options), server_(server), store_(store), queues_(options.unsentLimit, options.allUnsentLimit) {}
 
     ~Loop() {
         io.stop();
@@ -162,6 +166,13 @@ public:
         return ports;
     }
 
+private:
+    const Options& options_;
+    GameServer& server_;
+    Store& store_;
+    SendQueues queues_;  // outlives the connections that the context holds
+
+public:
     asio::io_context io;
 
 private:
@@ -185,7 +196,7 @@ private:
         if (!beast::websocket::is_upgrade(request) || !SocketIoPeer::Serves(request.target()))
             co_return co_await Reply(stream,
                                      {.status = 400, .body = "Only Engine.IO 4 over WebSocket is spoken here."});
-        const auto connection = std::make_shared<Connection>(std::move(stream), options_);
+        const auto connection = std::make_shared<Connection>(std::move(stream), options_, queues_);
         co_await connection->Serve(request, server_);
     }
 
@@ -207,9 +218,6 @@ private:
         }
     }
 
-    const Options& options_;
-    GameServer& server_;
-    Store& store_;
     std::thread thread_;
 };
 

@@ -372,6 +372,24 @@ TEST_F(GameServerTest, AFloodOfBadPacketsIsLoggedAFewLinesAtATime) {
     EXPECT_NE(Complaint("after 970 lines left out"), "");
 }
 
+TEST_F(GameServerTest, AClientThatDoesNotReadIsDroppedAndTheOthersAreAnswered) {
+    options.unsentLimit = 256 << 10;
+    Restart();
+    Put(options.levelsFolder / "level 1.txt", std::string(200'000, 'x'));
+    LogIn();
+    WireClient sleeper(ports.game);
+    const Json check = {{"last_version", 324}, {"original_version", 324}, {"max_level_get_from_server", 0}};
+    for (int ask = 0; ask < 200; ++ask) sleeper.Write("42" + Dump(Json::array({"cs_check_all_levels", check})));
+
+    // Far more than the sockets between them hold.
+    for (int wait = 0; wait < 3000 && Complaint("answers unread").empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int kilobytes = 0;
+    ASSERT_EQ(std::sscanf(Complaint("answers unread").c_str(), "Dropped a client that left %d kB", &kilobytes), 1);
+    EXPECT_LT(kilobytes, 1024) << "the waiting answers, one being written and the one that went past the limit";
+    EXPECT_EQ(CheckLevels(324, 0)["levels_data"].size(), 1u);
+}
+
 TEST_F(GameServerTest, PingsGoOnWhileAnsweredAndASilentClientIsDropped) {
     using namespace std::chrono_literals;
     options.pingInterval = 20ms;

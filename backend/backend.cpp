@@ -25,7 +25,7 @@ Options WithDefaults(Options options) {
 struct Backend::Running {
     explicit Running(Options given) : options(WithDefaults(std::move(given))) {}
 
-    /// The answer, worked out on the thread that owns the store and the server.
+    /// The answer, worked out on the game server's thread.
     template <class Question>
     auto Ask(Question question) {
         decltype(question()) answer{};

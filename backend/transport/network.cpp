@@ -45,6 +45,14 @@ asio::awaitable<Request> ReadRequest(beast::tcp_stream& stream) {
     co_return parser.release();
 }
 
+/// Waits on another thread for the work, and throws what it throws.
+void RunOn(asio::io_context& context, const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    asio::post(context, [task = std::move(task)]() mutable { task(); });
+    done.get();
+}
+
 Task Reply(beast::tcp_stream& stream, WebReply reply) {
     http::response<http::string_body> response;
     response.result(reply.status);
@@ -148,21 +156,25 @@ public:
     Loop(const Options& options, GameServer& server, Store& store)
         : options_(options), server_(server), store_(store), queues_(options.unsentLimit, options.allUnsentLimit) {}
 
+    // The web thread may be waiting for the game server's, to reach the store: it goes first.
     ~Loop() {
+        web_.stop();
+        if (webThread_.joinable()) webThread_.join();
         io.stop();
-        if (thread_.joinable()) thread_.join();
+        if (gameThread_.joinable()) gameThread_.join();
     }
 
     Ports Start() {
         const auto address = asio::ip::make_address(options_.address);
-        tcp::acceptor game(io, {address, options_.ports.game}), web(io, {address, options_.ports.http});
+        tcp::acceptor game(io, {address, options_.ports.game}), web(web_, {address, options_.ports.http});
         udp::socket side(io, {address, options_.ports.udp});
         const Ports ports{game.local_endpoint().port(), side.local_endpoint().port(), web.local_endpoint().port()};
 
         asio::co_spawn(io, Accept(std::move(game), &Loop::ServeGame), asio::detached);
-        asio::co_spawn(io, Accept(std::move(web), &Loop::ServeWeb), asio::detached);
         asio::co_spawn(io, ReceiveDatagrams(std::move(side)), asio::detached);
-        thread_ = std::thread([this] { io.run(); });
+        asio::co_spawn(web_, Accept(std::move(web), &Loop::ServeWeb), asio::detached);
+        gameThread_ = std::thread([this] { io.run(); });
+        webThread_ = std::thread([this] { web_.run(); });
         return ports;
     }
 
@@ -173,21 +185,27 @@ private:
     SendQueues queues_;  // outlives the connections that the context holds
 
 public:
+    /// The game server's, and the store's. The HTTP services have one of their own: an upload may take a second to
+    /// read.
     asio::io_context io;
 
 private:
+    /// Serves on the acceptor's own context.
     Task Accept(tcp::acceptor acceptor, Task (Loop::*serve)(beast::tcp_stream)) {
+        const auto context = acceptor.get_executor();
         for (beast::error_code failure;;) {
             tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, failure));
             if (failure) {  // out of descriptors, most likely
-                asio::steady_timer pause(io, kAcceptRetry);
+                asio::steady_timer pause(context, kAcceptRetry);
                 co_await pause.async_wait(use_awaitable);
                 continue;
             }
             socket.set_option(tcp::no_delay(true), failure);
-            asio::co_spawn(io, (this->*serve)(beast::tcp_stream(std::move(socket))), [this](std::exception_ptr failed) {
-                if (failed) options_.log("Dropped a connection whose request was cut short, malformed or oversized");
-            });
+            asio::co_spawn(
+                context, (this->*serve)(beast::tcp_stream(std::move(socket))), [this](std::exception_ptr failed) {
+                    if (failed)
+                        options_.log("Dropped a connection whose request was cut short, malformed or oversized");
+                });
         }
     }
 
@@ -200,11 +218,15 @@ private:
         co_await connection->Serve(request, server_);
     }
 
+    // On the web context, which reaches the store through the game server's.
     Task ServeWeb(beast::tcp_stream stream) {
         const Request request = co_await ReadRequest(stream);
         if (request.method() != http::verb::post)
             co_return co_await Reply(stream, {.status = 405, .body = "POST only"});
-        co_await Reply(stream, AnswerPost(request.target(), request.body(), options_, store_));
+        const WithStore withStore = [this](const std::function<void(Store&)>& work) {
+            RunOn(io, [&] { work(store_); });
+        };
+        co_await Reply(stream, AnswerPost(request.target(), request.body(), options_, withStore));
     }
 
     Task ReceiveDatagrams(udp::socket socket) {
@@ -218,7 +240,8 @@ private:
         }
     }
 
-    std::thread thread_;
+    asio::io_context web_;
+    std::thread gameThread_, webThread_;
 };
 
 Network::Network(const Options& options, GameServer& server, Store& store)
@@ -228,11 +251,6 @@ Network::Network(const Options& options, GameServer& server, Store& store)
 
 Network::~Network() = default;
 
-void Network::Run(const std::function<void()>& work) {
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    asio::post(loop_->io, [task = std::move(task)]() mutable { task(); });
-    done.get();
-}
+void Network::Run(const std::function<void()>& work) { RunOn(loop_->io, work); }
 
 }  // namespace lanehop::backend

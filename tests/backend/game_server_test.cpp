@@ -39,6 +39,9 @@ protected:
         return events;
     }
 
+    /// The purchases of the Economy class that the server holds for the phone.
+    int LoadedBuy() const { return Json::parse(server->Record("phone", "economyClass").value())["buy"]; }
+
     std::optional<WireClient> client;
 };
 
@@ -218,6 +221,48 @@ TEST_F(GameServerTest, BadPacketsAreLoggedAndChangeNothingAndTheSessionGoesOn) {
     EXPECT_EQ(server->Record("phone", "levelData"), saved);
     EXPECT_EQ(ClientData(LogIn())["sequence"], 2);
     EXPECT_TRUE(server->Previews().empty());
+}
+
+TEST_F(GameServerTest, PacksAreSentAfterEachLoginAsDefinedWithWhatThePlayerHasBought) {
+    options.packsFile = TempDir() / "packs.json";
+    Restart();
+    const auto define = [&](const std::string& economy) {
+        Put(options.packsFile, R"({"packs": [)" + economy + R"(,
+            {"kind": "vipClass", "packVersion": 2, "primaryPackData": {"productId": "inapp_50_usd"}},
+            {"kind": "sleeperClass", "primaryPackData": {"productId": "inapp_10_usd",
+                                                         "rewards": [{"name": "Gold", "amount": -5}]}},
+            {"kind": "deluxeClass", "primaryPackData": {"rewards": []}}]})");
+    };
+    define(R"({"kind": "economyClass", "id": 7, "packVersion": 1, "endTime": 4102444800,
+               "primaryPackData": {"productId": "inapp_2_usd", "rewards": [{"name": "Gold", "amount": 2500}]}})");
+    Json answers = LogIn();
+    EXPECT_THAT(Events(answers), testing::IsSupersetOf({"SCEconomyClass", "SCVipClass"}));
+    EXPECT_FALSE(answers.contains("SCSleeperClass") || answers.contains("SCDeluxeClass")) << "they break the rules";
+    EXPECT_EQ(complaints, 2);
+    EXPECT_EQ(answers["SCEconomyClass"]["data"],
+              Json::parse(R"({"sequence": 0, "buy": 0, "id": 7, "packVersion": 1, "endTime": 4102444800,
+                  "primaryPackData": {"productId": "inapp_2_usd", "rewards": [{"name": "Gold", "amount": 2500}]}})"));
+
+    // The player buys it twice; the server then sells it anew.
+    Json bought = answers["SCEconomyClass"]["data"];
+    bought.update({{"sequence", 6}, {"buy", 2}});
+    client->Say("CSEconomyClassUpdate", {{"eventData", bought}});
+    define(R"({"kind": "economyClass", "id": 7, "packVersion": 2,
+               "primaryPackData": {"productId": "inapp_5_usd", "rewards": [{"name": "Gold", "amount": 6000}]}})");
+    Json economy = LogIn()["SCEconomyClass"]["data"];
+    EXPECT_EQ(economy["buy"], 2);
+    EXPECT_EQ(economy["sequence"], 6);
+    EXPECT_EQ(economy["packVersion"], 2);
+    EXPECT_EQ(economy["primaryPackData"]["productId"], "inapp_5_usd");
+
+    complaints = 0;
+    for (const char* broken :
+         {R"({"sequence": 9, "buy": -1, "primaryPackData": {"productId": "inapp_2_usd"}})",
+          R"({"sequence": 9, "buy": 1})", R"({"sequence": 9, "primaryPackData": {"productId": ""}})"}) {
+        client->Say("CSEconomyClassUpdate", {{"eventData", Json::parse(broken)}});
+        EXPECT_EQ(LoadedBuy(), 2) << broken;
+    }
+    EXPECT_EQ(complaints, 3);
 }
 
 TEST_F(GameServerTest, PingsGoOnWhileAnsweredAndASilentClientIsDropped) {

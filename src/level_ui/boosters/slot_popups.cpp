@@ -29,7 +29,7 @@ kit::PanelView& AddLotPanel(ui::Node& root, Action onClose, float pictureHeight)
 }  // namespace
 
 void PopupAddSlot::Build(ui::Node& root) {
-    AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack), 420));
+    AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack), 420), PackSlotOf::AddSlot);
     SetPrice(ABTestingData::GetABTestingData(ABDataType::slot));
     buttonAds->Shown(GameContext::IsAppsFlyerAdsCampaignID());
 }

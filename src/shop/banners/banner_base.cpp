@@ -96,7 +96,7 @@ std::pair<int, float> GridFor(int count) {
 }  // namespace
 
 BannerSO& BannerSO::Named(std::string_view name) {
-    static std::map<std::string, BannerSO, std::less<>> assets;
+    auto& assets = Immortal<std::map<std::string, BannerSO, std::less<>>>();
     auto found = assets.find(name);
     if (found == assets.end()) found = assets.emplace(std::string(name), BannerSO{}).first;
     return found->second;

@@ -190,12 +190,11 @@ void RandomBannerPopup::OnCreated() {
 }
 
 void RandomBannerPopup::OnEnabled() {
-    if (!AnyLive()) GetNode().SetActive(false);
-}
-
-void RandomBannerPopup::OnStarted() {
-    GlobalHost().StartRoutine(
-        CarouselPages::AutoScroll(*parts_.slider, *this, &pages_, Bind([this] { return IsLive(); })));
+    if (!AnyLive()) return GetNode().SetActive(false);
+    // It ends while the popup is closed, and starts again with each opening.
+    if (!autoScroll_.IsRunning())
+        autoScroll_ = GlobalHost().StartRoutine(
+            CarouselPages::AutoScroll(*parts_.slider, *this, &pages_, Bind([this] { return IsLive(); })));
 }
 
 bool RandomBannerPopup::AnyLive() const {

@@ -102,7 +102,6 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnStarted() override;
     bool AnyLive() const;
     void SetUI(int curTab, int allTab) { pages_.SetUI(curTab, allTab); }
 
@@ -111,6 +110,7 @@ private:
     std::vector<int> listGroupActive;
     int randomIndexGroup = 0;
     OrderedMap<std::type_index, Handle<ui::Node>> group_;
+    RoutineHandle autoScroll_;
 };
 
 /// The carousel of the class packs inside the great-pack popup: its banners are placed with the popup, and only

@@ -37,6 +37,8 @@ struct Options {
     std::filesystem::path levelsFolder;
     /// The A/B answer, {"configs": {"maxLives": 5}} at the least. Read at each request; empty for no remote values.
     std::filesystem::path abFile;
+    /// The packs on offer, as backend/game/packs.h shows. Read at each login; empty for none.
+    std::filesystem::path packsFile;
     /// Milliseconds since 1970; the system's clock if empty. Called on the back end's threads, and by its destructor.
     std::function<std::int64_t()> clock;
     /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's threads,
@@ -82,7 +84,7 @@ public:
     /// Accepted logins since this object was made.
     int LoginCount() const;
     /// The JSON of a device's latest record of one kind: "userInfo", "levelData", "dailyRewardData", "adventureData",
-    /// "lives", "levelTracking".
+    /// "lives", "levelTracking", or a pack's, such as "economyClass".
     std::optional<std::string> Record(const std::string& deviceId, const std::string& kind) const;
     /// The session ids that have announced themselves over UDP since this object was made.
     std::vector<std::string> UdpSessions() const;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     command.add_option("--levels", options.levelsFolder, "Folder of \"level N.txt\" files; sub-folders are A/B sets")
         ->check(CLI::ExistingDirectory);
     command.add_option("--ab", options.abFile, "JSON file with the A/B answer")->check(CLI::ExistingFile);
+    command.add_option("--packs", options.packsFile, "JSON file of the packs on offer")->check(CLI::ExistingFile);
     command.add_option("--preview", previewFile, "Ask players for a picture of the level with this readable text")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(command, argc, argv);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "backend/game/levels.h"
+#include "backend/game/packs.h"
 #include "backend/game/record_rules.h"
 
 namespace lanehop::backend {
@@ -115,7 +116,10 @@ void Session::OnLogin(const Json& message) {
 void Session::OnUpdate(const RecordKind& kind, const Json& message) {
     Require(!device_.empty(), "not logged in");
     Json record = message.at(kind.updateField);
-    CheckRecord(kind.name, record);
+    if (kind.isPack)
+        CheckPackRecord(record);
+    else
+        CheckRecord(kind.name, record);
 
     // A client that has lost its records may send its blank ones before ours reach it. Those must not win.
     store_.Transaction([&] {
@@ -181,8 +185,15 @@ void Session::SendRecords(const Account& account) {
     Send("sc_update_all_data", {{"clientData", std::move(clientData)}});
 
     for (const RecordKind& kind : kRecordKinds) {
-        if (!kind.loginEvent) continue;
+        if (!kind.loginEvent || kind.isPack) continue;
         if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
+    }
+    // The packs on offer: each as the server now defines it, with what the player's record has counted of it.
+    const std::map<std::string, Json> packs = PackDefinitions(server_.options_.packsFile, server_.options_.log);
+    for (const RecordKind& kind : kRecordKinds) {
+        const auto definition = kind.isPack ? packs.find(kind.name) : packs.end();
+        if (definition != packs.end())
+            Send(kind.loginEvent, {{kind.loginField, PackForPlayer(definition->second, HeldRecord(kind))}});
     }
 }
 

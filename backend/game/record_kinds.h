@@ -17,6 +17,9 @@ struct RecordKind {
     const char* updateField;  // ...in this member
     const char* loginEvent;   // hands it back after a login; null if it travels in "clientData"...
     const char* loginField;   // ...in this member
+    /// A pack: the server's definition goes with it after every login, whether the player has a record or not, and
+    /// what the client sends keeps the rules of a pack (packs.h).
+    bool isPack = false;
 };
 
 inline constexpr RecordKind kRecordKinds[] = {
@@ -27,6 +30,12 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"adventureData",   RecordKind::Order::SharedSequence, "cs_update_adventure_data",    "adventureData",     nullptr,           "vehicleAdventureData"},
     {"lives",           RecordKind::Order::OwnSequence,    "CSUpdateLiveData",            "data",              "SCLive",          "data"},
     {"levelTracking",   RecordKind::Order::OwnSequence,    "CSTrackingLevelUpdate",       "levelTrackingData", "SCTrackingLevel", "levelTrackingData"},
+    {"economyClass",    RecordKind::Order::OwnSequence,    "CSEconomyClassUpdate",        "eventData",         "SCEconomyClass",   "data", true},
+    {"reclinerClass",   RecordKind::Order::OwnSequence,    "CSReclinerClassUpdate",       "eventData",         "SCReclinerClass",  "data", true},
+    {"sleeperClass",    RecordKind::Order::OwnSequence,    "CSSleeperClassUpdate",        "eventData",         "SCSleeperClass",   "data", true},
+    {"deluxeClass",     RecordKind::Order::OwnSequence,    "CSDeluxeClassUpdate",         "eventData",         "SCDeluxeClass",    "data", true},
+    {"vipClass",        RecordKind::Order::OwnSequence,    "CSVipClassUpdate",            "eventData",         "SCVipClass",       "data", true},
+    {"presidentClass",  RecordKind::Order::OwnSequence,    "CSPresidentClassUpdate",      "eventData",         "SCPresidentClass", "data", true},
     // clang-format on
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/home_wiring.h"
 #include "app/mechanic_table.h"
+#include "app/pack_wiring.h"
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
@@ -25,6 +26,7 @@ void Boot(const BootOptions& options) {
     WirePlayer();
     WireScreens();
     WireHome();
+    WirePacks();
     Vespar::Start();
     WireServer();
     RegisterMechanics();

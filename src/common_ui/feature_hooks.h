@@ -13,6 +13,12 @@
 namespace lanehop {
 
 class UIReward;
+namespace ui {
+class Node;
+}
+
+/// The level popups that keep room for the shop's carousel of packs.
+enum class PackSlotOf { LosePopup, BuyBooster, AddSlot, QuitWarning };
 
 /// The run of wins that earns Super VIP, as the play popup shows it. Implemented by an Object.
 class ISuperVipStreak {
@@ -58,6 +64,8 @@ struct FeatureHooks {
     Action useFreeRevive;
     /// Whether that offer opens every locked lot at the start of a level.
     Callback<bool()> isFullSlotBonus;
+    /// Puts the carousel of packs into a popup's slot, once, as the popup is built; whether it did.
+    Callback<bool(ui::Node& slot, PackSlotOf popup)> fillPackSlot;
 
     // ---- Events ----
 

@@ -50,6 +50,9 @@ protected:
         return events;
     }
 
+    /// The purchases of the Economy class that the server holds for the phone.
+    int LoadedBuy() const { return Json::parse(server->Record("phone", "economyClass").value())["buy"]; }
+
     std::optional<WireClient> client;
 };
 
@@ -284,8 +287,11 @@ Json Update(const RecordKind& kind, Json record, int sequence) {
 
 TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
     LogIn();
+    // Packs keep rules of their own, tested with the packs.
     for (const RecordKind& kind : kRecordKinds)
-        EXPECT_EQ(client->Say(kind.updateEvent, Update(kind, GoodRecord(kind.name), 5)), Json::object()) << kind.name;
+        if (!kind.isPack)
+            EXPECT_EQ(client->Say(kind.updateEvent, Update(kind, GoodRecord(kind.name), 5)), Json::object())
+                << kind.name;
     ASSERT_EQ(complaints, 0);
     std::map<std::string, std::optional<std::string>> kept;
     for (const RecordKind& kind : kRecordKinds) kept[kind.name] = server->Record("phone", kind.name);
@@ -393,6 +399,48 @@ TEST_F(GameServerTest, AClientThatDoesNotReadIsDroppedAndTheOthersAreAnswered) {
     ASSERT_EQ(std::sscanf(Complaint("answers unread").c_str(), "Dropped a client that left %d kB", &kilobytes), 1);
     EXPECT_LT(kilobytes, 1024) << "the waiting answers, one being written and the one that went past the limit";
     EXPECT_EQ(CheckLevels(324, 0)["levels_data"].size(), 1u);
+}
+
+TEST_F(GameServerTest, PacksAreSentAfterEachLoginAsDefinedWithWhatThePlayerHasBought) {
+    options.packsFile = TempDir() / "packs.json";
+    Restart();
+    const auto define = [&](const std::string& economy) {
+        Put(options.packsFile, R"({"packs": [)" + economy + R"(,
+            {"kind": "vipClass", "packVersion": 2, "primaryPackData": {"productId": "inapp_50_usd"}},
+            {"kind": "sleeperClass", "primaryPackData": {"productId": "inapp_10_usd",
+                                                         "rewards": [{"name": "Gold", "amount": -5}]}},
+            {"kind": "deluxeClass", "primaryPackData": {"rewards": []}}]})");
+    };
+    define(R"({"kind": "economyClass", "id": 7, "packVersion": 1, "endTime": 4102444800,
+               "primaryPackData": {"productId": "inapp_2_usd", "rewards": [{"name": "Gold", "amount": 2500}]}})");
+    Json answers = LogIn();
+    EXPECT_THAT(Events(answers), testing::IsSupersetOf({"SCEconomyClass", "SCVipClass"}));
+    EXPECT_FALSE(answers.contains("SCSleeperClass") || answers.contains("SCDeluxeClass")) << "they break the rules";
+    EXPECT_EQ(complaints, 2);
+    EXPECT_EQ(answers["SCEconomyClass"]["data"],
+              Json::parse(R"({"sequence": 0, "buy": 0, "id": 7, "packVersion": 1, "endTime": 4102444800,
+                  "primaryPackData": {"productId": "inapp_2_usd", "rewards": [{"name": "Gold", "amount": 2500}]}})"));
+
+    // The player buys it twice; the server then sells it anew.
+    Json bought = answers["SCEconomyClass"]["data"];
+    bought.update({{"sequence", 6}, {"buy", 2}});
+    client->Say("CSEconomyClassUpdate", {{"eventData", bought}});
+    define(R"({"kind": "economyClass", "id": 7, "packVersion": 2,
+               "primaryPackData": {"productId": "inapp_5_usd", "rewards": [{"name": "Gold", "amount": 6000}]}})");
+    Json economy = LogIn()["SCEconomyClass"]["data"];
+    EXPECT_EQ(economy["buy"], 2);
+    EXPECT_EQ(economy["sequence"], 6);
+    EXPECT_EQ(economy["packVersion"], 2);
+    EXPECT_EQ(economy["primaryPackData"]["productId"], "inapp_5_usd");
+
+    complaints = 0;
+    for (const char* broken :
+         {R"({"sequence": 9, "buy": -1, "primaryPackData": {"productId": "inapp_2_usd"}})",
+          R"({"sequence": 9, "buy": 1})", R"({"sequence": 9, "primaryPackData": {"productId": ""}})"}) {
+        client->Say("CSEconomyClassUpdate", {{"eventData", Json::parse(broken)}});
+        EXPECT_EQ(LoadedBuy(), 2) << broken;
+    }
+    EXPECT_EQ(complaints, 3);
 }
 
 TEST_F(GameServerTest, PingsGoOnWhileAnsweredAndASilentClientIsDropped) {

@@ -26,6 +26,7 @@ void UseServer(std::string_view address) {
 EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder)
     : options_{.stateFile = Paths::Data() / "backend.db",
                .levelsFolder = levelsFolder,
+               .packsFile = Paths::Assets() / "packs.json",
                .clock = WallClock::NowMilliseconds,
                .log = [](const std::string& line) { Log::Warning("Back end: {}", line); }} {
     Start();

@@ -14,7 +14,7 @@ void PopupBuyBooster::Build(ui::Node& root) {
     icon_ = &kit::Showcase(panel, Sprite());
     quantity_ = &kit::Label(*icon_, "", 84).Size(200, 110).At(190, -110);
     description_ = &kit::Body(panel, "");
-    AddBuyButtons(panel);
+    AddBuyButtons(panel, PackSlotOf::BuyBooster);
 }
 
 PopupBuyBooster& PopupBuyBooster::SetupPopup(std::string boosterName, Sprite icon, int amount, std::string description,

@@ -19,8 +19,8 @@ public:
     ui::Node& PackSlot() const { return *packSlot_; }
 
 protected:
-    /// The two buttons side by side, as the panel's last row.
-    void AddBuyButtons(kit::PanelView& panel) {
+    /// The two buttons side by side, as the panel's last row, and the slot for packs under the panel.
+    void AddBuyButtons(kit::PanelView& panel, PackSlotOf slot) {
         auto& row = ui::AddRow(panel, 24);
         buttonAds = &kit::Button(row, "Free", kit::Orange, this->Bind(&T::BuyByAds))
                          .Named("BuyByAds")
@@ -29,6 +29,7 @@ protected:
         buttonGold = &kit::Button(row, "BuyByGold", kit::Green, this->Bind(&T::BuyByGold)).Size(368, 160).Pulsing();
         packSlot_ =
             &ui::AddNode(panel.At(0, 60), "PackSlot").Size(1000, 360).Anchor(ui::Bottom).Pivot(ui::Top).OutsideLayout();
+        if (const auto& fill = FeatureHooks::Instance().fillPackSlot) fill(*packSlot_, slot);
     }
     void SetPrice(int gold) {
         goldPrice_ = gold;

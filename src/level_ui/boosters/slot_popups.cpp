@@ -32,7 +32,7 @@ kit::PanelView& AddLotPanel(ui::Node& root, Action onClose) {
 }  // namespace
 
 void PopupAddSlot::Build(ui::Node& root) {
-    AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack)));
+    AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack)), PackSlotOf::AddSlot);
     SetPrice(ABTestingData::GetABTestingData(ABDataType::slot));
     buttonAds->Shown(GameContext::IsAppsFlyerAdsCampaignID());
 }

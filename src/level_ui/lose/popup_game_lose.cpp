@@ -1,5 +1,6 @@
 #include "level_ui/lose/popup_game_lose.h"
 
+#include "common_ui/feature_hooks.h"
 #include "core/level/load_level_extensions.h"
 #include "core/passengers/elo_manager.h"
 #include "level_ui/hud/in_game_ui.h"
@@ -17,6 +18,7 @@ void PopupGameLose::Build(ui::Node& root) {
     revival_ = &ui::AddWidget<UIButtonRevival>(panel, "Revival", *this);
     packSlot_ =
         &ui::AddNode(panel, "PackSlot").Size(1000, 360).Anchor(ui::Bottom).Pivot(ui::Top).At(0, -20).OutsideLayout();
+    if (const auto& fill = FeatureHooks::Instance().fillPackSlot) fill(*packSlot_, PackSlotOf::LosePopup);
 }
 
 Routine PopupGameLose::OnShowPopup() {

@@ -22,6 +22,7 @@ constexpr Vec2 kStageSize{kit::kInnerWidth, 600};
 constexpr float kSwapSeconds = 0.2f, kSwapScale = 0.6f;
 constexpr float kStreakStepSeconds = 0.4f;
 constexpr int kResultLost = 0;
+constexpr float kPackSlotHeight = 330;
 
 float StreakFill(int streak) { return (streak - 1) * 0.5f; }
 
@@ -53,6 +54,10 @@ void PopupWarningQuitLevel::Build(ui::Node& root) {
     groupContinue_ =
         &kit::Button(panel, "Keep Playing", kit::Green, Bind(&PopupWarningQuitLevel::OnClickBack)).Pulsing();
     quit_ = &kit::Button(panel, "Quit", kit::Red, Bind(&PopupWarningQuitLevel::OnQuit)).Size(360, 130).FontSize(56);
+    // Packs that would keep the level going, when the shop has any to offer; the panel grows to hold them.
+    packSlot_ = &ui::AddNode(panel, "PackSlot").Size(kit::kInnerWidth, kPackSlotHeight).Shown(false);
+    const auto& fill = FeatureHooks::Instance().fillPackSlot;
+    packSlotFilled_ = fill && fill(*packSlot_, PackSlotOf::QuitWarning);
 
     auto& peek = kit::Button(panel, "Hold to peek", kit::Blue, {}).Size(460, 120).FontSize(44).WithIcon(Icon::Eye);
     peek.Anchor(ui::Bottom).At(0, -90).OutsideLayout();
@@ -75,6 +80,7 @@ PopupWarningQuitLevel& PopupWarningQuitLevel::OpenByLose() {
     afterLoss_ = true;
     groupRevive_->Shown(true);
     groupContinue_->Shown(false);
+    packSlot_->SetActive(packSlotFilled_);
     return *this;
 }
 
@@ -82,6 +88,7 @@ PopupWarningQuitLevel& PopupWarningQuitLevel::OpenByButtonQuit() {
     afterLoss_ = false;
     groupRevive_->Shown(false);
     groupContinue_->Shown(true);
+    packSlot_->SetActive(packSlotFilled_);
     return *this;
 }
 

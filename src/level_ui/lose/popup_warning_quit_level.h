@@ -35,6 +35,9 @@ private:
     void ShowNextWarning();
     Routine Quit();
 
+    /// Shown at each opening if filled; what fills it hides it again while it has nothing to show.
+    ui::Node* packSlot_ = nullptr;
+    bool packSlotFilled_ = false;
     ui::Node *goLife_ = nullptr, *goLastJump_ = nullptr, *goStreak_ = nullptr;
     ui::Text* textLevelJump_ = nullptr;
     ui::Node* lostArea_ = nullptr;

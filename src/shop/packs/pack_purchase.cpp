@@ -1,14 +1,29 @@
 #include "shop/packs/pack_purchase.h"
 
 #include "engine/base/log.h"
+#include "engine/io/prefs.h"
 #include "engine/io/record_check.h"
+#include "shop/packs/pack_purchase_counter.h"
 #include "toolkit/reward/reward.h"
 
 namespace lanehop::PackPurchase {
+namespace {
 
-void Buy(const IPack& pack, const std::string& where, const std::string& why, Action onBought) {
+BeforeGrant& LastGrant() { return Immortal<BeforeGrant>(); }
+
+constexpr char kUnsentKey[] = "PackPurchasesUnsent";
+using Unsent = std::map<std::string, int>;
+
+bool ByBanner(const PurchaseRequest& paid) {
+    const auto offer = TryFromJson<PackOffer>(paid.offer);
+    return offer && offer->byBanner;
+}
+
+}  // namespace
+
+void Buy(const IPack& pack, const std::string& where, const std::string& why, Action onBought, bool byBanner) {
     const auto [product, rewards] = pack.GetPack();
-    PackOffer offer;
+    PackOffer offer{.byBanner = byBanner};
     for (const auto& reward : rewards)
         if (reward) offer.rewards.push_back({reward->Name(), reward->Amount(), ""});
     IAPManager::Instance().BuyProduct({product, where, why, ToJson(offer)}, std::move(onBought));
@@ -27,6 +42,30 @@ void GrantRows(const PurchaseRequest& paid) {
     const ResourceInfo info{paid.detail, paid.where};
     for (const RewardInfo& row : RowsOf(paid))
         if (const auto reward = RewardExtensions::CastToReward(row)) BaseCollector::Claim(*reward, info);
+}
+
+const BeforeGrant& StateBeforeLastGrant() { return LastGrant(); }
+
+int UnsentPurchases(const std::string& key) {
+    const Unsent unsent = TryFromJson<Unsent>(Prefs::GetString(kUnsentKey)).value_or(Unsent{});
+    const auto found = unsent.find(key);
+    return found == unsent.end() ? 0 : found->second;
+}
+
+void SetUnsentPurchases(const std::string& key, int count) {
+    Unsent unsent = TryFromJson<Unsent>(Prefs::GetString(kUnsentKey)).value_or(Unsent{});
+    if (count > 0) {
+        unsent[key] = count;
+    } else {
+        unsent.erase(key);
+    }
+    Prefs::SetString(kUnsentKey, ToJson(unsent));
+}
+
+void GrantPackRows(const PurchaseRequest& paid) {
+    LastGrant() = {.bonusSlot = GameContext::WrapperLevel().IsBonusSlot()};
+    GrantRows(paid);
+    if (ByBanner(paid)) StarterPackManager::BuyRandomPack();
 }
 
 }  // namespace lanehop::PackPurchase

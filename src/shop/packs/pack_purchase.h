@@ -2,6 +2,7 @@
 // and counted on the pack, exactly once, also when the app dies before the grant.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,32 +17,59 @@ namespace lanehop {
 /// Kept with the purchase, in the request's `offer`.
 struct PackOffer {
     std::vector<RewardInfo> rewards;  // as shown when the player paid
+    bool byBanner = false;            // bought through a pack's banner, which the starter pack counts
 };
-BOOST_DESCRIBE_STRUCT(PackOffer, (), (rewards))
+BOOST_DESCRIBE_STRUCT(PackOffer, (), (rewards, byBanner))
 
 namespace PackPurchase {
 
 /// Asks the store for the pack's product. On completion its rows are granted and its purchase counted, in that
 /// frame, and then `onBought` shows the player what they got.
-void Buy(const IPack& pack, const std::string& where, const std::string& why, Action onBought);
+void Buy(const IPack& pack, const std::string& where, const std::string& why, Action onBought, bool byBanner = false);
 
 /// The rows of a pack purchase. Empty when the request carries none that can be read.
 std::vector<RewardInfo> RowsOf(const PurchaseRequest& paid);
 /// Grants the rows, each as its kind of reward, with the purchase's reason and place.
 void GrantRows(const PurchaseRequest& paid);
 
+/// What stood just before the last pack was granted, for the animations that follow: a granted slot makes the bonus
+/// slot run, so only this tells whether the purchase started it.
+struct BeforeGrant {
+    bool bonusSlot = false;  // a bonus slot was running
+};
+const BeforeGrant& StateBeforeLastGrant();
+/// The rows, and the purchase through a banner counted for the starter pack. Notes what stood before.
+void GrantPackRows(const PurchaseRequest& paid);
+
+/// Purchases counted on a pack's saved record while the pack was not there to tell the server, by its key.
+int UnsentPurchases(const std::string& key);
+void SetUnsentPurchases(const std::string& key, int count);
+
 /// The granter of pack W: the rows, then one more purchase on the pack, registered or only saved.
 template <class W>
 void Grant(const PurchaseRequest& paid) {
-    GrantRows(paid);
+    GrantPackRows(paid);
     if (W* pack = GameDataCenter::Get<W>()) return pack->ModifyBuyPack();
-    // A pack that its server message has not made in this run yet still counts the purchase in its record.
+    // A pack that its server message has not made in this run yet still counts the purchase in its record, and
+    // notes that the server has yet to hear of it.
     using PackData = std::remove_cvref_t<decltype(*std::declval<W&>().data)>;
     if (auto record = LoadRecord<PackData>(W::Key())) {
         ++record->buy;
         ++record->sequence;
         StoreRecord(W::Key(), *record);
+        SetUnsentPurchases(W::Key(), UnsentPurchases(W::Key()) + 1);
     }
+}
+
+/// After the pack's server copy, given whether it replaced the device's: the purchases the server had not heard of
+/// are counted on it again, if it did, and sent.
+template <class W>
+void AfterServerCopy(W& pack, bool serverWon) {
+    const int unsent = UnsentPurchases(W::Key());
+    if (unsent <= 0) return;
+    SetUnsentPurchases(W::Key(), 0);
+    if (!serverWon) return pack.SaveAndSend();
+    for (int i = 0; i < unsent; ++i) pack.ModifyBuyPack();
 }
 
 }  // namespace PackPurchase

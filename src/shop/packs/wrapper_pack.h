@@ -43,6 +43,8 @@ public:
     virtual void InitCondition() = 0;
     virtual std::pair<std::string, RewardList> GetPack() const = 0;
     virtual void ModifyBuyPack() = 0;
+    /// The record as it stands, for those who only look: null before there is one.
+    virtual const PData* PackRecord() const = 0;
 };
 
 /// A pack with banners: where they may be listed.
@@ -57,11 +59,15 @@ class WrapperPack : public WrapperEvent<Wrapper, PackData, CS>, public virtual I
     using Base = WrapperEvent<Wrapper, PackData, CS>;
 
 public:
+    /// A definition at least as new, or a record at least as new, wins whole: `buy` and `endTime` with it.
+    static bool ServerWins(const std::optional<PackData>& local, const PackData& server) {
+        return !local || server.packVersion >= local->packVersion || server.sequence >= local->sequence;
+    }
+
     /// Made only by its server message: without one in this run the pack does not exist.
     void SyncFromServer(const PackData& server) override {
         auto& local = this->data;
-        // A definition at least as new, or a record at least as new, wins whole: `buy` and `endTime` with it.
-        if (!local || server.packVersion >= local->packVersion || server.sequence >= local->sequence) local = server;
+        if (ServerWins(local, server)) local = server;
         OnSyncFromServerComplete();
         if (this->HaveBubble()) Messenger::Send(typeid(IBubble), static_cast<Object*>(this));
         this->SaveOnClient();
@@ -92,6 +98,8 @@ public:
         auto [product, rewards] = GetPack();
         return {std::move(product), rewards.empty() ? nullptr : rewards.front()};
     }
+
+    const PData* PackRecord() const final { return this->data ? &*this->data : nullptr; }
 
     /// One more completed purchase, saved and sent. The pack never refuses one: limits are its banners' concern.
     void ModifyBuyPack() final {

@@ -2,6 +2,9 @@
 // long as the game runs, however often they are bought.
 #pragma once
 
+#include "common_ui/flow/flow_roles.h"
+#include "player/home_roles.h"
+#include "shop/packs/pack_purchase.h"
 #include "shop/packs/wrapper_pack.h"
 
 namespace lanehop {
@@ -63,15 +66,43 @@ struct SCPresidentClass : SCClassPack<SCPresidentClass, WrapperPresidentClass, P
 BOOST_DESCRIBE_STRUCT(SCPresidentClass, (VMessage), (data))
 // clang-format on
 
-/// Offers the great pack once in the login and back-home flows, from the first class pack of the run on.
-class WrapperGroupClassPack : public Object {
+/// Offers the great pack once in the login and back-home flows, from the first class pack of the run on, and owns
+/// its bubble in the home screen's left column.
+class WrapperGroupClassPack : public Object,
+                              public IInitialize,
+                              public IShowPopupBackHome,
+                              public IShowPopupLogin,
+                              public IBubbleLeft {
 public:
     static constexpr int levelUnlockPackClass = 1;
+
+    bool ConditionBackHomePopup() override { return Unlocked(); }
+    bool ConditionLoginPopup() override { return Unlocked(); }
+    /// The great-pack popup; its closing lets the home queue go on.
+    void ActionShowPopup() override;
+
+private:
+    /// A home screen that is already open gets the bubble now.
+    void OnInitialize() override;
+    static bool Unlocked();
+};
+
+/// What the class packs have in common beyond their records.
+struct PackClassExtension {
+    /// Sent on the messenger, with nothing in it, after every purchase of a class pack.
+    struct BuyPack {};
+
+    /// Whether the server has sent all six class packs and each has been bought. With none of them here the group
+    /// has nothing to offer, and leaves the registry.
+    static bool AllPackBought();
 };
 
 template <class Self, class Wrapper, class Record>
 void SCClassPack<Self, Wrapper, Record>::OnData() {
-    GameDataCenter::GetOrCreate<Wrapper>().SyncFromServer(data);
+    Wrapper& pack = GameDataCenter::GetOrCreate<Wrapper>();
+    const bool serverWins = Wrapper::ServerWins(pack.data, data);
+    pack.SyncFromServer(data);
+    PackPurchase::AfterServerCopy(pack, serverWins);
     GameDataCenter::GetOrCreate<WrapperGroupClassPack>();
 }
 

@@ -1,0 +1,87 @@
+#include "shop/packs/class_packs/e_bubble_great_pack.h"
+
+#include "shop/packs/class_packs/class_packs.h"
+#include "shop/packs/class_packs/popup_great_pack.h"
+#include "toolkit/context/messenger.h"
+#include "toolkit/kit/kit.h"
+#include "toolkit/sound/sound_manager.h"
+
+namespace lanehop {
+namespace {
+
+constexpr float kIdleSeconds = 6;
+constexpr Vec2 kBubbleSize{180, 212};
+constexpr float kButtonSize = 168;
+
+std::shared_ptr<const Clip> HopClip() {
+    static const auto clip = std::make_shared<const Clip>(
+        Clip("idle2", 1.f)
+            .Offset("GreatPack", {{0, Vec3(0)}, {0.25f, {0, 26, 0}, Ease::OutQuad}, {0.5f, Vec3(0), Ease::InQuad}})
+            .Stretch("GreatPack", {{0, Vec3(1)},
+                                   {0.2f, {0.92f, 1.08f, 1}},
+                                   {0.5f, {1.1f, 0.9f, 1}},
+                                   {0.7f, {0.97f, 1.03f, 1}},
+                                   {1.f, Vec3(1)}}));
+    return clip;
+}
+
+std::shared_ptr<const Clip> SwayClip() {
+    static const auto clip = std::make_shared<const Clip>(
+        Clip("idle", 1.6f).Looping().RotationZ("GreatPack", {{0, 0}, {0.4f, 4}, {1.2f, -4}, {1.6f, 0}}));
+    return clip;
+}
+
+}  // namespace
+
+Prefab EBubbleGreatPack::Template() {
+    return {"EBubbleGreatPack", [](Node& area) -> Node& {
+                ui::Node& bubble = ui::AddNode(area, "GreatPackBubble").Size(kBubbleSize);
+                kit::SquareButton(bubble, "GreatPack", Sprite("banners/great_pack"), kit::Orange, {})
+                    .Size(kButtonSize)
+                    .Anchor(ui::Top)
+                    .At(0, -kButtonSize / 2);
+                kit::Label(bubble, "Classes", 38).Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
+                bubble.Add<Animator>().Add(HopClip()).Add(SwayClip());
+                bubble.Add<EBubbleGreatPack>();
+                return bubble;
+            }};
+}
+
+void EBubbleGreatPack::OnCreated() {
+    skeletonGraphic_ = GetNode().GetInChildren<Animator>();
+    if (auto* button = GetNode().GetInChildren<ui::Button>()) button->OnClick.Add(Bind(&EBubbleGreatPack::OnClick));
+}
+
+void EBubbleGreatPack::OnEnabled() {
+    Messenger::Subscribe<PackClassExtension::BuyPack>(Bind(&EBubbleGreatPack::OnBuyPack));
+    IdleCycle();
+}
+
+void EBubbleGreatPack::OnDisabled() {
+    Messenger::UnSubscribe<PackClassExtension::BuyPack>(Bind(&EBubbleGreatPack::OnBuyPack));
+}
+
+void EBubbleGreatPack::IdleCycle() {
+    if (!skeletonGraphic_) return;
+    skeletonGraphic_->Play("idle2", {.loop = false}).OnComplete(Bind([this] {
+        idle_.Stop();
+        idle_ = StartRoutine(LoopIdle());
+    }));
+}
+
+Routine EBubbleGreatPack::LoopIdle() {
+    skeletonGraphic_->Play("idle", {.loop = true});
+    co_await WaitSeconds(kIdleSeconds);
+    IdleCycle();
+}
+
+void EBubbleGreatPack::OnBuyPack() {
+    if (PackClassExtension::AllPackBought()) GetNode().SetActive(false);
+}
+
+void EBubbleGreatPack::OnClick() {
+    SoundManager::Play(SoundKey::TapButton);
+    PopupGreatPack::Get().SetOnBack({}).ShowPopup();
+}
+
+}  // namespace lanehop

@@ -27,6 +27,8 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"adventureData",   RecordKind::Order::SharedSequence, "cs_update_adventure_data",    "adventureData",     nullptr,           "vehicleAdventureData"},
     {"lives",           RecordKind::Order::OwnSequence,    "CSUpdateLiveData",            "data",              "SCLive",          "data"},
     {"levelTracking",   RecordKind::Order::OwnSequence,    "CSTrackingLevelUpdate",       "levelTrackingData", "SCTrackingLevel", "levelTrackingData"},
+    {"superVip",        RecordKind::Order::OwnSequence,    "CSSuperVIPUpdate",            "data",              "SCSuperVIP",      "dataServer"},
+    {"superVipPack",    RecordKind::Order::OwnSequence,    "CSSuperVipDataUpdate",        "eventData",         "SCSuperVipPack",  "data"},
     // clang-format on
 };
 

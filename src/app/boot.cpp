@@ -7,6 +7,7 @@
 #include "app/screen_wiring.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
+#include "app/shop_wiring.h"
 #include "engine/base/random.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
@@ -25,6 +26,7 @@ void Boot(const BootOptions& options) {
     WirePlayer();
     WireScreens();
     WireHome();
+    WireShop();
     Vespar::Start();
     WireServer();
     RegisterMechanics();

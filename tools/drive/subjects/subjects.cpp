@@ -10,6 +10,7 @@ const std::vector<Subject>& AllSubjects() {
         InputSubject(),   // fingers and keys
         PhoneSubject(),   // time, the network, restarts
         ServerSubject(),  // the link and the embedded back end
+        ShopSubject(),    // the store and what it sold
         ChecksSubject(),  // the state and what is expected of it
         StressSubject(),  // the monkey and the benchmark
     };

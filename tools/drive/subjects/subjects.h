@@ -33,6 +33,7 @@ Subject BoardSubject();
 Subject InputSubject();
 Subject PhoneSubject();
 Subject ServerSubject();
+Subject ShopSubject();
 Subject ChecksSubject();
 Subject StressSubject();
 

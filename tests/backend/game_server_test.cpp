@@ -72,6 +72,8 @@ TEST_F(GameServerTest, RecordsAreNotEchoedAndReturnAfterARestartWithTheServersOw
         {"cs_update_adventure_data", {{"sequence", 2}, {"adventureData", {{"stage", 3}}}}},
         {"CSUpdateLiveData", {{"data", {{"sequence", 40}, {"lives", 4}}}}},
         {"CSTrackingLevelUpdate", {{"levelTrackingData", {{"sequence", 9}}}}},
+        {"CSSuperVIPUpdate", {{"data", {{"sequence", 6}, {"winStreak", 10}}}}},
+        {"CSSuperVipDataUpdate", {{"eventData", {{"sequence", 2}, {"buyCount", {1, 0, 0}}}}}},
     };
     for (const auto& [event, message] : updates) EXPECT_EQ(client->Say(event, message), Json::object()) << event;
     EXPECT_EQ(SaveGold(3, 70), Json::object());
@@ -89,7 +91,20 @@ TEST_F(GameServerTest, RecordsAreNotEchoedAndReturnAfterARestartWithTheServersOw
     EXPECT_EQ(data["vehicleAdventureData"]["stage"], 3);
     EXPECT_EQ(answers["SCLive"]["data"]["lives"], 4);
     EXPECT_EQ(answers["SCTrackingLevel"]["levelTrackingData"]["sequence"], 9);
+    EXPECT_EQ(answers["SCSuperVIP"]["dataServer"]["winStreak"], 10);
+    EXPECT_EQ(answers["SCSuperVipPack"]["data"]["buyCount"], Json::array({1, 0, 0}));
     EXPECT_EQ(complaints, 0);
+}
+
+TEST_F(GameServerTest, TheSuperVipPackIsPutOnOfferOnRequestAndThenKeptAsThePlayerLeftIt) {
+    LogIn();
+    const Json offered = client->Say("CSRequireSuperVIPPack", Json::object())["SCSuperVipPack"]["data"];
+    EXPECT_EQ(offered["buyCount"], Json::array({0, 0, 0}));
+    EXPECT_GT(offered["id"], 0);
+    client->Say("CSSuperVipDataUpdate", {{"eventData", {{"sequence", 3}, {"id", offered["id"]}, {"buyCount", {0, 1, 0}}}}});
+    EXPECT_EQ(client->Say("CSRequireSuperVIPPack", Json::object())["SCSuperVipPack"]["data"]["buyCount"],
+              Json::array({0, 1, 0}));
+    EXPECT_EQ(LogIn()["SCSuperVipPack"]["data"]["sequence"], 3);
 }
 
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {

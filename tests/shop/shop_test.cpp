@@ -15,6 +15,8 @@
 #include "shop/gold_offer.h"
 #include "shop/remove_ads/remove_ads_pack.h"
 #include "shop/shop_ui.h"
+#include "shop/super_vip/popup_super_vip_active.h"
+#include "shop/super_vip/wrapper_super_vip.h"
 #include "support/picture.h"
 #include "toolkit/scene/load_scene_manager.h"
 
@@ -87,6 +89,16 @@ TEST_F(Shop, AdPacksComeBackOnANewDayButOnlyAtTheNextStart) {
     EXPECT_EQ(ShopFeature().Data().goldAdsTime, 0);
     Restart();
     EXPECT_EQ(ShopFeature().Data().goldAdsTime, 3);
+}
+
+TEST_F(Shop, AnUnreadableRecordIsSetAsideAndStartsAfresh) {
+    const std::string keys[] = {"ShopData", "SuperVIPData"};
+    Settle();
+    for (const std::string& key : keys) Prefs::SetString(key, R"({"day": 12)");
+    Restart();
+    EXPECT_EQ(ShopFeature().Data().goldAdsTime, 3);
+    EXPECT_EQ(GameDataCenter::GetOrCreate<WrapperSuperVIP>().WinStreak(), 0);
+    for (const std::string& key : keys) EXPECT_EQ(Prefs::GetString(key + ".unreadable"), R"({"day": 12)") << key;
 }
 
 TEST_F(Shop, TheGoldCounterCountsUpOnlyOnceTheNoticeOfAPaidPackIsClosed) {
@@ -171,6 +183,32 @@ TEST_F(RemoveAds, TheOffersStartALevelApartAndAllEndWithThePurchase) {
     OpenHome();
     EXPECT_FALSE(CanTap("NoAdsBubble"));
     EXPECT_FALSE(CanTap("$4.99"));
+}
+
+class SuperVipAtHome : public Shop {
+protected:
+    SuperVipAtHome() : Shop(45) {}
+
+    static WrapperSuperVIP& Status() { return GameDataCenter::GetOrCreate<WrapperSuperVIP>(); }
+    static bool IsAnnounced() { return PopupUIManager::Instance().IsShowing(typeid(PopupSuperVIPActive)); }
+};
+
+TEST_F(SuperVipAtHome, TenWinsAreAnnouncedOnceOnTheHomeScreen) {
+    Status().data.winStreak = Status().data.lastWinStreak = 9;
+    Status().AddWinStreak();
+    OpenHome();
+    ASSERT_TRUE(RunUntil(IsAnnounced, 3));
+    RunSeconds(0.5);
+    SaveShot("super_vip_active");
+    ASSERT_TRUE(Tap("Great", 2));
+    EXPECT_FALSE(IsAnnounced());
+    EXPECT_FALSE(Status().ConditionTutorial());
+
+    Restart();
+    Wire();
+    OpenHome();
+    RunSeconds(3);
+    EXPECT_FALSE(IsAnnounced());
 }
 
 }  // namespace

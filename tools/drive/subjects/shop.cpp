@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "drive/subjects/subjects.h"
 #include "platform/store.h"
+#include "player/records/client_data.h"
 #include "shop/super_vip/wrapper_super_vip.h"
 
 namespace lanehop::drive {
@@ -43,6 +44,7 @@ Subject ShopSubject() {
                       StoreAnswer}},
         .state = {{"superVip", SuperVip},
                   {"superVipWins", SuperVipWins},
+                  {"vipPoints", [] { return Json(ClientData::UserInfo().vipPoint); }},
                   {"removeAds", [] { return Json(AdsManager::IsRemoveAds()); }},
                   {"interstitialAllowed", [] { return Json(AdsManager::Instance().CanOpenInterstitial()); }},
                   {"pendingPurchases", PendingPurchases}},

@@ -59,6 +59,7 @@ void UIGoldPack::OnCreated() {
                  .Anchor(ui::Bottom)
                  .At(0, 84);
     bonus_ = &ui::AddImage(GetNode(), Sprite("shop/burst")).Size(136).Anchor(ui::TopRight).At(-46, -34).GetNode();
+    tBonus_ = &kit::Label(*bonus_, "", 40, kit::EdgeOf(kit::Red)).Stretch({24, 30, 24, 34}).Turned(12);
     kit::Pulse(*bonus_, 0.05f, 1.6f);
 }
 
@@ -67,11 +68,11 @@ UIGoldPack& UIGoldPack::SetPack(const GoldPack& data, ShopUI& shopUI) {
     key_ = data.key;
     lsReward_ = data.lsRewards;
     const auto& packs = GameDataCenter::GetOrCreate<WrapperShop>().ListGoldPack;
-    const int row = static_cast<int>(&data - packs.data());
+    row_ = static_cast<int>(std::ranges::find(packs, key_, &GoldPack::key) - packs.begin());
     const bool ads = key_ == WrapperShop::kAdsKey;
-    GetNode().SetName(ads ? "GoldPackAds" : fmt::format("GoldPack{}", row));
+    GetNode().SetName(ads ? "GoldPackAds" : fmt::format("GoldPack{}", row_));
 
-    iconPack_->SetSprite(HeapOf(row));
+    iconPack_->SetSprite(HeapOf(row_));
     tAmount_->SetText(lsReward_.empty() ? "" : ContextExtension::FormatNumber(lsReward_.front()->Amount()));
     bIap_->Shown(!ads);
     bAds_->Shown(ads);
@@ -88,10 +89,7 @@ UIGoldPack& UIGoldPack::SetPack(const GoldPack& data, ShopUI& shopUI) {
 
 void UIGoldPack::ShowBonus(int percent) {
     bonus_->SetActive(percent > 0);
-    if (percent <= 0) return;
-    if (!bonus_->GetInChildren<ui::Text>())
-        kit::Label(*bonus_, "", 40, kit::EdgeOf(kit::Red)).Stretch({24, 30, 24, 34}).Turned(12);
-    bonus_->GetInChildren<ui::Text>()->SetText(fmt::format("+{}%\nmore", percent));
+    tBonus_->SetText(fmt::format("+{}%\nmore", percent));
 }
 
 void UIGoldPack::UpdateUIAds() {
@@ -119,10 +117,8 @@ void UIGoldPack::ClaimRewardAds() {
 
 void UIGoldPack::OnClickBuyIAP() {
     SoundManager::Play(SoundKey::TapButton);
-    const auto& packs = GameDataCenter::GetOrCreate<WrapperShop>().ListGoldPack;
-    const auto row = std::ranges::find(packs, key_, &GoldPack::key) - packs.begin();
     IAPManager::Instance().BuyProduct(
-        {key_, Where_SourceSink::ShopIAP, Why_SourceSink::PackGoldIAP, std::to_string(row)},
+        {key_, Where_SourceSink::ShopIAP, Why_SourceSink::PackGoldIAP, std::to_string(row_)},
         Bind(&UIGoldPack::ClaimReward));
 }
 
@@ -158,16 +154,12 @@ void UIBannerPack::OnCreated() {
     kit::Ribbon(GetNode(), "No Ads", kit::Purple).Size(620, 170).Anchor(ui::Top).At(0, 10);
 }
 
-void UIBannerPack::SetPack(const ShopPackDataBase& data, std::string why, ShopUI& shopUI) {
+void UIBannerPack::SetPack(const RemoveAdsPack& data, ShopUI& shopUI) {
     shopUI_ = shopUI;
     key_ = data.key;
-    why_ = std::move(why);
     lsReward_ = data.lsRewards;
     tPrice_->SetText(PriceOf(key_));
     tPrice_->GetNode().SetName(tPrice_->Label().GetText());
-
-    icons_.clear();
-    for (Node* tile : tiles_->GetNode().Children()) tile->Destroy();
     for (const auto& reward : lsReward_) {
         kit::AmountView& tile = kit::RewardTile(*tiles_, RewardExtensions::SpriteCommon(reward->Name()),
                                                 RewardExtensions::BannerText(*reward));
@@ -179,7 +171,8 @@ void UIBannerPack::SetPack(const ShopPackDataBase& data, std::string why, ShopUI
 
 void UIBannerPack::OnClickBuy() {
     SoundManager::Play(SoundKey::TapButton);
-    IAPManager::Instance().BuyProduct({key_, Where_SourceSink::ShopIAP, why_, ""}, Bind(&UIBannerPack::ClaimReward));
+    IAPManager::Instance().BuyProduct({key_, Where_SourceSink::ShopIAP, Why_SourceSink::PackRemoveAds, ""},
+                                      Bind(&UIBannerPack::ClaimReward));
 }
 
 void UIBannerPack::ClaimReward() {
@@ -213,7 +206,7 @@ void ShopUI::OnCreated() {
         goldPacks_.push_back(&ui::AddWidget<UIGoldPack>(grid, "GoldPack").SetPack(pack, *this));
     // The ad pack is kept, but the page sells only the six bought ones.
     if (!goldPacks_.empty()) goldPacks_.front()->Shown(false);
-    RemoveAdsBanner->SetPack(shop.RemoveAdsPack, Why_SourceSink::PackRemoveAds, *this);
+    RemoveAdsBanner->SetPack(shop.RemoveAdsPack, *this);
 }
 
 void ShopUI::BuildHeader(Node& root) {

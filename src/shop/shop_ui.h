@@ -35,26 +35,28 @@ private:
 
     Handle<ShopUI> shopUI_;
     std::string key_;
+    int row_ = 0;  // in WrapperShop::ListGoldPack
     RewardList lsReward_;
     ui::Image* iconPack_ = nullptr;
-    ui::Text* tAmount_ = nullptr;
+    ui::Text *tAmount_ = nullptr, *tBonus_ = nullptr;
     kit::PushButton *bIap_ = nullptr, *bAds_ = nullptr;
     ui::Node* bonus_ = nullptr;
 };
 
-/// A pack with several rewards across the page: the removal of ads.
+/// The removal of ads across the page, with its rewards and its price.
 class UIBannerPack : public ui::Widget<UIBannerPack> {
 public:
-    /// `why` is the kind of offer it sells.
-    void SetPack(const ShopPackDataBase& data, std::string why, ShopUI& shopUI);
+    /// Once.
+    void SetPack(const RemoveAdsPack& data, ShopUI& shopUI);
     void OnClickBuy();
 
 private:
     void OnCreated() override;
+    /// The purchase is granted already, and the banner gone: the notice, and the rewards' flight when it closes.
     void ClaimReward();
 
     Handle<ShopUI> shopUI_;
-    std::string key_, why_;
+    std::string key_;
     RewardList lsReward_;
     std::vector<Handle<ui::Image>> icons_;
     ui::Layout* tiles_ = nullptr;

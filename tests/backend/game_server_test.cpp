@@ -101,7 +101,8 @@ TEST_F(GameServerTest, TheSuperVipPackIsPutOnOfferOnRequestAndThenKeptAsThePlaye
     const Json offered = client->Say("CSRequireSuperVIPPack", Json::object())["SCSuperVipPack"]["data"];
     EXPECT_EQ(offered["buyCount"], Json::array({0, 0, 0}));
     EXPECT_GT(offered["id"], 0);
-    client->Say("CSSuperVipDataUpdate", {{"eventData", {{"sequence", 3}, {"id", offered["id"]}, {"buyCount", {0, 1, 0}}}}});
+    client->Say("CSSuperVipDataUpdate",
+                {{"eventData", {{"sequence", 3}, {"id", offered["id"]}, {"buyCount", {0, 1, 0}}}}});
     EXPECT_EQ(client->Say("CSRequireSuperVIPPack", Json::object())["SCSuperVipPack"]["data"]["buyCount"],
               Json::array({0, 1, 0}));
     EXPECT_EQ(LogIn()["SCSuperVipPack"]["data"]["sequence"], 3);

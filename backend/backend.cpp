@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "backend/log_limit.h"
 #include "backend/transport/network.h"
 
 namespace lanehop::backend {
@@ -15,6 +16,7 @@ Options WithDefaults(Options options) {
     if (!options.clock) options.clock = SystemMilliseconds;
     if (!options.log)
         options.log = [](const std::string& line) { std::fprintf(stderr, "[backend] %s\n", line.c_str()); };
+    options.log = LimitLog(std::move(options.log), options.clock);
     return options;
 }
 
@@ -23,7 +25,7 @@ Options WithDefaults(Options options) {
 struct Backend::Running {
     explicit Running(Options given) : options(WithDefaults(std::move(given))) {}
 
-    /// The answer, worked out on the thread that owns the store and the server.
+    /// The answer, worked out on the game server's thread.
     template <class Question>
     auto Ask(Question question) {
         decltype(question()) answer{};

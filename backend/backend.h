@@ -3,8 +3,9 @@
 //     backend::Backend server({.stateFile = dataFolder / "backend.db"});
 //     Connect("127.0.0.1", server.GetPorts().game);
 //
-// It serves from a thread of its own between construction and destruction, and may be called from any other thread.
-// Each connection is answered in the order it asked, so the "v_pong" to a "v_ping" follows every earlier answer.
+// It serves between construction and destruction from two threads of its own, one for the game server and one for the
+// HTTP services, so that no upload holds up a game, and may be called from any other thread. Each connection is
+// answered in the order it asked, so the "v_pong" to a "v_ping" follows every earlier answer.
 #pragma once
 
 #include <chrono>
@@ -36,12 +37,16 @@ struct Options {
     std::filesystem::path levelsFolder;
     /// The A/B answer, {"configs": {"maxLives": 5}} at the least. Read at each request; empty for no remote values.
     std::filesystem::path abFile;
-    /// Milliseconds since 1970; the system's clock if empty. Called on the back end's thread, and by its destructor.
+    /// Milliseconds since 1970; the system's clock if empty. Called on the back end's threads, and by its destructor.
     std::function<std::int64_t()> clock;
-    /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's thread.
+    /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's threads,
+    /// one line at a time. A flood is cut to a few lines a second by the clock above (log_limit.h).
     std::function<void(const std::string&)> log;
     /// In real time. A client is pinged this often, and dropped when its pong is later than the timeout.
     std::chrono::milliseconds pingInterval{25'000}, pingTimeout{20'000};
+    /// Bytes of answers that may wait for a client that reads slowly, besides the one being written; and for all
+    /// clients together. A client past the first is dropped, and past the second so is the one that holds most.
+    std::size_t unsentLimit = 4 << 20, allUnsentLimit = 64 << 20;
 };
 
 /// A picture a client took of a level.

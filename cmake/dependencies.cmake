@@ -9,7 +9,7 @@ find_package(Threads REQUIRED)
 find_package(GTest CONFIG QUIET)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal alsa)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

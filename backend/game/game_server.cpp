@@ -4,6 +4,7 @@
 #include <map>
 
 #include "backend/game/levels.h"
+#include "backend/game/record_rules.h"
 
 namespace lanehop::backend {
 namespace {
@@ -111,10 +112,11 @@ void Session::OnLogin(const Json& message) {
 }
 
 // Never answered with the record: a client saves and sends whatever it is synced with, so an echo would not end.
+// A record that breaks its rules is refused like any other malformed message, and what was kept stands.
 void Session::OnUpdate(const RecordKind& kind, const Json& message) {
     Require(!device_.empty(), "not logged in");
     Json record = message.at(kind.updateField);
-    Require(record.is_object(), "the record is not an object");
+    CheckRecord(kind.name, record);
 
     // A client that has lost its records may send its blank ones before ours reach it. Those must not win.
     store_.Transaction([&] {

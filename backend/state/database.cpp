@@ -23,9 +23,12 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
 }
 
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<Argument> arguments) {
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection_.get(), statement, -1, &prepared, nullptr) == SQLITE_OK);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepared(statement);
+    // Ready for the next run, whatever happens to this one.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(prepared, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     int index = 0;
     for (const Argument& argument : arguments) {
@@ -57,6 +60,16 @@ void Database::Transaction(const std::function<void()>& work) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+sqlite3_stmt* Database::Prepared(const char* statement) {
+    const auto found = prepared_.find(std::string_view(statement));
+    if (found != prepared_.end()) return found->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(connection_.get(), statement, -1, &prepared, nullptr);
+    Statement owner(prepared, sqlite3_finalize);
+    Check(result == SQLITE_OK);
+    return prepared_.emplace(statement, std::move(owner)).first->second.get();
 }
 
 void Database::Check(bool succeeded) const {

@@ -1,6 +1,5 @@
 #include "backend/transport/network.h"
 
-#include <deque>
 #include <future>
 #include <thread>
 
@@ -11,7 +10,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/core.h>
 
+#include "backend/transport/send_queue.h"
 #include "backend/transport/socket_io_peer.h"
 #include "backend/web/web_services.h"
 
@@ -33,7 +34,6 @@ using Request = http::request<http::string_body>;
 constexpr auto kRequestTimeout = 30s;
 constexpr auto kAcceptRetry = 100ms;
 constexpr std::size_t kMaxBodyBytes = 8 << 20;
-constexpr std::size_t kMaxUnsentBytes = 64 << 20;  // to a client that asks and never reads
 constexpr std::size_t kReadBytes = 64 << 10;
 
 asio::awaitable<Request> ReadRequest(beast::tcp_stream& stream) {
@@ -43,6 +43,14 @@ asio::awaitable<Request> ReadRequest(beast::tcp_stream& stream) {
     parser.body_limit(kMaxBodyBytes);
     co_await http::async_read(stream, buffer, parser, use_awaitable);
     co_return parser.release();
+}
+
+/// Waits on another thread for the work, and throws what it throws.
+void RunOn(asio::io_context& context, const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    asio::post(context, [task = std::move(task)]() mutable { task(); });
+    done.get();
 }
 
 Task Reply(beast::tcp_stream& stream, WebReply reply) {
@@ -58,7 +66,10 @@ Task Reply(beast::tcp_stream& stream, WebReply reply) {
 /// One client of the game server. Its reading, writing and pinging each keep it alive.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(beast::tcp_stream stream, const Options& options) : socket_(std::move(stream)), options_(options) {}
+    Connection(beast::tcp_stream stream, const Options& options, SendQueues& queues)
+        : socket_(std::move(stream)),
+          options_(options),
+          unsent_(queues, [this](std::size_t held) { OnDropped(held); }) {}
 
     Task Serve(const Request& upgrade, GameServer& server) {
         socket_.next_layer().expires_never();
@@ -103,17 +114,19 @@ private:
     }
 
     void Send(std::string packet) {
-        if (unsentBytes_ > kMaxUnsentBytes) return Close();
-        unsentBytes_ += packet.size();
-        unsent_.push_back(std::move(packet));
-        if (unsent_.size() == 1) Start(&Connection::Write);
+        const bool idle = unsent_.Empty();
+        unsent_.Push(std::move(packet));
+        if (idle && !unsent_.Dropped()) Start(&Connection::Write);
     }
 
     Task Write() {
-        for (; !unsent_.empty(); unsent_.pop_front()) {
-            co_await socket_.async_write(asio::buffer(unsent_.front()), use_awaitable);
-            unsentBytes_ -= unsent_.front().size();
-        }
+        for (; !unsent_.Empty(); unsent_.Pop())
+            co_await socket_.async_write(asio::buffer(unsent_.Front()), use_awaitable);
+    }
+
+    void OnDropped(std::size_t held) {
+        options_.log(fmt::format("Dropped a client that left {} kB of answers unread", held >> 10));
+        Close();
     }
 
     Task KeepPinging() {
@@ -132,8 +145,7 @@ private:
     beast::websocket::stream<beast::tcp_stream, false> socket_;
     const Options& options_;
     asio::steady_timer pingTimer_{socket_.get_executor()};
-    std::deque<std::string> unsent_;
-    std::size_t unsentBytes_ = 0;
+    SendQueue unsent_;
     std::optional<SocketIoPeer> peer_;
 };
 
@@ -142,41 +154,58 @@ private:
 class Network::Loop {
 public:
     Loop(const Options& options, GameServer& server, Store& store)
-        : options_(options), server_(server), store_(store) {}
+        : options_(options), server_(server), store_(store), queues_(options.unsentLimit, options.allUnsentLimit) {}
 
+    // The web thread may be waiting for the game server's, to reach the store: it goes first.
     ~Loop() {
+        web_.stop();
+        if (webThread_.joinable()) webThread_.join();
         io.stop();
-        if (thread_.joinable()) thread_.join();
+        if (gameThread_.joinable()) gameThread_.join();
     }
 
     Ports Start() {
         const auto address = asio::ip::make_address(options_.address);
-        tcp::acceptor game(io, {address, options_.ports.game}), web(io, {address, options_.ports.http});
+        tcp::acceptor game(io, {address, options_.ports.game}), web(web_, {address, options_.ports.http});
         udp::socket side(io, {address, options_.ports.udp});
         const Ports ports{game.local_endpoint().port(), side.local_endpoint().port(), web.local_endpoint().port()};
 
         asio::co_spawn(io, Accept(std::move(game), &Loop::ServeGame), asio::detached);
-        asio::co_spawn(io, Accept(std::move(web), &Loop::ServeWeb), asio::detached);
         asio::co_spawn(io, ReceiveDatagrams(std::move(side)), asio::detached);
-        thread_ = std::thread([this] { io.run(); });
+        asio::co_spawn(web_, Accept(std::move(web), &Loop::ServeWeb), asio::detached);
+        gameThread_ = std::thread([this] { io.run(); });
+        webThread_ = std::thread([this] { web_.run(); });
         return ports;
     }
 
+private:
+    const Options& options_;
+    GameServer& server_;
+    Store& store_;
+    SendQueues queues_;  // outlives the connections that the context holds
+
+public:
+    /// The game server's, and the store's. The HTTP services have one of their own: an upload may take a second to
+    /// read.
     asio::io_context io;
 
 private:
+    /// Serves on the acceptor's own context.
     Task Accept(tcp::acceptor acceptor, Task (Loop::*serve)(beast::tcp_stream)) {
+        const auto context = acceptor.get_executor();
         for (beast::error_code failure;;) {
             tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, failure));
             if (failure) {  // out of descriptors, most likely
-                asio::steady_timer pause(io, kAcceptRetry);
+                asio::steady_timer pause(context, kAcceptRetry);
                 co_await pause.async_wait(use_awaitable);
                 continue;
             }
             socket.set_option(tcp::no_delay(true), failure);
-            asio::co_spawn(io, (this->*serve)(beast::tcp_stream(std::move(socket))), [this](std::exception_ptr failed) {
-                if (failed) options_.log("Dropped a connection whose request was cut short, malformed or oversized");
-            });
+            asio::co_spawn(
+                context, (this->*serve)(beast::tcp_stream(std::move(socket))), [this](std::exception_ptr failed) {
+                    if (failed)
+                        options_.log("Dropped a connection whose request was cut short, malformed or oversized");
+                });
         }
     }
 
@@ -185,15 +214,19 @@ private:
         if (!beast::websocket::is_upgrade(request) || !SocketIoPeer::Serves(request.target()))
             co_return co_await Reply(stream,
                                      {.status = 400, .body = "Only Engine.IO 4 over WebSocket is spoken here."});
-        const auto connection = std::make_shared<Connection>(std::move(stream), options_);
+        const auto connection = std::make_shared<Connection>(std::move(stream), options_, queues_);
         co_await connection->Serve(request, server_);
     }
 
+    // On the web context, which reaches the store through the game server's.
     Task ServeWeb(beast::tcp_stream stream) {
         const Request request = co_await ReadRequest(stream);
         if (request.method() != http::verb::post)
             co_return co_await Reply(stream, {.status = 405, .body = "POST only"});
-        co_await Reply(stream, AnswerPost(request.target(), request.body(), options_, store_));
+        const WithStore withStore = [this](const std::function<void(Store&)>& work) {
+            RunOn(io, [&] { work(store_); });
+        };
+        co_await Reply(stream, AnswerPost(request.target(), request.body(), options_, withStore));
     }
 
     Task ReceiveDatagrams(udp::socket socket) {
@@ -207,10 +240,8 @@ private:
         }
     }
 
-    const Options& options_;
-    GameServer& server_;
-    Store& store_;
-    std::thread thread_;
+    asio::io_context web_;
+    std::thread gameThread_, webThread_;
 };
 
 Network::Network(const Options& options, GameServer& server, Store& store)
@@ -220,11 +251,6 @@ Network::Network(const Options& options, GameServer& server, Store& store)
 
 Network::~Network() = default;
 
-void Network::Run(const std::function<void()>& work) {
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    asio::post(loop_->io, [task = std::move(task)]() mutable { task(); });
-    done.get();
-}
+void Network::Run(const std::function<void()>& work) { RunOn(loop_->io, work); }
 
 }  // namespace lanehop::backend

@@ -1,4 +1,5 @@
-// The back end's three sockets and the thread that serves them.
+// The back end's three sockets and the two threads that serve them: one for the game server and its side channel,
+// one for the HTTP services.
 #pragma once
 
 #include "backend/game/game_server.h"
@@ -7,13 +8,13 @@ namespace lanehop::backend {
 
 class Network {
 public:
-    /// Binds the ports, or throws. From here on the server and the store belong to the network's thread.
+    /// Binds the ports, or throws. From here on the server and the store belong to the game server's thread.
     Network(const Options& options, GameServer& server, Store& store);
-    /// Ends the thread, then closes every connection.
+    /// Ends the threads, then closes every connection.
     ~Network();
 
     Ports BoundPorts() const { return ports_; }
-    /// Runs the work on the network's thread and waits for it. What it throws is thrown here.
+    /// Runs the work on the game server's thread and waits for it. What it throws is thrown here.
     void Run(const std::function<void()>& work);
 
 private:

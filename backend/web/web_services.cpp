@@ -7,6 +7,9 @@
 namespace lanehop::backend {
 namespace {
 
+// Each is a transaction on the game server's thread, which then answers the games that have asked in the meantime.
+constexpr std::size_t kEventsPerTransaction = 256;
+
 WebReply JsonReply(const Json& value) { return {.contentType = "application/json", .body = Dump(value)}; }
 
 /// A record of the event log, taken out of its envelope.
@@ -23,14 +26,15 @@ struct Arrival {
     std::string uuid;
 };
 
-WebReply LogOne(std::string_view body, Store& store) {
+WebReply LogOne(std::string_view body, const WithStore& withStore) {
     const Arrival arrival(body);
-    store.AddEvent(arrival.uuid, arrival.record);
+    withStore([&](Store& store) { store.AddEvent(arrival.uuid, arrival.record); });
     return {.body = "Request processed successfully."};
 }
 
-// A repeat counts as a success: it comes from a client that never saw our first answer.
-WebReply LogBatch(std::string_view body, const Options& options, Store& store) {
+// A repeat counts as a success: it comes from a client that never saw our first answer. A batch is kept a part at a
+// time, and when the store fails the parts before stay: the client sends it all again, and a uuid is kept only once.
+WebReply LogBatch(std::string_view body, const Options& options, const WithStore& withStore) {
     const Json batch = Parse(body);
     Require(batch.is_array(), "not an array");
 
@@ -44,9 +48,14 @@ WebReply LogBatch(std::string_view body, const Options& options, Store& store) {
         }
     }
     if (!errors.empty()) options.log(fmt::format("Dropped {} records of a batch", errors.size()));
-    store.Transaction([&] {
-        for (const Arrival& arrival : arrivals) store.AddEvent(arrival.uuid, arrival.record);
-    });
+    for (std::size_t first = 0; first < arrivals.size(); first += kEventsPerTransaction) {
+        const std::size_t end = std::min(first + kEventsPerTransaction, arrivals.size());
+        withStore([&](Store& store) {
+            store.Transaction([&] {
+                for (std::size_t i = first; i < end; ++i) store.AddEvent(arrivals[i].uuid, arrivals[i].record);
+            });
+        });
+    }
     return JsonReply({{"successCount", arrivals.size()}, {"failCount", errors.size()}, {"errors", errors}});
 }
 
@@ -68,14 +77,14 @@ WebReply GetConfig(std::string_view body, const std::filesystem::path& file) {
 
 }  // namespace
 
-WebReply AnswerPost(std::string_view path, std::string_view body, const Options& options, Store& store) {
+WebReply AnswerPost(std::string_view path, std::string_view body, const Options& options, const WithStore& withStore) {
     const auto refuse = [&](unsigned status, const char* reason) {
         options.log(fmt::format("Refused a request for {:.80}: {}", path, reason));
         return WebReply{.status = status, .body = reason};
     };
     try {
-        if (path == "/event-log-v2") return LogOne(body, store);
-        if (path == "/batch/event-log-v2") return LogBatch(body, options, store);
+        if (path == "/event-log-v2") return LogOne(body, withStore);
+        if (path == "/batch/event-log-v2") return LogBatch(body, options, withStore);
         if (path == "/tolvgateway/abtestingservice/sdk-request/get-config") return GetConfig(body, options.abFile);
         return refuse(404, "no such service");
     } catch (const std::runtime_error& ourFailure) {  // of the state file or the A/B file

@@ -4,11 +4,13 @@
 #include "core/level/load_level_extensions.h"
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
+#include "engine/io/prefs.h"
 #include "player/config/ab_testing_data.h"
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
 #include "sdk/facts/game_queries.h"
 #include "shop/super_vip/wrapper_super_vip.h"
+#include "toolkit/time/do_all_the_same_thing_one_time.h"
 
 namespace lanehop {
 namespace {
@@ -25,6 +27,9 @@ void WireLevelHooks(PlayerHooks& hooks) {
     });
     hooks.levelWon.Add([] { EloManager::CalculateElo(EloManager::Result::Win); });
     hooks.levelWon.Add([] { Manager_Color::canRandom = false; });
+    // The saves' whole copy is refreshed once the win is written. The win's records are written as their debounce
+    // windows close, and none closes in a later frame than this one, which opens before them.
+    hooks.levelWon.Add([] { DoAllTheSameThingOneTime::DoAction("BackUpAfterWin", {}, &Prefs::BackUpAtNextCommit); });
 
     // Lost: daily ranking, weekly ranking, last jump, companion, bus race; and then this.
     hooks.levelLost.Add([] { Manager_Color::canRandom = true; });

@@ -1,8 +1,11 @@
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
+#include "backend/game/record_kinds.h"
+#include "backend/log_limit.h"
 
 namespace lanehop::backend {
 namespace {
@@ -17,9 +20,17 @@ protected:
         return client->Say("cs_login", {{"device_id", device}});
     }
 
+    /// A player record as the game sends it, with fields that the server sets itself.
+    static Json PlayerRecord(int gold) {
+        return {{"currentLevel", 4},
+                {"boosterFreeUsageTimeByName", {{"SortBooster", 2}}},
+                {"gold", gold},
+                {"dayCreateAccount", 1},
+                {"lastTimeOffline", 1}};
+    }
+
     Json SaveGold(int sequence, int gold) {
-        const Json record = {{"gold", gold}, {"dayCreateAccount", 1}, {"lastTimeOffline", 1}};
-        return client->Say("cs_update_level_data", {{"sequence", sequence}, {"levelData", record}});
+        return client->Say("cs_update_level_data", {{"sequence", sequence}, {"levelData", PlayerRecord(gold)}});
     }
 
     /// The update, or null.
@@ -84,8 +95,9 @@ TEST_F(GameServerTest, RecordsAreNotEchoedAndReturnAfterARestartWithTheServersOw
     now += 60'000;
     Json answers = LogIn(), data = ClientData(answers);
     EXPECT_EQ(data["sequence"], 3);
-    EXPECT_EQ(data["levelData"],
-              (Json{{"gold", 70}, {"dayCreateAccount", kStartMilliseconds / 86'400'000}, {"lastTimeOffline", left}}));
+    Json stamped = PlayerRecord(70);
+    stamped.update({{"dayCreateAccount", kStartMilliseconds / 86'400'000}, {"lastTimeOffline", left}});
+    EXPECT_EQ(data["levelData"], stamped);
     EXPECT_EQ(data["userInfo"], (Json{{"code", code}, {"displayName", "Ann"}, {"lastTimeLogin", left + 60}}));
     EXPECT_EQ(data["dailyRewardData"]["day"], 2);
     EXPECT_EQ(data["vehicleAdventureData"]["stage"], 3);
@@ -218,6 +230,7 @@ TEST_F(GameServerTest, BadPacketsAreLoggedAndChangeNothingAndTheSessionGoesOn) {
         update("9", "null"),
         update("\"9\"", "{}"),
         update("4294967305", "{}"),
+        update("9", R"({"currentLevel": 3, "gold": 1e400, "boosterFreeUsageTimeByName": {}})"),
         update("9", R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
         update("9", R"({"a":")" + std::string(3'000'000, 'x') + "\"}"),
     };
@@ -234,6 +247,174 @@ TEST_F(GameServerTest, BadPacketsAreLoggedAndChangeNothingAndTheSessionGoesOn) {
     EXPECT_EQ(server->Record("phone", "levelData"), saved);
     EXPECT_EQ(ClientData(LogIn())["sequence"], 2);
     EXPECT_TRUE(server->Previews().empty());
+}
+
+/// A record of each kind as a game sends it, with values at the edges of their ranges.
+Json GoodRecord(std::string_view kind) {
+    const Json tracking = {{"level", 7},
+                           {"weight", 1.5},
+                           {"timePlayData", {{"Success", {30}}, {"Failed", Json::array()}}},
+                           {"totalTime", 30}};
+    const std::map<std::string_view, Json> records = {
+        {"levelData",
+         {{"currentLevel", 7},
+          {"boosterFreeUsageTimeByName",
+           {{"SortBooster", 2},
+            {"ShuffleBooster", 0},
+            {"VIPBooster", 1},
+            {"MergeBooster", 3},
+            {"SlotBooster", 1},
+            {"UsedFreeSort", 1},
+            {"UsedFreeShuffle", 1},
+            {"UsedFreeVIP", 0},
+            {"UsedFreeMerge", 1},
+            {"UsedFreeSlotBooster", 1}}},
+          {"gold", 1'000'000'000},
+          {"timeEndBonusSlot", std::int64_t{1} << 53},
+          {"streak", -3},
+          {"revivalTime", 2},
+          {"cacheInGame", {{"gate", 1}}},
+          {"averagePlayTime", 41.5},
+          {"elo", -12.5},
+          {"lastTimeOffline", 1767614400}}},
+        {"userInfo", {{"code", 5}, {"displayName", nullptr}, {"lastTimeLogin", 1767614400}, {"totalScore", 3.25}}},
+        {"lives", {{"lives", 3}, {"nextTimeBonus", 1767614400}, {"adsTime", 1}}},
+        {"levelTracking", {{"currentLevel", tracking}, {"lastLevel", tracking}}},
+        {"dailyRewardData", {{"day", 2}, {"claimTime", 1767614400}}},
+        {"adventureData", {{"stage", 3}, {"endTime", 1767614400000}}},
+        {"superVip", {{"winStreak", 12}, {"lastWinStreak", 10}, {"onOffTutorialInHome", 1}, {"code", 5}}},
+        {"superVipPack", {{"id", 1}, {"endTime", 1767614400}, {"buyCount", {1, 0, 1}}}},
+    };
+    return records.at(kind);
+}
+
+const RecordKind& KindNamed(std::string_view name) {
+    return *std::ranges::find(kRecordKinds, name, [](const RecordKind& kind) { return std::string_view(kind.name); });
+}
+
+/// The update message for a record, which wins over the records held before unless they were at this sequence.
+Json Update(const RecordKind& kind, Json record, int sequence) {
+    if (kind.order == RecordKind::Order::OwnSequence) record["sequence"] = sequence;
+    Json message = {{kind.updateField, std::move(record)}};
+    if (kind.order == RecordKind::Order::SharedSequence) message["sequence"] = sequence;
+    return message;
+}
+
+TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
+    LogIn();
+    for (const RecordKind& kind : kRecordKinds)
+        EXPECT_EQ(client->Say(kind.updateEvent, Update(kind, GoodRecord(kind.name), 5)), Json::object()) << kind.name;
+    ASSERT_EQ(complaints, 0);
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const RecordKind& kind : kRecordKinds) kept[kind.name] = server->Record("phone", kind.name);
+
+    // The value is written into the good record as it stands; no value takes the member out.
+    const struct {
+        const char* kind;
+        const char* member;
+        std::string value;
+    } cases[] = {
+        {"levelData", "", "{}"},
+        {"levelData", "/currentLevel", "-5"},
+        {"levelData", "/currentLevel", "0"},
+        {"levelData", "/currentLevel", R"("9")"},
+        {"levelData", "/currentLevel", "2.5"},
+        {"levelData", "/currentLevel", ""},
+        {"levelData", "/gold", "-1000000"},
+        {"levelData", "/gold", "-1e+20"},
+        {"levelData", "/gold", "1e308"},
+        {"levelData", "/gold", "2147483647"},          // past any purchase
+        {"levelData", "/currentLevel", "2000000000"},  // past any play
+        {"levelData", "/boosterFreeUsageTimeByName/SortBooster", "1000001"},
+        {"levelData", "/gold", "null"},
+        {"levelData", "/gold", ""},
+        {"levelData", "/boosterFreeUsageTimeByName/SortBooster", "-7"},
+        {"levelData", "/boosterFreeUsageTimeByName/SortBooster", R"("3")"},
+        {"levelData", "/boosterFreeUsageTimeByName/Nope", "1"},
+        {"levelData", "/boosterFreeUsageTimeByName", "[]"},
+        {"levelData", "/boosterFreeUsageTimeByName", ""},
+        {"levelData", "/streak", "-2147483649"},
+        {"levelData", "/timeEndBonusSlot", "9007199254740993"},
+        {"levelData", "/timeEndBonusSlot", "-1"},
+        {"levelData", "/revivalTime", "4294967296"},  // a count, whatever its name says
+        {"levelData", "/averagePlayTime", "-0.5"},
+        {"levelData", "/elo", "[]"},
+        {"levelData", "/cacheInGame/gate", "-1"},
+        {"levelData", "/somethingNew", "0.5"},
+        {"userInfo", "/code", "-1"},
+        {"userInfo", "/code", ""},
+        {"userInfo", "/displayName", "7"},
+        {"userInfo", "/totalScore", "-1"},
+        {"lives", "/lives", "-1"},
+        {"lives", "/lives", ""},
+        {"lives", "/nextTimeBonus", R"("9")"},
+        {"levelTracking", "/currentLevel/weight", "-1"},
+        {"levelTracking", "/lastLevel/timePlayData/Success", "[30, -2]"},
+        {"dailyRewardData", "/day", "-1"},
+        {"dailyRewardData", "", "[]"},
+        {"adventureData", "/endTime", "1e20"},
+        {"superVip", "/winStreak", "-1"},
+        {"superVip", "/onOffPopupInGame", "2"},
+        {"superVipPack", "/buyCount", "[2, 0, 0]"},
+        {"superVipPack", "/buyCount", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << c.member << " = " << c.value);
+        const RecordKind& kind = KindNamed(c.kind);
+        Json record = GoodRecord(c.kind);
+        const Json::json_pointer member(c.member);
+        if (c.value.empty())
+            record[member.parent_pointer()].erase(member.back());
+        else
+            record[member] = "@";
+        std::string packet = Dump(Json::array({kind.updateEvent, Update(kind, std::move(record), 2147483000)}));
+        if (!c.value.empty()) packet.replace(packet.find(R"("@")"), 3, c.value);
+
+        now += 60'000;  // past the log's limit
+        complaints = 0;
+        client->Write("42" + packet);
+        EXPECT_EQ(client->Drain(), Json::object());
+        EXPECT_EQ(complaints, 1);
+        if (!member.empty()) EXPECT_THAT(Complaint(), testing::HasSubstr(member.back()));
+        for (const auto& [name, record] : kept) EXPECT_EQ(server->Record("phone", name), record) << name;
+    }
+
+    EXPECT_EQ(ClientData(LogIn())["sequence"], 5);
+    Json better = GoodRecord("levelData");
+    better["gold"] = 12;
+    client->Say("cs_update_level_data", Update(KindNamed("levelData"), better, 6));
+    EXPECT_EQ(ClientData(LogIn())["levelData"]["gold"], 12);
+}
+
+TEST_F(GameServerTest, AFloodOfBadPacketsIsLoggedAFewLinesAtATime) {
+    client.emplace(ports.game);
+    for (int packet = 0; packet < 1000; ++packet) client->Write("9");
+    client->Drain();
+    EXPECT_EQ(complaints, kLogBurst);
+
+    now += kLogRefillMilliseconds;
+    client->Write("9");
+    client->Drain();
+    EXPECT_EQ(complaints, kLogBurst + 1);
+    EXPECT_NE(Complaint("after 970 lines left out"), "");
+}
+
+TEST_F(GameServerTest, AClientThatDoesNotReadIsDroppedAndTheOthersAreAnswered) {
+    options.unsentLimit = 256 << 10;
+    Restart();
+    Put(options.levelsFolder / "level 1.txt", std::string(200'000, 'x'));
+    LogIn();
+    WireClient sleeper(ports.game);
+    const Json check = {{"last_version", 324}, {"original_version", 324}, {"max_level_get_from_server", 0}};
+    for (int ask = 0; ask < 200; ++ask) sleeper.Write("42" + Dump(Json::array({"cs_check_all_levels", check})));
+
+    // Far more than the sockets between them hold.
+    for (int wait = 0; wait < 3000 && Complaint("answers unread").empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int kilobytes = 0;
+    ASSERT_EQ(std::sscanf(Complaint("answers unread").c_str(), "Dropped a client that left %d kB", &kilobytes), 1);
+    EXPECT_LT(kilobytes, 1024) << "the waiting answers, one being written and the one that went past the limit";
+    EXPECT_EQ(CheckLevels(324, 0)["levels_data"].size(), 1u);
 }
 
 TEST_F(GameServerTest, PingsGoOnWhileAnsweredAndASilentClientIsDropped) {

@@ -45,7 +45,8 @@ async function main() {
     await next("connect");
     const first = await logIn();
     assert.ok(first.userInfo.code > 0);
-    await socket.emitWithAck("cs_update_level_data", { sequence: 4, levelData: { gold: 120 } });
+    const levelData = { currentLevel: 6, gold: 120, boosterFreeUsageTimeByName: { SortBooster: 1 } };
+    await socket.emitWithAck("cs_update_level_data", { sequence: 4, levelData });
 
     const check = { last_version: 324, original_version: 324, max_level_get_from_server: 0 };
     const levels = await ask("cs_check_all_levels", check, "sc_update_all_levels");

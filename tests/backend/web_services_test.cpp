@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "backend/backend_test.h"
 
 namespace lanehop::backend {
@@ -30,6 +33,31 @@ TEST_F(WebServicesTest, TheEventLogKeepsEachRecordOnceAndNamesThoseItRefuses) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].event, "level_log");
     EXPECT_EQ(events[1].data, R"({"uuid":"b"})");
+}
+
+TEST_F(WebServicesTest, GamesAreAnsweredWhileABatchIsWorkedOn) {
+    // The batch's complaint holds its work up until a game has been answered, or for long enough to fail.
+    std::promise<void> batchStarted, gameAnswered;
+    std::atomic<bool> answeredMeanwhile = false;
+    options.log = [&, log = options.log](const std::string& line) {
+        log(line);
+        if (line.find("records of a batch") == line.npos) return;
+        batchStarted.set_value();
+        answeredMeanwhile = gameAnswered.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    };
+    Restart();
+    WireClient game(ports.game);
+    PostReply reply;
+    std::thread upload([&] { reply = Ask("/batch/event-log-v2", Dump({"torn", Envelope("a")})); });
+
+    batchStarted.get_future().wait();
+    game.Say("v_cs_init_session", {{"sessionId", "session"}});
+    const Json login = game.Say("cs_login", {{"device_id", "phone"}});
+    gameAnswered.set_value();
+    upload.join();
+    EXPECT_TRUE(answeredMeanwhile);
+    EXPECT_TRUE(login.contains("sc_update_all_data"));
+    EXPECT_EQ(Parse(reply.body)["successCount"], 1);
 }
 
 TEST_F(WebServicesTest, TheAbAnswerIsWholeOrAFailure) {

@@ -2,7 +2,10 @@
 #include "core/feedback/manager_compliment.h"
 #include "core/feedback/manager_effect.h"
 #include "core/feedback/manager_emoji.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/picture.h"
+#include "toolkit/popup/base_popup.h"
 
 namespace lanehop {
 namespace {
@@ -92,6 +95,46 @@ TEST_F(Feedback, CombosClimbTheTiersAndStayOnTheLast) {
     }
     Fill(10);
     EXPECT_EQ(Combo().MaxScore(), Manager_Compliment::kTiers.back().Score);
+}
+
+/// Any popup, with the usual backdrop.
+struct Curtain : BasePopup<Curtain> {
+    void Build(ui::Node&) override {}
+};
+
+const ui::Node* ComplimentShowing(int tier) {
+    for (Node* child : SceneUi::Instance().ScreenLayer().Children())
+        if (const auto* word = child->Get<ui::Image>();
+            word && word->GetSprite() == Sprite(Manager_Compliment::kTiers[tier].picture))
+            return &word->GetNode();
+    return nullptr;
+}
+
+/// Of the pixels in the box around that node, the highest channel of the brightest. Screen pixels count up from the
+/// bottom; a picture's rows run down.
+int Brightest(const Picture& shot, const ui::Node& node) {
+    const Rect box = node.WorldRect();
+    const Vec2 corner = ui::CanvasToScreen(box.min), opposite = ui::CanvasToScreen(box.max);
+    const glm::ivec2 from = glm::max(glm::min(corner, opposite), Vec2(0));
+    const glm::ivec2 to = glm::min(glm::max(corner, opposite), Vec2(shot.width, shot.height) - 1.f);
+    int brightest = 0;
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x) {
+            const Picture::Pixel pixel = shot.At(x, shot.height - 1 - y);
+            brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
+        }
+    return brightest;
+}
+
+TEST_F(Feedback, AComplimentIsDimmedWithTheBoardWhileAPopupShows) {
+    Fill(Manager_Compliment::kTiers[0].CarNeeded);
+    RunSeconds(0.3);
+    const ui::Node* word = ComplimentShowing(0);
+    ASSERT_NE(word, nullptr);
+    EXPECT_GT(Brightest(SaveShot("compliment_bare"), *word), 200);
+    Curtain::Show();
+    RunFrames(1);
+    EXPECT_LT(Brightest(SaveShot("compliment_under_popup"), *word), 100);
 }
 
 TEST_F(Feedback, AComboRunsOutUnlessABoosterHoldsItsTimer) {

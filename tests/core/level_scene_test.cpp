@@ -1,3 +1,4 @@
+#include "core/art/scenery.h"
 #include "core/board/manager_size_field.h"
 #include "core/board_test.h"
 #include "core/game/manager_cache_resource.h"
@@ -64,6 +65,39 @@ TEST_F(LevelScene, TheRoadsAndTheCameraMakeRoomForTheLevel) {
             EXPECT_TRUE((Rect{{0, 0}, {1, 1}}.Contains(seen))) << node->Name();
             EXPECT_LT(glm::distance(seen, Vec2(field.Camera_Tut.WorldToViewport(node->Position() + lift))), 1e-4f);
         }
+    }
+}
+
+TEST_F(LevelScene, TheStationTheQueueTheLotsAndTheBoardAreInViewAtEveryShape) {
+    const glm::ivec2 screens[] = {{540, 1170}, {1080, 2520}, {768, 1024}, {1200, 800}, {1920, 1080}};
+    for (const glm::ivec2 screen : screens) {
+        Screen::SetSize(screen.x, screen.y);
+        // Vehicles out at the corners of the field, so that the walls go as far out as they can.
+        Open(TestLevel().Car(kRed, -4.6f, 2.1f, 0).Bus(kBlue, 4.4f, -6.9f, 90).Car(kGreen, 0, 0));
+        const Camera& camera = GameManager::Get<Manager_SizeField>()->Camera;
+        const Node& queue = *Level().PassengerStart;
+        const std::vector<Vec3>& path = Passengers().Queues.at(0).LsPosition;
+
+        std::vector<std::pair<std::string, Vec3>> marks{
+            {"the terminal's roof", StationTop()},
+            {"the door", queue.ToWorld(path.back())},
+            {"the head of the queue", queue.ToWorld(path.front())},
+            {"the bottom road's kerb", Level().Bottom->Position() - kForward * RoadModel::kOuterReach}};
+        for (int i = 0; i < 3; ++i) marks.emplace_back(fmt::format("vehicle {}", i), Vehicle(i).GetNode().Position());
+        std::vector<const Node*> lots{&Level().VipParkingLot->GetNode()};
+        for (int i = 0; i < Level().ParkArea->ChildCount(); ++i) lots.push_back(&Level().ParkArea->Child(i));
+        for (const Node* lot : lots)
+            for (const float end : {-1.f, 1.f})
+                marks.emplace_back(fmt::format("the lot at x {}", lot->Position().x),
+                                   lot->Position() + kForward * (end * 0.5f));
+
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        for (const auto& [name, place] : marks)
+            EXPECT_TRUE((Rect{{0, 0}, {1, 1}}.Contains(Vec2(camera.WorldToViewport(place)))))
+                << name << " at " << shape;
+        // The scenery fills the view, however wide.
+        EXPECT_GT(camera.ViewportToGround({0, 0}).x, -kSceneryReach) << shape;
+        EXPECT_LT(camera.ViewportToGround({1, 1}).x, kSceneryReach) << shape;
     }
 }
 

@@ -38,6 +38,14 @@ TEST_F(Programs, TheGameSaysInOneLineThatItHasNoDisplay) {
     EXPECT_EQ(std::ranges::count(outcome.error, '\n'), 1) << outcome.error;
 }
 
+// Without a sound card (as on the machines that run the tests) the game is silent, and says nothing of it.
+TEST_F(Programs, TheGameStartsWithoutAWord) {
+    const Outcome outcome =
+        Launch("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen lanehop --offline --data-dir saves --time-start");
+    ASSERT_EQ(outcome.status, 0) << outcome.error;
+    EXPECT_EQ(outcome.error, "");
+}
+
 TEST_F(Programs, TheDriverFailsOnTheLineAtFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Gift # is covered now", "can be tapped"},

@@ -10,6 +10,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
+#include "engine/io/store_file.h"
 #include "engine/io/wal_check.h"
 #include "support/engine_test.h"
 
@@ -64,6 +65,7 @@ TEST_F(Storage, AKilledProcessLeavesWholeFramesOnly) {
                 Prefs::SetInt("a", ++frame);
                 Prefs::SetString("m", filler(frame));
                 Prefs::SetInt("z", frame);
+                if (frame % 2 == 0) Prefs::BackUpAtNextCommit();
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(Random().Range(0, 30'000)));
@@ -72,6 +74,14 @@ TEST_F(Storage, AKilledProcessLeavesWholeFramesOnly) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
+        // The store's copy is the one before or the one being written, whole either way.
+        if (std::filesystem::exists(Prefs::BackupFile())) {
+            const StoreValues copy = StoreFile(Prefs::BackupFile(), StoreFile::Access::ReadAsIs).Load();
+            const std::int64_t copied = std::get<std::int64_t>(copy.at("a"));
+            ASSERT_EQ(std::get<std::int64_t>(copy.at("z")), copied);
+            ASSERT_EQ(std::get<std::string>(copy.at("m")), filler(static_cast<int>(copied)));
+            ASSERT_GE(copied, frame);
+        }
         ASSERT_TRUE(Prefs::Open());
         ASSERT_GE(Prefs::GetInt("a"), frame);
         frame = Prefs::GetInt("a");
@@ -92,6 +102,22 @@ TEST_F(Storage, ADamagedStoreIsKeptAndAFreshOneBegun) {
     EXPECT_THAT(Prefs::TakeNotice(), testing::HasSubstr("a new game has begun"));
     EXPECT_EQ(Prefs::TakeNotice(), "");
     EXPECT_TRUE(Prefs::Open());
+    EXPECT_EQ(Prefs::Notice(), "");
+}
+
+TEST_F(Storage, AStoreThatIsGoneComesBackFromItsCopy) {
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("gold", 20);
+    Prefs::Close();
+    std::filesystem::remove(Prefs::File());
+    EXPECT_TRUE(Prefs::Open());
+    EXPECT_EQ(Prefs::GetInt("gold"), 20);
+    EXPECT_THAT(Prefs::TakeNotice(), testing::HasSubstr("restored from its last whole copy"));
+    // Without the copy as well, a new game begins as on a first launch.
+    Prefs::Close();
+    for (const auto& file : {Prefs::File(), Prefs::BackupFile()}) std::filesystem::remove(file);
+    EXPECT_TRUE(Prefs::Open());
+    EXPECT_FALSE(Prefs::HasKey("gold"));
     EXPECT_EQ(Prefs::Notice(), "");
 }
 
@@ -128,6 +154,8 @@ TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
     ASSERT_GT(log.size(), firstSaveBytes);
     const std::size_t lastPage = log.size() - 100, firstSavesPage = firstSaveBytes - 100;
     const auto damaged = [&](std::size_t at) { return std::string(log).replace(at, 4, "????"); };
+    std::string noise(log.size(), '\0');
+    for (char& c : noise) c = static_cast<char>(Random().Range(0, 256));
     const struct {
         std::string log, index;
         bool damaged;
@@ -136,8 +164,12 @@ TEST_F(Storage, ADamagedLogIsSeenAndKeptBeforeTheLastWholeSaveIsUsed) {
                  {log.substr(0, log.size() - 1), index.substr(0, 10), false},
                  {"", index, false},
                  {damaged(0), index, true},
+                 {damaged(0), "", true},  // its frames still check, one after the other
                  {damaged(20), "", true},
                  {log.substr(0, 20), "", true},
+                 // A file that was never a log of this store loses nothing, unless the index counted saves in one.
+                 {noise, "", false},
+                 {noise, index, true},
                  // A saved page gone bad.
                  {damaged(lastPage), index, true},
                  {damaged(firstSavesPage), indexAfterFirstSave, true},

@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/input_lock.h"
+#include "engine/io/settings.h"
 #include "engine/ui/inspection.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "home/bubbles/home_event_manager.h"
@@ -8,6 +9,7 @@
 #include "home/lives/popup_buy_live.h"
 #include "home/screen/home_tab_manager.h"
 #include "player/player_test.h"
+#include "player/records/client_data.h"
 #include "support/picture.h"
 #include "toolkit/context/messenger.h"
 #include "toolkit/scene/load_scene_manager.h"
@@ -128,6 +130,21 @@ TEST_F(Home, RewardsLandOnTheirDisplaysAndInputReturnsEvenIfTheSceneIsLeft) {
     EXPECT_THAT(ui::VisibleTexts(), Contains(testing::StartsWith("00:09:5"))) << "the countdown survives the visit";
     SkipTime(600);
     EXPECT_THAT(ui::VisibleTexts(), Not(Contains(testing::StartsWith("00:"))));
+}
+
+TEST_F(Home, TheProfileGivesTheIdOnceTheServerHasOneAndTheVersionApart) {
+    const std::string version = "v" + Settings().version;
+    for (const int code : {0, 123456}) {
+        ClientData::ChangeUserInfo([&](UserInfo& user) { user.code = code; });
+        Open();
+        ASSERT_TRUE(Tap("Profile"));
+        const std::vector<std::string> texts = ui::VisibleTexts();
+        EXPECT_THAT(texts, Contains(version));
+        if (code > 0)
+            EXPECT_THAT(texts, Contains(fmt::format("ID: {}", code)));
+        else
+            EXPECT_THAT(texts, Not(Contains(testing::StartsWith("ID")))) << "there is no id to give";
+    }
 }
 
 struct InstantAds : Object, IAdNetwork {

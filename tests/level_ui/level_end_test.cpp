@@ -55,6 +55,20 @@ TEST_F(Winning, TheStreakAndTheChestHoldTheButtonsAndLeaveTheCounterRight) {
     EXPECT_TRUE(RunUntil([] { return GoldOnCounter() == Gold(); }, 1.5));
 }
 
+TEST_F(Winning, NothingOfThePopupShowsThroughTheFrameOfItsOpeningChest) {
+    Player().WinLevel();  // the first of the two wins that open the first chest
+    Win();
+    ASSERT_TRUE(RunUntil(IsShowing<PopupReward>));
+    ASSERT_TRUE(RunUntil([] { return CanPress("Claim"); }));
+    RunSeconds(0.3);
+    for (const char* piece : {"Well Done!", "Watch a video", "Claim x2", "Next"})
+        EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(piece))) << piece;
+
+    Press("Claim", 5);
+    ASSERT_TRUE(RunUntil([] { return CanPress("Next"); }));
+    EXPECT_THAT(ui::VisibleTexts(), testing::IsSupersetOf({"Well Done!", "Watch a video", "Claim x2", "Next"}));
+}
+
 TEST_F(Winning, AWonLevelCannotBeGivenUp) {
     Open(TestLevel().Car(kRed, 0, 0));
     Tap(0);
@@ -123,6 +137,22 @@ TEST_F(Losing, GoldBuysAReviveAndALotOnlyWhenThereIsEnough) {
     EXPECT_EQ(Gold(), 120);
     EXPECT_EQ(GoldOnCounter(), 120);
     EXPECT_EQ(Player().Data().revivalTime, 2);
+}
+
+TEST_F(Losing, TheGoldBarStaysInSightOverTheWarningsThatALossOpensForTheirReviveByGold) {
+    Player().DoCountFirstReviveNotByAds();
+    Lose();
+    Press("Exit", 0);
+    ASSERT_TRUE(RunUntil(IsShowing<PopupWarningQuitLevel>));
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(InGameUI::Instance().AlphaBarTop(), 1) << "frame " << frame;
+        RunFrames(1);
+    }
+
+    Player().AddGold(620 - Gold(), "Cheat", "InGame");
+    Press("ReviveGold", 1);
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(InGameUI::Instance().AlphaBarTop(), 0);
 }
 
 TEST_F(Losing, ADroppedAdBringsThePopupBackAndAWatchedOneRevives) {

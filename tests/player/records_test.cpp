@@ -91,15 +91,21 @@ TEST_F(Records, AnEventsBurstIsOneWriteAndOneMessageEvenIfItEndsMeanwhile) {
 TEST_F(Records, AnUnreadableOneIsSetAsideAndStartsAfresh) {
     const std::string keys[] = {"PlayerData",        "userInfo", "LiveData",
                                 "LevelTrackingData", "RaceData", "vespar_sc_remote_config"};
-    for (const char* damaged : {R"({"gold": 12)", "[1]"}) {
+    const std::string damaged[] = {R"({"gold": 12)", "[1]"};
+    for (const std::string& text : damaged) {
         Settle();
-        for (const std::string& key : keys) Prefs::SetString(key, damaged);
+        for (const std::string& key : keys) Prefs::SetString(key, text);
         Restart();
 
         EXPECT_EQ(GameContext::LevelCurrent(), 1);
         EXPECT_EQ(Lives().Data().lives, 10);
         EXPECT_TRUE(Race().Data());
-        for (const std::string& key : keys) EXPECT_EQ(Prefs::GetString(key + ".unreadable"), damaged) << key;
+        EXPECT_THAT(Prefs::TakeNotice(), testing::HasSubstr("started afresh"));
+    }
+    // A text kept before is never written over.
+    for (const std::string& key : keys) {
+        EXPECT_EQ(Prefs::GetString(key + ".unreadable"), damaged[0]) << key;
+        EXPECT_EQ(Prefs::GetString(key + ".unreadable-2"), damaged[1]) << key;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/picture.h"
 #include "toolkit/notify/notifier_common.h"
 #include "toolkit/popup/base_popup.h"
 #include "toolkit/scene_ui_test.h"
@@ -140,6 +142,39 @@ TEST_F(Toast, ShowsAgainAfterASceneChangeCutItOff) {
     NotifierCommon::Show("One");
     RunSeconds(0.5);
     EXPECT_THAT(ui::VisibleTexts(), ElementsAre("One"));
+}
+
+// Also leaves build/shots/toast.png, with the longest of them.
+TEST_F(Toast, IsAPillAsWideAsItsWordsWithinTheScreensMargins) {
+    const struct {
+        const char* text;
+        bool wraps;
+    } cases[] = {{"OK", false},
+                 {"Type at least four characters", false},
+                 {"You have passed all levels.\n Please wait for the update!", true},
+                 {"Somebody has left a message here that is far too long for a single line of the toast", true}};
+    for (const auto& c : cases) {
+        NotifierCommon::Show(c.text);
+        RunSeconds(0.5);
+        auto& pill = NotifyManager::Instance()
+                         .GetNotifier<NotifierCommon>()
+                         .GetNode()
+                         .GetInChildren<kit::ToastView>()
+                         ->GetNode();
+        auto& words = *pill.GetInChildren<ui::Text>();
+        const Rect box = pill.WorldRect(), drawn = words.GetNode().WorldRect();
+
+        EXPECT_THAT(ui::VisibleTexts(), ElementsAre(words.PlainText())) << c.text;
+        EXPECT_FLOAT_EQ(words.DrawnFontSize(), words.GetFontSize()) << c.text << " is shrunk";
+        EXPECT_NEAR(box.Center().x, 0, 0.5f) << c.text;
+        EXPECT_LE(box.Size().x, 960) << c.text;
+        EXPECT_GE(box.Size().x, 360) << c.text;
+        const float ends = box.Size().x - drawn.Size().x;
+        EXPECT_GE(ends, 100) << c.text << " leaves too little room at the ends";
+        EXPECT_TRUE(box.Size().x == 360 || ends < 120) << c.text << " is not as wide as its words";
+        EXPECT_EQ(box.Size().y > 150, c.wraps) << c.text;
+    }
+    SaveShot("toast");
 }
 
 }  // namespace

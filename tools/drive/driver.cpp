@@ -184,7 +184,10 @@ void Driver::Quit() {
 
 void Driver::Restart(Ending ending) {
     ending == Ending::Killed ? SaveClock(run_) : Quit();
-    if (ending == Ending::SavesLost) std::filesystem::remove(Prefs::File());
+    if (ending == Ending::SavesLost) {
+        std::filesystem::remove(Prefs::File());
+        std::filesystem::remove(Prefs::BackupFile());
+    }
     ServerLink::Instance().Close();
     run_.online = phone.network.reachable;
     run_.storeAnswer = static_cast<int>(phone.storeScript.answer);

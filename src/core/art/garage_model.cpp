@@ -1,53 +1,97 @@
 #include "core/art/garage_model.h"
 
 #include "core/art/number_badge.h"
+#include "core/art/props.h"
 #include "core/art/vehicle_parts.h"
 
 namespace lanehop {
 namespace {
 
 constexpr Vec3 kSize = Board::kGarageSize;
-constexpr float kWallHeight = 0.56f;
-/// The front leans back this far, so that the door shows from above whichever way the garage faces.
-constexpr float kRake = 0.26f;
+constexpr float kWallHeight = 0.42f;
+/// The door leans back this far, so that the camera, which looks down the board, sees it even from behind.
+constexpr float kRake = 0.6f;
 constexpr Vec3 kDoorTop{kSize.x / 2 - kRake, kWallHeight, 0};
 constexpr Vec3 kDoorDrop{kRake, -kWallHeight, 0};
+/// The walls stand this far out at either side of the door.
+constexpr float kJamb = 0.07f;
+constexpr float kRoofOverhang = 0.035f;
 
-/// A piece of the leaning front, between two fractions of the way down from the door's top.
-void AddFrontPanel(MeshBuilder& mesh, Vec3 top, float from, float to, float proud) {
-    const Vec3 half = kForward * (kSize.y / 2 - 0.08f);
-    const Vec3 high = top + kDoorDrop * from + kRight * proud, low = top + kDoorDrop * to + kRight * proud;
+constexpr Surface kWalls = Props::Plaster(Rgb(0xF6EBD6));
+constexpr Color kOpening = Rgb(0x1B1F36);
+constexpr Color kSlat = Rgb(0xDCE2EE), kSlatShade = Rgb(0xAEB8CE);
+
+/// A piece of the leaning door, between two fractions of the way down from its top, `inset` in from the jambs and
+/// standing `proud` out of the wall.
+void AddDoorPanel(MeshBuilder& mesh, Vec3 top, float from, float to, float proud, float inset = 0) {
+    const Vec3 half = kForward * (kSize.y / 2 - kJamb - inset),
+               out = glm::normalize(Vec3(kWallHeight, kRake, 0)) * proud;
+    const Vec3 high = top + kDoorDrop * from + out, low = top + kDoorDrop * to + out;
     mesh.Quad(low - half, high - half, high + half, low + half);
+}
+
+void AddBody(MeshBuilder& shed) {
+    shed.Use(kWalls).Box({0, kWallHeight / 2, 0}, {kSize.x, kWallHeight, kSize.y},
+                         {.cornerRadius = 0.05f, .topScale = {1 - kRake / kSize.x, 1}, .topShift = {-kRake / 2, 0}});
+    // The dark doorway that the shutter rolls away from.
+    shed.Use({kOpening});
+    AddDoorPanel(shed, kDoorTop, 0, 1, 0.003f, -0.02f);
+    // A little window in the back and in each side.
+    shed.Push({-kSize.x / 2, 0, 0}, {0, 90, 0});
+    Props::Opening(shed, {0, 0.25f, -0.004f}, {0.3f, 0.14f}, Rgb(0x9ADBFF));
+    shed.Pop();
+    shed.Mirrored(Axis::Z, [&] {
+        Props::Opening(shed, {-0.22f, 0.25f, -kSize.y / 2 - 0.004f}, {0.26f, 0.14f}, Rgb(0x9ADBFF));
+    });
+}
+
+/// Gabled, in the colour of the next vehicle, over eaves of a darker shade. Its ridge points the way out.
+void AddRoof(MeshBuilder& shed) {
+    constexpr float kBack = -kSize.x / 2 - kRoofOverhang, kFront = kDoorTop.x + 0.02f;
+    constexpr float kLength = kFront - kBack, kMiddle = (kFront + kBack) / 2, kWidth = kSize.y + 2 * kRoofOverhang;
+    constexpr float kEaves = 0.05f, kTop = kSize.z - 0.03f;
+    shed.Use({Rgb(0x9A9A9A), Paint::First, 0.4f})
+        .Box({kMiddle, kWallHeight + kEaves / 2, 0}, {kLength, kEaves, kWidth}, {.cornerRadius = 0.05f});
+    shed.Use(VehicleParts::kBodywork)
+        .Box({kMiddle, (kWallHeight + kEaves + kTop) / 2, 0},
+             {kLength - 0.02f, kTop - kWallHeight - kEaves, kWidth - 0.02f},
+             {.bevel = 0.03f, .topScale = {0.97f, 0.08f}});
+    shed.Use({Rgb(0xC8C8C8), Paint::First, 0.6f}).Capsule({kBack + 0.04f, kTop, 0}, {kFront - 0.04f, kTop, 0}, 0.028f);
+    // The drum that the shutter rolls up into, under the roof's front edge.
+    shed.Use({Rgb(0x5A6685), Paint::None, 0.6f})
+        .Rod(kDoorTop + Vec3(0.01f, 0.025f, -kSize.y / 2 + kJamb), kDoorTop + Vec3(0.01f, 0.025f, kSize.y / 2 - kJamb),
+             0.05f, 8);
 }
 
 MeshRef BuildShed() {
     MeshBuilder shed = VehicleParts::Upright();
-    shed.Use({Rgb(0xF6EBD6), Paint::None, 0.2f, 0.4f})
-        .Box({0, kWallHeight / 2, 0}, {kSize.x, kWallHeight, kSize.y - 0.04f},
-             {.cornerRadius = 0.04f, .topScale = {1 - kRake / kSize.x, 1}, .topShift = {-kRake / 2, 0}});
-    shed.Use({Rgb(0x1B1F36)});
-    AddFrontPanel(shed, kDoorTop, 0, 1, 0.004f);
-
-    const float roofLength = kSize.x - kRake + 0.04f;
-    const Vec3 roof{-kRake / 2, (kWallHeight + kSize.z) / 2, 0};
-    shed.Use({Rgb(0x999999), Paint::First})
-        .Box({roof.x, kWallHeight, 0}, {roofLength, 0.06f, kSize.y}, {.cornerRadius = 0.08f});
-    shed.Use(VehicleParts::kBodywork)
-        .Box(roof, {roofLength - 0.03f, kSize.z - kWallHeight, kSize.y - 0.03f}, {.bevel = 0.07f, .steps = 2});
-    shed.Use({kWhite, Paint::None, 0, 1})
-        .Polygon({0.05f, kSize.z + 0.004f, 0},
-                 {{0.13f, 0}, {0.02f, 0.17f}, {-0.04f, 0.17f}, {0.05f, 0}, {-0.04f, -0.17f}, {0.02f, -0.17f}});
-    return shed.Shadow({0, 0.28f, 0}, {kSize.x, 0.56f, kSize.y}, 0.2f).Build();
+    AddBody(shed);
+    AddRoof(shed);
+    // Hazard stripes on the floor in front of the door, where vehicles come out.
+    constexpr int kStripes = 7;
+    constexpr float kStripe = (kSize.y - 2 * kJamb) / kStripes;
+    for (int i = 0; i < kStripes; ++i)
+        shed.Use({i % 2 ? Rgb(0x2B3150) : Rgb(0xFFC61F), Paint::None, 0.3f})
+            .Plate({kSize.x / 2 + 0.045f, 0.004f, (i - (kStripes - 1) / 2.f) * kStripe}, {0.07f, kStripe});
+    return shed.Shadow({0, 0.25f, 0}, {kSize.x, 0.5f, kSize.y}, 0.2f).Build();
 }
 
 /// Hangs from its origin, so that scaling it down rolls it up.
 MeshRef BuildShutter() {
-    constexpr int kSlats = 5;
+    constexpr int kSlats = 6;
     MeshBuilder shutter = VehicleParts::Upright();
     for (int i = 0; i < kSlats; ++i) {
-        shutter.Use({i == kSlats - 1 ? Rgb(0xFFC61F) : Rgb(0xD5DCEA), Paint::None, 0.2f, 0.5f});
-        AddFrontPanel(shutter, Vec3(0), static_cast<float>(i) / kSlats, (i + 0.88f) / kSlats, 0.012f);
+        const float from = static_cast<float>(i) / kSlats, to = (i + 1.f) / kSlats;
+        const bool last = i == kSlats - 1;
+        // Each slat is a lit face over a shaded groove.
+        shutter.Use({kSlatShade, Paint::None, 0.3f, 0.4f});
+        AddDoorPanel(shutter, Vec3(0), from, to, 0.006f);
+        shutter.Use({kSlat, Paint::None, 0.5f, 0.5f});
+        AddDoorPanel(shutter, Vec3(0), from, to - (last ? 0 : 0.3f) / kSlats, 0.01f);
     }
+    // The handle.
+    shutter.Use({Rgb(0x2B3150), Paint::None, 0.6f});
+    AddDoorPanel(shutter, Vec3(0), 0.92f, 0.96f, 0.014f, 0.17f);
     return shutter.Build();
 }
 
@@ -60,6 +104,7 @@ Clip Roll(std::string name, float from, float to) {
 
 GarageModel BuildGarageModel(Node& garage) {
     constexpr float kRolledUp = 0.1f;
+    constexpr float kBadgeDiameter = 0.42f;
     static const MeshRef shed = BuildShed(), shutter = BuildShutter();
 
     GarageModel model{.emptyMaterial = {.paint = Rgb(0x9AA3B8)}};
@@ -69,9 +114,10 @@ GarageModel BuildGarageModel(Node& garage) {
     model.door = &body.Add<Animator>();
     model.door->Add(Roll(GarageModel::kOpenClip, 1, kRolledUp)).Add(Roll(GarageModel::kCloseClip, kRolledUp, 1));
 
+    // The badge stands on the back of the roof, clear of the door.
     model.counter = &garage.AddChild("Counter");
-    model.counter->SetLocalPosition({-0.24f, 0, -kSize.z - 0.02f});
-    model.amount = &AddNumberBadge(*model.counter, 0.416f, 76);
+    model.counter->SetLocalPosition({-0.36f, 0, -kSize.z + 0.06f});
+    model.amount = &AddNumberBadge(*model.counter, kBadgeDiameter, 80);
     return model;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/art/props.h"
 #include "core/art/vehicle_parts.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace lanehop {
@@ -10,10 +11,12 @@ namespace {
 constexpr Color kAsphalt = Rgb(0x69738F);
 constexpr Color kKerb = Rgb(0xF2F5FC);
 constexpr Color kVerge = Rgb(0xBFC8DD);
-constexpr float kRoadWidth = 0.66f;
 constexpr float kKerbWidth = 0.07f;
-constexpr float kFarX = 12;     // beyond every camera
+constexpr float kRoadWidth = 2 * (RoadModel::kOuterReach - kKerbWidth);
+constexpr float kFarX = kSceneryReach;
 constexpr float kFarBelow = 7;  // under the bottom road; well short of where the highlight camera looks
+/// From the outer edge of a road to the middle of the hedge beside it.
+constexpr float kHedgeSetBack = 0.75f;
 
 void Pave(MeshBuilder& mesh, Color color, Rect area, float height) {
     mesh.Use({color}).Plate({area.Center().x, height, area.Center().y}, area.Size());
@@ -30,35 +33,76 @@ void AddDashes(MeshBuilder& mesh, Vec2 from, Vec2 to) {
     }
 }
 
-/// Faint joints between the field's slabs.
-void AddJoints(MeshBuilder& mesh, Rect field) {
+/// Faint joints between the slabs of a paved area.
+void AddJoints(MeshBuilder& mesh, Rect field, Color ground = kGroundColor, float height = 0.001f) {
     constexpr float kHalf = 0.012f;
-    const Color joint = kGroundColor.Shaded(0.965f);
+    const Color joint = ground.Shaded(0.965f);
     for (float x = std::ceil(field.min.x); x < field.max.x; ++x)
-        Pave(mesh, joint, {{x - kHalf, field.min.y}, {x + kHalf, field.max.y}}, 0.001f);
+        Pave(mesh, joint, {{x - kHalf, field.min.y}, {x + kHalf, field.max.y}}, height);
     for (float z = std::ceil(field.min.y); z < field.max.y; ++z)
-        Pave(mesh, joint, {{field.min.x, z - kHalf}, {field.max.x, z + kHalf}}, 0.001f);
+        Pave(mesh, joint, {{field.min.x, z - kHalf}, {field.max.x, z + kHalf}}, height);
 }
 
-/// A strip of lawn with flowering bushes, along the pavement below the ring.
-void AddBorderPlants(MeshBuilder& mesh, Rect ring) {
-    constexpr float kSpacing = 1.1f, kReach = 6.1f;
+/// A strip of lawn with flowering bushes, set in the pavement along a line that runs across or up the ground.
+/// `plantsAt(x)` is the mesh for a bush that stands at x.
+void AddHedge(MeshBuilder& ground, auto plantsAt, Vec2 from, Vec2 to) {
+    constexpr float kSpacing = 1.1f, kHalfWidth = 0.36f, kLawnHalfWidth = 0.3f;
     constexpr Color kFlowers[] = {Props::kRose, Props::kSun, kWhite};
-    const float z = ring.min.y - 0.75f;
-    Pave(mesh, kKerb, {{-kFarX, z - 0.36f}, {kFarX, z + 0.36f}}, 0.006f);
-    Pave(mesh, Rgb(0xA9D98A), {{-kFarX, z - 0.3f}, {kFarX, z + 0.3f}}, 0.01f);
+    const Vec2 along = glm::normalize(to - from), across(along.y, along.x);
+    Pave(ground, kKerb, {glm::min(from, to) - across * kHalfWidth, glm::max(from, to) + across * kHalfWidth}, 0.006f);
+    Pave(ground, Rgb(0xA9D98A),
+         {glm::min(from, to) - across * kLawnHalfWidth, glm::max(from, to) + across * kLawnHalfWidth}, 0.01f);
+    const float length = glm::distance(from, to), turn = along.x != 0 ? 0 : 90;
     int index = 0;
-    for (float x = kSpacing / 2 - kReach; x < kReach; x += kSpacing) {
-        Props::Bush(mesh.Push({x, 0.01f, z - 0.03f}), kFlowers[index++ % std::size(kFlowers)]);
+    for (float d = kSpacing / 2; d < length - kSpacing / 2; d += kSpacing) {
+        const Vec2 at = from + along * d;
+        MeshBuilder& mesh = plantsAt(at.x);
+        Props::Bush(mesh.Push({at.x, 0.01f, at.y - 0.03f}, {0, turn, 0}), kFlowers[index++ % std::size(kFlowers)]);
         mesh.Pop();
     }
 }
 
 }  // namespace
 
+MeshBuilder& BandedMesh::At(float x) {
+    int band = 0;
+    while (band + 1 < kBands && std::abs(x) >= kFrom[band + 1]) ++band;
+    return bands[band];
+}
+
+BandedMesh::Renderers BandedMesh::AddRenderers(Node& node) {
+    Renderers renderers{&node.Add<MeshRenderer>()};
+    for (int band = 1; band < kBands; ++band) {
+        Node& child = node.AddChild(fmt::format("Band{}", band));
+        child.Add<FarScenery>(kFrom[band] - kPropHalfWidth);
+        renderers[band] = &child.Add<MeshRenderer>();
+    }
+    return renderers;
+}
+
+BandedMesh::Meshes BandedMesh::Build() const {
+    Meshes meshes;
+    for (int band = 0; band < kBands; ++band) meshes[band] = bands[band].Build();
+    return meshes;
+}
+
+void BandedMesh::Show(const Renderers& renderers, const Meshes& meshes) {
+    for (int band = 0; band < kBands; ++band) renderers[band]->mesh = meshes[band];
+}
+
+void FarScenery::OnLateUpdate() {
+    const Camera* camera = Camera::Main();
+    const bool seen = camera && camera->HalfExtents().x > reach;
+    if (MeshRenderer* renderer = GetNode().Get<MeshRenderer>(); renderer && renderer->IsEnabled() != seen)
+        renderer->SetEnabled(seen);
+}
+
 void RoadModel::OnCreated() {
     GetNode().SetLocalEuler(-Board::kFrameEuler);
-    GetNode().Add<MeshRenderer>();
+    bands_ = BandedMesh::AddRenderers(GetNode());
+    Node& sides = GetNode().AddChild("SideHedges");
+    sides.Add<FarScenery>(0);
+    sides_ = &sides.Add<MeshRenderer>();
 }
 
 void RoadModel::Fit(Rect middleLines) {
@@ -67,7 +111,8 @@ void RoadModel::Fit(Rect middleLines) {
     const Rect field{low + kHalf, high - kHalf}, outer{low - kHalf, high + kHalf};
     const Vec3 center{field.Center().x, 0, field.Center().y};
 
-    MeshBuilder road;
+    BandedMesh meshes;
+    MeshBuilder& road = meshes.Middle();
     AddJoints(road, field);
     // The top road runs right across, and widens into the apron that the bays are painted on.
     Pave(road, kAsphalt, {{-kFarX, field.max.y}, {kFarX, kStationKerbY}}, 0.004f);
@@ -83,14 +128,25 @@ void RoadModel::Fit(Rect middleLines) {
         Pave(road, kAsphalt, {{high.x, outer.min.y}, {outer.max.x, field.max.y}}, 0.003f);
         Pave(road, kAsphalt, {{field.max.x - 0.06f, field.max.y - 0.1f}, {high.x, field.max.y}}, 0.003f);
         Pave(road, kVerge, {{outer.max.x, outer.min.y}, {kFarX, field.max.y}}, 0.002f);
+        AddJoints(road, {{outer.max.x + 2 * kHedgeSetBack, outer.min.y}, {kFarX, field.max.y - kKerbWidth}}, kVerge,
+                  0.003f);
         Pave(road, kKerb, {{outer.max.x, outer.min.y - kKerbWidth}, {outer.max.x + kKerbWidth, field.max.y}}, 0.012f);
         Pave(road, kKerb, {{outer.max.x, field.max.y - kKerbWidth}, {kFarX, field.max.y}}, 0.012f);
         AddDashes(road, {high.x, low.y}, high - Vec2(0, kHalf));
     });
-    AddBorderPlants(road, outer);
     AddDashes(road, low, {high.x, low.y});
     AddDashes(road, {-kFarX, high.y}, {kFarX, high.y});
-    GetNode().Get<MeshRenderer>()->mesh = road.Build();
+
+    // Hedges frame the ring below and at its sides. Those at the sides show only when the view is wider than the ring.
+    const float hedgeZ = outer.min.y - kHedgeSetBack;
+    AddHedge(road, [&](float x) -> MeshBuilder& { return meshes.At(x); }, {-kFarX, hedgeZ}, {kFarX, hedgeZ});
+    MeshBuilder sides;
+    for (const float x : {outer.min.x - kHedgeSetBack, outer.max.x + kHedgeSetBack})
+        AddHedge(sides, [&](float) -> MeshBuilder& { return sides; }, {x, hedgeZ},
+                 {x, field.max.y - kKerbWidth - kHedgeSetBack});
+    BandedMesh::Show(bands_, meshes.Build());
+    sides_->mesh = sides.Build();
+    sides_->GetNode().Get<FarScenery>()->reach = outer.max.x + kHedgeSetBack - kPropHalfWidth / 2;
 }
 
 SignalModel BuildSignal(Node& board) {

@@ -13,11 +13,19 @@ namespace {
 using namespace Props;
 
 /// Wider and deeper than any camera sees.
-constexpr float kHalfWidth = 9, kFarZ = 18;
+constexpr float kHalfWidth = kSceneryReach, kFarZ = 18;
 constexpr float kStreetZ = 7.45f;  // the fronts of the first row of buildings
 constexpr float kSkylineZ = 9.1f;  // and of the row behind
 constexpr float kPitch = 1.62f;    // from one building to the next
 constexpr float kGroundY = 0.01f;
+/// Props lean away from the steep camera by this much of their height, which would otherwise see little but roofs.
+constexpr float kLean = 0.5f;
+
+/// The hall that passengers come out of, from its front wall at the door.
+constexpr float kTerminalHeight = 0.92f, kTerminalDepth = 0.7f;
+constexpr float kTerminalRoofRise = 0.26f, kTerminalRoofOverhang = 0.16f, kTerminalRoofTaper = 0.7f;
+/// From the door, which is the last point of the queue's path.
+constexpr float kTerminalSetBack = 0.1f;
 
 /// `index` counts the places of one kind, so that neighbours differ.
 using Filler = void (*)(MeshBuilder& mesh, int index);
@@ -117,14 +125,14 @@ constexpr Theme kThemes[kStationThemes] = {
 
 Vec2 OnBoard(Vec2 waypoint) { return waypoint + Vec2(Board::kQueueOrigin); }
 
-/// Puts a prop on the ground. It leans away from the steep camera, which would otherwise see little but roofs.
-void Stand(MeshBuilder& mesh, Vec2 place, auto build) {
-    constexpr float kLean = 0.5f;
+/// Puts a prop on the ground, leaning. `build` is given the mesh to build it in.
+void Stand(BandedMesh& baking, Vec2 place, auto build) {
     Mat4 lean(1);
     lean[1].z = kLean;
     lean[3] = Vec4(place.x, kGroundY, place.y, 1);
+    MeshBuilder& mesh = baking.At(place.x);
     mesh.Push(lean);
-    build();
+    build(mesh);
     mesh.Pop();
 }
 
@@ -132,8 +140,9 @@ void Strip(MeshBuilder& mesh, Color color, float nearZ, float farZ, float height
     mesh.Use({color}).Plate({0, height, (nearZ + farZ) / 2}, {2 * kHalfWidth, farZ - nearZ});
 }
 
-void AddGround(MeshBuilder& mesh, const Theme& theme) {
+void AddGround(BandedMesh& baking, const Theme& theme) {
     constexpr float kPavementEnd = 5.5f, kSlab = 0.5f;
+    MeshBuilder& mesh = baking.Middle();
     Strip(mesh, theme.pavement, kStationKerbY, kPavementEnd);
     Strip(mesh, theme.ground, kPavementEnd, theme.shoreZ > 0 ? theme.shoreZ : kFarZ);
     mesh.Use({theme.pavement.Shaded(0.93f)});
@@ -145,9 +154,10 @@ void AddGround(MeshBuilder& mesh, const Theme& theme) {
     Strip(mesh, kWater, theme.shoreZ, kFarZ);
     int wave = 0;
     for (float x = -kHalfWidth; x < kHalfWidth; x += 0.7f, ++wave) {
-        mesh.Use({kWhite}).Disc({x, kGroundY + 0.003f, theme.shoreZ + 0.2f}, 0.46f);
-        mesh.Use({kWater}).Disc({x, kGroundY + 0.006f, theme.shoreZ + 0.32f}, 0.47f);
-        mesh.Use({Rgb(0xB5ECFF)})
+        MeshBuilder& sea = baking.At(x);
+        sea.Use({kWhite}).Disc({x, kGroundY + 0.003f, theme.shoreZ + 0.2f}, 0.46f);
+        sea.Use({kWater}).Disc({x, kGroundY + 0.006f, theme.shoreZ + 0.32f}, 0.47f);
+        sea.Use({Rgb(0xB5ECFF)})
             .Plate({x, kGroundY + 0.003f, theme.shoreZ + 1 + wave * 7 % 9 * 0.45f}, {0.45f, 0.05f}, 0.02f, 1);
     }
 }
@@ -167,12 +177,13 @@ void AddLane(MeshBuilder& mesh, PathPassenger::Path path, float width) {
 
 /// The hall that passengers come out of; `doors` are measured from its middle.
 void AddTerminal(MeshBuilder& mesh, const Colors& colors, float width, std::initializer_list<float> doors) {
-    constexpr float kHeight = 0.92f, kDepth = 0.7f;
+    constexpr float kHeight = kTerminalHeight, kDepth = kTerminalDepth;
     mesh.Use(Plaster(colors.wall)).Box({0, kHeight / 2, kDepth / 2}, {width, kHeight, kDepth}, {.cornerRadius = 0.05f});
     mesh.Shadow({0, 0.2f, kDepth / 2}, {width, 0.4f, kDepth}, 0.1f);
     mesh.Use({colors.roof, Paint::None, 0.4f})
-        .Box({0, kHeight + 0.13f, kDepth / 2}, {width + 0.2f, 0.26f, kDepth + 0.16f},
-             {.bevel = 0.1f, .steps = 2, .topScale = {0.94f, 0.7f}});
+        .Box({0, kHeight + kTerminalRoofRise / 2, kDepth / 2},
+             {width + 0.2f, kTerminalRoofRise, kDepth + kTerminalRoofOverhang},
+             {.bevel = 0.1f, .steps = 2, .topScale = {0.94f, kTerminalRoofTaper}});
     for (const float x : doors) {
         Opening(mesh, {x, 0.3f, 0}, {0.66f, 0.6f}, Rgb(0x2C3560));
         Awning(mesh, {x, 0.82f, 0}, 0.96f, colors.trim);
@@ -186,55 +197,82 @@ void AddTerminal(MeshBuilder& mesh, const Colors& colors, float width, std::init
     mesh.Use({kSlate}).Plate({0, 0.05f, 0.055f}, {0.03f, 0.14f}).Plate({0.04f, 0.05f, 0}, {0.11f, 0.03f}).Pop();
 }
 
-MeshRef BakeStation(const Theme& theme, StationLayout layout) {
+/// Beyond the square, out to the edges of a wide window, the pavement and the lawn go on in the square's rhythm.
+void AddPromenade(BandedMesh& baking, const Theme& theme, int& index) {
+    constexpr float kFrom = 7.35f, kLampPitch = 2.3f;
+    for (const float way : {-1.f, 1.f})
+        for (float x = kFrom; x < kHalfWidth - kLampPitch; x += kLampPitch) {
+            Stand(baking, {way * (x + 1.15f), 5.2f}, Lamp);
+            Stand(baking, {way * x, 5.15f}, Bench);
+            Stand(baking, {way * (x - 0.3f), 6.15f}, [&](MeshBuilder& mesh) { theme.ornament(mesh, index++); });
+            Stand(baking, {way * (x + 0.85f), 6.6f}, [&](MeshBuilder& mesh) { theme.ornament(mesh, index++); });
+        }
+}
+
+BandedMesh::Meshes BakeStation(const Theme& theme, StationLayout layout) {
     using namespace PathPassenger;
     const bool side = layout == StationLayout::Side;
-    MeshBuilder mesh;
-    AddGround(mesh, theme);
+    BandedMesh baking;
+    AddGround(baking, theme);
 
     const Vec2 door = OnBoard(Door(side ? Path(List1Door) : Path(List2DoorRight)));
-    const Vec2 terminal{side ? door.x : 0, door.y + 0.1f};
+    const Vec2 terminal{side ? door.x : 0, door.y + kTerminalSetBack};
     const float terminalWidth = side ? 1.8f : 3.8f;
     if (side) {
-        AddLane(mesh, List1Door, 0.5f);
-        Stand(mesh, terminal, [&] { AddTerminal(mesh, theme.terminal, terminalWidth, {0}); });
-        Stand(mesh, {0.1f, 6.4f}, [&] { theme.centrepiece(mesh); });
-        Stand(mesh, {-1.3f, 5.75f}, [&] { Bench(mesh); });
+        AddLane(baking.Middle(), List1Door, 0.5f);
+        Stand(baking, terminal, [&](MeshBuilder& mesh) { AddTerminal(mesh, theme.terminal, terminalWidth, {0}); });
+        Stand(baking, {0.1f, 6.4f}, theme.centrepiece);
+        Stand(baking, {-1.3f, 5.75f}, Bench);
     } else {
-        for (const Path path : {Path(List2DoorLeft), Path(List2DoorRight)}) AddLane(mesh, path, 0.4f);
-        Stand(mesh, terminal, [&] { AddTerminal(mesh, theme.terminal, terminalWidth, {-door.x, door.x}); });
-        Stand(mesh, {0, 6.05f}, [&] { Scaled(mesh, {}, 0.72f, [&] { theme.centrepiece(mesh); }); });
+        for (const Path path : {Path(List2DoorLeft), Path(List2DoorRight)}) AddLane(baking.Middle(), path, 0.4f);
+        Stand(baking, terminal, [&](MeshBuilder& mesh) {
+            AddTerminal(mesh, theme.terminal, terminalWidth, {-door.x, door.x});
+        });
+        Stand(baking, {0, 6.05f},
+              [&](MeshBuilder& mesh) { Scaled(mesh, {}, 0.72f, [&] { theme.centrepiece(mesh); }); });
     }
-    for (const float x : {-6.2f, -3.9f, 3.9f, 6.2f}) Stand(mesh, {x, 5.2f}, [&] { Lamp(mesh); });
-    for (const float x : {-5.f, 2.95f, 5.1f}) Stand(mesh, {x, 5.15f}, [&] { Bench(mesh); });
+    for (const float x : {-6.2f, -3.9f, 3.9f, 6.2f}) Stand(baking, {x, 5.2f}, Lamp);
+    for (const float x : {-5.f, 2.95f, 5.1f}) Stand(baking, {x, 5.15f}, Bench);
 
     constexpr Vec2 kOrnaments[] = {{-2.35f, 6.55f}, {2.95f, 5.95f}, {3.3f, 6.6f},   {-3.15f, 6.1f}, {-4.2f, 6.5f},
                                    {4.3f, 6.1f},    {5.2f, 6.6f},   {-5.2f, 5.95f}, {-6.2f, 6.5f},  {6.3f, 6.1f}};
     int index = 0;
-    for (const Vec2 place : kOrnaments) Stand(mesh, place, [&] { theme.ornament(mesh, index++); });
-    if (side) Stand(mesh, {-1.35f, 6.7f}, [&] { theme.ornament(mesh, ++index); });
+    const auto ornament = [&](MeshBuilder& mesh) { theme.ornament(mesh, index++); };
+    for (const Vec2 place : kOrnaments) Stand(baking, place, ornament);
+    if (side) Stand(baking, {-1.35f, 6.7f}, [&](MeshBuilder& mesh) { theme.ornament(mesh, ++index); });
+    AddPromenade(baking, theme, index);
 
     // The street runs outwards from both sides of the terminal.
-    constexpr float kSeen = 7.2f;
+    constexpr float kSeen = kHalfWidth - 0.8f;
     for (const float way : {-1.f, 1.f})
         for (float x = terminal.x + way * (terminalWidth + kPitch + 0.2f) / 2; std::abs(x) < kSeen; x += way * kPitch)
-            Stand(mesh, {x, kStreetZ}, [&] { theme.street(mesh, index++); });
+            Stand(baking, {x, kStreetZ}, [&](MeshBuilder& mesh) { theme.street(mesh, index++); });
     index = 0;
     for (float x = -kSeen + 0.3f; x < kSeen; x += kPitch)
-        Stand(mesh, {x, kSkylineZ}, [&] { theme.skyline(mesh, index++); });
-    return mesh.Build();
+        Stand(baking, {x, kSkylineZ}, [&](MeshBuilder& mesh) { theme.skyline(mesh, index++); });
+    return baking.Build();
 }
 
 }  // namespace
 
+Vec3 StationTop() {
+    using namespace PathPassenger;
+    const Vec2 door =
+        std::max(OnBoard(Door(List1Door)), OnBoard(Door(List2DoorRight)), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    // The roof's top is narrower than its foot, and the whole of it leans back.
+    const float height = kTerminalHeight + kTerminalRoofRise;
+    const float back = kTerminalDepth / 2 + kTerminalRoofTaper * (kTerminalDepth + kTerminalRoofOverhang) / 2;
+    return {door.x, kGroundY + height, door.y + kTerminalSetBack + back + kLean * height};
+}
+
 Node& BuildStation(Node& board, int theme, StationLayout layout) {
-    static std::map<std::pair<int, StationLayout>, MeshRef> baked;
-    MeshRef& mesh = baked[{theme, layout}];
-    if (!mesh) mesh = BakeStation(kThemes[theme % kStationThemes], layout);
+    static std::map<std::pair<int, StationLayout>, BandedMesh::Meshes> baked;
+    BandedMesh::Meshes& meshes = baked[{theme, layout}];
+    if (!meshes.front()) meshes = BakeStation(kThemes[theme % kStationThemes], layout);
 
     Node& station = board.AddChild("Station");
     station.SetLocalEuler(-Board::kFrameEuler);
-    station.Add<MeshRenderer>(mesh);
+    BandedMesh::Show(BandedMesh::AddRenderers(station), meshes);
     return station;
 }
 

@@ -12,7 +12,8 @@ public:
     Manager_SizeField(const BoardAnchors& anchors, lanehop::Camera& board, lanehop::Camera& highlight);
 
     /// Measures the board, moves the walls around it, and sizes and slides both cameras so that it fills the bottom
-    /// of the view. Takes a frame.
+    /// of the view and the station shows whole above it, clear of the interface at the top and the bottom of the
+    /// screen. Takes a frame.
     Routine LoadSizeMap();
     /// The x of the side walls, the z of the bottom wall, and the size of the board camera alone.
     void SetSize(float leftPosition, float rightPosition, float bottomPosition, float cameraOrthographicSize);

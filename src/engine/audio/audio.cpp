@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <cstdarg>
 #include <cstdlib>
 #include <map>
 
@@ -8,6 +9,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <SDL_audio.h>
+#include <alsa/error.h>
 
 #include "engine/audio/voice.h"
 #include "engine/base/immortal.h"
@@ -66,6 +68,11 @@ ALuint Upload(Sound& sound) {
 
 void HoldWhilePaused(bool paused) { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(Get().device); }
 
+/// OpenAL Soft tries ALSA first, and ALSA itself writes a dozen lines to standard error on a machine with no sound
+/// card. Whether a device opened is all that matters, and OpenAL says that.
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
 }  // namespace
 
 float AudioClip::Length() const { return name_.empty() ? 0 : Load(name_).length; }
@@ -75,6 +82,7 @@ bool Audio::Open() {
     if (state.device) return true;
     // Having no device is no news to the player.
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    snd_lib_error_set_handler(IgnoreAlsa);
     state.device = alcOpenDevice(nullptr);
     if (state.device) state.context = alcCreateContext(state.device, nullptr);
     if (!state.context || !alcMakeContextCurrent(state.context)) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
@@ -66,6 +67,14 @@ bool Write(const fs::path& file, std::string_view bytes) {
     Log::Error("Cannot write {}: {}", file.string(), error.message());
     fs::remove(draft, error);
     return false;
+}
+
+bool Flush(const fs::path& fileOrFolder) {
+    const int descriptor = open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = fsync(descriptor) == 0;
+    close(descriptor);
+    return flushed;
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {

@@ -18,6 +18,9 @@ std::string ReadAsset(const std::filesystem::path& name);
 /// A failure is logged with its reason and gives false.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Makes what has been written to the file, or the renames in the folder, last through a power cut. False on failure.
+bool Flush(const std::filesystem::path& fileOrFolder);
+
 /// Renames a damaged file to the first free "NAME.damaged-N" and gives that path; nothing if it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 /// The same, but copies the file and leaves it where it is.

@@ -1,8 +1,7 @@
 #include "engine/io/prefs.h"
 
-#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -11,111 +10,28 @@
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/paths.h"
+#include "engine/io/store_file.h"
+#include "engine/io/store_salvage.h"
 #include "engine/io/wal_check.h"
 
 namespace lanehop::Prefs {
 namespace {
 
-using Value = std::variant<std::int64_t, double, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
-using KeySet = std::set<std::string, std::less<>>;
-
-struct StoreError : std::runtime_error {
-    explicit StoreError(int status)
-        : runtime_error(sqlite3_errstr(status)), damaged(status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {}
-    bool damaged;
-};
-
-int Check(int status) {
-    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) throw StoreError(status);
-    return status;
-}
-
-/// The file on disk. Every failure is a StoreError.
-class Database {
-public:
-    /// `readOnly` opens an address such as "file:/a/prefs.db?mode=ro" for reading alone.
-    explicit Database(const std::string& file, bool readOnly = false) {
-        sqlite3* connection = nullptr;
-        const int flags =
-            readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
-        connection_.reset(connection);
-        Check(status);
-    }
-
-    Values Load(bool readOnly = false) {
-        if (!readOnly) Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        Values values;
-        const Statement rows = Prepare("SELECT key, value FROM prefs");
-        while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
-        return values;
-    }
-
-    void PrepareForWriting() {
-        if (sqlite3_db_readonly(connection_.get(), "main")) throw StoreError(SQLITE_READONLY);
-        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    }
-
-    /// All or nothing. A changed key that has no value was deleted.
-    void Save(const KeySet& changed, const Values& values) {
-        try {
-            Run("BEGIN IMMEDIATE");
-            for (const std::string& key : changed) {
-                const auto entry = values.find(key);
-                const bool kept = entry != values.end();
-                const Statement write =
-                    Prepare(kept ? "REPLACE INTO prefs VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
-                Bind(write.get(), 1, key);
-                if (kept) std::visit([&](const auto& value) { Bind(write.get(), 2, value); }, entry->second);
-                Check(sqlite3_step(write.get()));
-            }
-            Run("COMMIT");
-        } catch (const StoreError&) {
-            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
-
-private:
-    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-    void Run(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
-
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
-        return {statement, sqlite3_finalize};
-    }
-
-    static void Bind(sqlite3_stmt* to, int at, std::int64_t value) { Check(sqlite3_bind_int64(to, at, value)); }
-    static void Bind(sqlite3_stmt* to, int at, double value) { Check(sqlite3_bind_double(to, at, value)); }
-    static void Bind(sqlite3_stmt* to, int at, const std::string& text) {
-        Check(sqlite3_bind_text64(to, at, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
-    }
-
-    static std::string TextAt(sqlite3_stmt* row, int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
-    }
-    static Value ValueAt(sqlite3_stmt* row, int column) {
-        switch (sqlite3_column_type(row, column)) {
-            case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
-            case SQLITE_FLOAT: return sqlite3_column_double(row, column);
-            default: return TextAt(row, column);
-        }
-    }
-
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
-};
+using Value = StoreValue;
+using Values = StoreValues;
+using KeySet = StoreKeys;
 
 struct Store {
     Values values;
     KeySet changed;
-    std::unique_ptr<Database> database;
+    std::unique_ptr<StoreFile> database;
     bool failing = false;
+    bool backUpAtNextCommit = false;
+    bool keptAsFound = false;  // a copy was kept for a damaged value
     std::string notice;
+    std::optional<Values> backedUp;  // the copy's values, read when first asked for
 };
 
 Store& TheStore() { return Immortal<Store>(); }
@@ -143,21 +59,83 @@ void Set(std::string_view key, Value value) {
 
 namespace fs = std::filesystem;
 
-/// SQLite keeps these beside the store, and they belong with it.
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
+constexpr std::string_view kRestored =
+    "Your saved game was damaged and has been restored as far as it could still be read. The damaged file is kept.";
+constexpr std::string_view kBegunAfresh =
+    "Your saved game could not be read, so a new game has begun. The old one is kept.";
 
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }
-
-/// Moves the damaged store aside under a free name, with its log, so that the fresh one starts on nothing old.
-std::optional<fs::path> SetAsideStore() {
-    const auto kept = Files::SetAside(File());
-    if (!kept) return kept;
-    for (const char* suffix : kCompanions) {
-        std::error_code error;
-        if (fs::exists(WithSuffix(File(), suffix), error))
-            fs::rename(WithSuffix(File(), suffix), WithSuffix(*kept, suffix), error);
+/// The store's whole copy, as the last quit or won level left it; empty where there is none or it cannot be read.
+Values ReadBackup() {
+    std::error_code error;
+    if (!fs::exists(BackupFile(), error)) return {};
+    try {
+        return StoreFile(BackupFile(), StoreFile::Access::ReadAsIs).Load();
+    } catch (const StoreError& failure) {
+        Log::Error("The copy of the saves {} cannot be read ({}).", BackupFile().string(), failure.what());
+        return {};
     }
-    return kept;
+}
+
+/// Refreshes the whole copy from what has been committed. A failure is logged, and the copy before stays.
+void BackUp() {
+    Store& store = TheStore();
+    store.backUpAtNextCommit = false;
+    if (!store.database) return;
+    try {
+        store.database->BackUpTo(BackupFile());
+    } catch (const StoreError& error) {
+        Log::Error("Cannot refresh the copy of the saves {} ({}). The copy before is intact.", BackupFile().string(),
+                   error.what());
+    }
+    store.backedUp.reset();
+}
+
+/// Copies the damaged store aside under a free name, with its log, and leaves it in place until what can be saved of
+/// it is written over it: whenever the game stops, the store is the damaged one or the restored one.
+std::optional<fs::path> KeepDamagedStore() {
+    const auto kept = Files::KeepCopy(File());
+    const fs::path log = WithSuffix(File(), "-wal");
+    std::error_code error;
+    if (kept && fs::exists(log, error)) fs::copy_file(log, WithSuffix(*kept, "-wal"), error);
+    return kept && !error ? kept : std::nullopt;
+}
+
+bool LooksLikeJson(const Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && !text->empty() && (text->front() == '{' || text->front() == '[');
+}
+
+/// Whether a value read from a damaged file may stand for the copy's. A row's bytes can be damaged where SQLite
+/// cannot see it, but a record's JSON rarely survives that: where either value is JSON, the found one must parse.
+bool Whole(const Value& found, const Value& backedUp) {
+    if (!LooksLikeJson(found) && !LooksLikeJson(backedUp)) return true;
+    try {
+        Json::Parse(std::get<std::string>(found));
+        return true;
+    } catch (const std::exception&) {  // not JSON, or not text at all
+        return false;
+    }
+}
+
+/// What a damaged store is restored from: its whole copy, with every value read from the damaged file that is newer,
+/// one that the copy lacks, or one that differs from the copy's and is whole.
+struct Restoration {
+    Values values;
+    std::size_t copied = 0, carried = 0;  // values from each
+};
+
+Restoration Restore(const fs::path& damaged) {
+    Restoration restored{.values = ReadBackup()};
+    restored.copied = restored.values.size();
+    KeySet known;
+    for (const auto& [key, value] : restored.values) known.insert(key);
+    for (auto& [key, found] : ReadWhatSurvives(damaged, known)) {
+        const auto copy = restored.values.find(key);
+        if (copy != restored.values.end() && (copy->second == found || !Whole(found, copy->second))) continue;
+        restored.values[key] = std::move(found);
+        ++restored.carried;
+    }
+    return restored;
 }
 
 /// SQLite would read a damaged log up to the damage and then overwrite it: the store and its log are copied aside
@@ -175,24 +153,54 @@ void KeepDamagedLog() {
     TheStore().notice = "Your latest progress could not be read. The game goes on from your last whole save.";
 }
 
-/// A store that can be read but not written still gives its values.
+/// A store that can be read but not written still gives its values. A new store is written whole under another name
+/// and renamed into place, so that an empty file is always a damaged one; where only the copy is left of the saves,
+/// the new store starts from it.
 void Load() {
     KeepDamagedLog();
-    auto database = std::make_unique<Database>(File().string());
+    std::error_code error;
+    if (!fs::exists(File(), error)) {
+        const Values backedUp = ReadBackup();
+        WriteStoreFile(File(), backedUp);
+        if (!backedUp.empty()) {
+            Log::Alert("The saved game is missing. It is restored from its copy {}.", BackupFile().string());
+            TheStore().notice = "Your saved game was missing and has been restored from its last whole copy.";
+        }
+    } else if (fs::file_size(File(), error) == 0 && !error) {
+        throw StoreError(SQLITE_NOTADB);
+    }
+    auto database = std::make_unique<StoreFile>(File());
     TheStore().values = database->Load();
     database->PrepareForWriting();
     TheStore().database = std::move(database);
 }
 
+/// Writes what can be saved of a damaged store in its place, from its copy and from the damaged file, once the file
+/// is kept aside. Throws where it cannot be kept, so that nothing is lost that is not kept.
+void ReplaceDamaged(const StoreError& damage) {
+    const auto kept = KeepDamagedStore();
+    if (!kept) throw damage;
+    const Restoration restored = Restore(*kept);
+    WriteStoreFile(File(), restored.values);
+    Load();
+    if (restored.values.empty()) {
+        Log::Alert("The saved game is damaged ({}). It is kept as {}; starting afresh.", damage.what(), kept->string());
+        TheStore().notice = kBegunAfresh;
+    } else {
+        Log::Alert(
+            "The saved game is damaged ({}). It is kept as {}; its copy gives {} values, and {} newer ones are "
+            "taken from the damaged file.",
+            damage.what(), kept->string(), restored.copied, restored.carried);
+        TheStore().notice = kRestored;
+    }
+}
+
 /// For a folder that cannot be written: the saves as they are, touching nothing. A store in WAL mode needs its index
 /// file for that, and where there is none it is read without its log.
 void LoadForReading() {
-    std::string address = "file:";
-    for (const char c : File().string())
-        address += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
-    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    for (const auto access : {StoreFile::Access::Read, StoreFile::Access::ReadAsIs}) {
         try {
-            TheStore().values = Database(address + mode, true).Load(true);
+            TheStore().values = StoreFile(File(), access).Load();
             return;
         } catch (const StoreError&) {
         }
@@ -231,6 +239,7 @@ const std::string& Notice() { return TheStore().notice; }
 std::string TakeNotice() { return std::exchange(TheStore().notice, {}); }
 
 std::filesystem::path File() { return Paths::Data() / "prefs.db"; }
+std::filesystem::path BackupFile() { return Paths::Data() / "prefs.db.backup"; }
 
 bool Open() {
     Close();
@@ -239,12 +248,8 @@ bool Open() {
         try {
             Load();
         } catch (const StoreError& error) {
-            const auto kept = error.damaged ? SetAsideStore() : std::nullopt;
-            if (!kept) throw;
-            Log::Alert("The saved game is damaged ({}). It is kept as {}; starting afresh.", error.what(),
-                       kept->string());
-            Load();
-            TheStore().notice = "Your saved game could not be read, so a new game has begun. The old one is kept.";
+            if (!error.damaged) throw;
+            ReplaceDamaged(error);
         }
         return true;
     } catch (const std::runtime_error& error) {
@@ -259,16 +264,21 @@ bool Open() {
 
 void Close() {
     Commit();
+    BackUp();
     TheStore() = {};
 }
 
 bool Commit() {
     Store& store = TheStore();
-    if (store.changed.empty()) return true;
+    if (store.changed.empty()) {
+        if (store.backUpAtNextCommit && !store.failing) BackUp();
+        return !store.failing;
+    }
     try {
         if (store.database) store.database->Save(store.changed, store.values);
         store.changed.clear();
         if (std::exchange(store.failing, false) && store.notice == kCannotSaveNow) store.notice.clear();
+        if (store.backUpAtNextCommit) BackUp();
     } catch (const StoreError& error) {
         if (!std::exchange(store.failing, true)) {
             Log::Alert("Cannot save progress to {} ({}). The last save is intact.", File().string(), error.what());
@@ -276,6 +286,26 @@ bool Commit() {
         }
     }
     return !store.failing;
+}
+
+void BackUpAtNextCommit() { TheStore().backUpAtNextCommit = true; }
+
+std::optional<std::string> BackedUpString(std::string_view key) {
+    Store& store = TheStore();
+    if (!store.backedUp) store.backedUp = ReadBackup();
+    const auto entry = store.backedUp->find(key);
+    const std::string* text = entry == store.backedUp->end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+void ReportDamage(std::string notice) {
+    Store& store = TheStore();
+    // What is changed in this frame is not yet written, so the copy still holds the damaged value.
+    if (store.database && !std::exchange(store.keptAsFound, true)) {
+        if (const auto kept = KeepDamagedStore())
+            Log::Alert("A saved value is damaged. The saves are kept as {}.", kept->string());
+    }
+    if (store.notice.empty() || store.notice == kCannotSaveNow) store.notice = std::move(notice);
 }
 
 }  // namespace lanehop::Prefs

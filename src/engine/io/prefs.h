@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,19 +29,33 @@ void DeleteAll();
 std::vector<std::string> Keys();
 
 /// Closes the store and loads the one in the data folder; until then, values live in memory only. A damaged file is
-/// set aside and a fresh one begun. False, with the reason logged, when nothing can be saved there: play can go on.
+/// kept aside, and the store begins again from its whole copy (BackupFile) and from whatever can still be read of the
+/// damaged file that is newer; from nothing only where neither holds anything. False, with the reason logged, when
+/// nothing can be saved there: play can go on.
 bool Open();
 /// What the player should be told about the saves, once: a damaged store set aside or a folder that cannot be written
 /// at the last Open, or saves failing since. Empty when all is well, and after it has been taken.
 const std::string& Notice();
 std::string TakeNotice();
+/// For damage found in a value, such as a record whose text no longer reads: the file is kept aside as it was found,
+/// once for each Open, and the player is told of it as of a damaged store, unless other trouble with the saves is to
+/// be told already.
+void ReportDamage(std::string notice);
+
 /// The file that Open uses.
 std::filesystem::path File();
-/// Commits, and goes back to an empty store in memory.
+/// Its whole copy beside it, for Open to fall back on. Close refreshes it, and so does the commit after a won level.
+/// Each refresh is checked and renamed into place: a kill while it is written leaves the copy before whole.
+std::filesystem::path BackupFile();
+/// Commits, refreshes the whole copy, and goes back to an empty store in memory.
 void Close();
 
 /// Writes what has changed. The frame loop calls it; game code need not. After a failure, which is logged, the
 /// changes stay pending and the next call tries again.
 bool Commit();
+/// Has the next Commit also refresh the whole copy, once what has changed is written: as after a won level.
+void BackUpAtNextCommit();
+/// The key's text in the whole copy, for a record that no longer reads; nothing where the copy holds no text there.
+std::optional<std::string> BackedUpString(std::string_view key);
 
 }  // namespace lanehop::Prefs

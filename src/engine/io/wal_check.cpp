@@ -1,5 +1,6 @@
 #include "engine/io/wal_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -40,42 +41,79 @@ struct Checksum {
     }
 };
 
-/// How many frames of the round with these salts the index counts as written, where the index is whole and of
-/// that round. Its words are in the machine's own byte order.
-std::optional<std::uint32_t> FramesInIndex(std::string_view index, std::string_view salts) {
+/// The index's header, where the index is whole. Its words are in the machine's own byte order.
+std::optional<std::string_view> IndexHeader(std::string_view index) {
     if (index.size() < 2 * kIndexHeaderBytes) return std::nullopt;
     const std::string_view header = index.substr(0, kIndexHeaderBytes);
     if (header != index.substr(kIndexHeaderBytes, kIndexHeaderBytes) || header[12] != 1) return std::nullopt;
-    if (header.substr(32, 8) != salts) return std::nullopt;
+    return header;
+}
+
+std::uint32_t FramesOf(std::string_view indexHeader) {
     std::uint32_t frames = 0;
-    std::memcpy(&frames, header.data() + 16, sizeof frames);
+    std::memcpy(&frames, indexHeader.data() + 16, sizeof frames);
     return frames;
+}
+
+/// How many frames of the round with these salts the index counts as written, where the index is whole and of
+/// that round.
+std::optional<std::uint32_t> FramesInIndex(std::string_view index, std::string_view salts) {
+    const auto header = IndexHeader(index);
+    if (!header || header->substr(32, 8) != salts) return std::nullopt;
+    return FramesOf(*header);
+}
+
+bool IsPageSize(std::uint32_t bytes) { return bytes >= 512 && bytes <= 65536 && !(bytes & (bytes - 1)); }
+
+/// Whether the frame at `at` checks: it carries these salts and the running sum from `running` over itself.
+bool FrameChecks(std::string_view log, std::size_t at, std::uint32_t pageBytes, Checksum running,
+                 std::string_view salts) {
+    if (log.substr(at + 8, 8) != salts) return false;
+    running.Add(log.substr(at, 8));
+    running.Add(log.substr(at + kFrameHeaderBytes, pageBytes));
+    return running.Matches(log, at + 16);
+}
+
+/// For a log whose header is bad, so that SQLite reads none of it: whether saves were lost with it. A whole index
+/// says whether it counted frames as written. Without one, a file that begins as a log was one, cut or damaged; and
+/// a frame that checks against the one before it, in either byte order and at any page size, shows a log whose
+/// header alone is gone. Any other file was never a log of this store, and nothing was lost with it.
+bool LostWithItsHeader(std::string_view log, std::string_view index) {
+    if (const auto header = IndexHeader(index)) return FramesOf(*header) > 0;
+    if (log.size() >= 4 && (BigEndian(log, 0) & ~1u) == kMagic) return true;
+    for (const bool bigEndian : {false, true}) {
+        for (std::uint32_t pageBytes = 512; pageBytes <= 65536; pageBytes *= 2) {
+            const std::size_t frameBytes = kFrameHeaderBytes + pageBytes;
+            // The first frame goes on from the sum and salts in the header, and each later one from the frame before.
+            for (std::size_t at = kHeaderBytes, before = 0; at + frameBytes <= log.size();
+                 before = at, at += frameBytes) {
+                const std::size_t from = before == 0 ? 24 : before + 16, salts = before == 0 ? 16 : before + 8;
+                const Checksum running{BigEndian(log, from), BigEndian(log, from + 4), bigEndian};
+                if (FrameChecks(log, at, pageBytes, running, log.substr(salts, 8))) return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
 bool IsWalDamaged(std::string_view log, std::string_view index) {
     if (log.empty()) return false;
-    if (log.size() < kHeaderBytes || (BigEndian(log, 0) & ~1u) != kMagic) return true;
-    Checksum sum{.bigEndian = (BigEndian(log, 0) & 1) != 0};
-    sum.Add(log.substr(0, 24));
-    if (!sum.Matches(log, 24)) return true;
+    const std::uint32_t pageBytes = log.size() < kHeaderBytes ? 0 : BigEndian(log, 8);
+    Checksum sum{.bigEndian = log.size() >= 4 && (BigEndian(log, 0) & 1) != 0};
+    sum.Add(log.substr(0, std::min<std::size_t>(log.size(), 24)));
+    if (log.size() < kHeaderBytes || (BigEndian(log, 0) & ~1u) != kMagic || !sum.Matches(log, 24) ||
+        !IsPageSize(pageBytes))
+        return LostWithItsHeader(log, index);
 
-    const std::uint32_t pageBytes = BigEndian(log, 8);
-    if (pageBytes < 512 || pageBytes > 65536 || (pageBytes & (pageBytes - 1))) return true;
     const std::size_t frameBytes = kFrameHeaderBytes + pageBytes;
     const std::string_view salts = log.substr(16, 8);
-    const auto frameChecks = [&](std::size_t at, Checksum running) {
-        if (log.substr(at + 8, 8) != salts) return false;
-        running.Add(log.substr(at, 8));
-        running.Add(log.substr(at + kFrameHeaderBytes, pageBytes));
-        return running.Matches(log, at + 16);
-    };
 
     // The frames SQLite will read: those of this round that check, one after the other.
     std::size_t at = kHeaderBytes;
     std::uint32_t goodFrames = 0;
-    for (; at + frameBytes <= log.size() && frameChecks(at, sum); at += frameBytes, ++goodFrames)
+    for (; at + frameBytes <= log.size() && FrameChecks(log, at, pageBytes, sum, salts); at += frameBytes, ++goodFrames)
         sum = sum.From(log, at + 16);
 
     if (const auto written = FramesInIndex(index, salts)) return *written > goodFrames;
@@ -83,7 +121,7 @@ bool IsWalDamaged(std::string_view log, std::string_view index) {
     // that saves were lost. Each frame header holds the running sum, so a frame can be checked on its own.
     for (at += frameBytes; at + frameBytes <= log.size(); at += frameBytes) {
         const bool endsASave = BigEndian(log, at + 4) != 0;
-        if (endsASave && frameChecks(at, sum.From(log, at - frameBytes + 16))) return true;
+        if (endsASave && FrameChecks(log, at, pageBytes, sum.From(log, at - frameBytes + 16), salts)) return true;
     }
     return false;
 }

@@ -6,7 +6,9 @@
 
 namespace lanehop {
 
-/// The bytes of a log file and of its index file (empty where there is none). A bad header is damage. A frame that
+/// The bytes of a log file and of its index file (empty where there is none). A bad header is damage only where
+/// saves were lost with it: where the index counts frames as written, or, without a usable index, where the file
+/// begins as a log or holds frames that check; a file that was never a log of the store loses nothing. A frame that
 /// fails its checksum is damage only where saves lie beyond it: frames the index counts as written, or, without a
 /// usable index, a later whole frame that ends a save. Anything else is a write cut off by a kill, which loses
 /// nothing that was saved: a frame cut short at the end, a frame whose page was never written over an older one, or

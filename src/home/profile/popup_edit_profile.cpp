@@ -51,7 +51,9 @@ void PopupEditProfile::Build(ui::Node& root) {
 }
 
 void PopupEditProfile::BuildNameLine(Node& panel) {
-    ui::Node& line = ui::AddNode(panel, "NameLine").Size(kit::kInnerWidth, 180);
+    // Under the name, what a player quotes when asking for help.
+    constexpr float kHelpFont = 40, kHelpHeight = 56;
+    ui::Node& line = ui::AddNode(panel, "NameLine").Size(kit::kInnerWidth, 130 + kHelpHeight + 4);
     imageAvatar_ = &Avatars::Framed(ui::AddNode(line, "Preview").Size(180).Dock(ui::Left), 180);
     ui::Image& field = kit::Well(line, 130).Size(560, 130).Dock(ui::TopRight);
     textName_ = &kit::Caption(field, "", 56).Literal().Align(ui::Left);
@@ -60,7 +62,11 @@ void PopupEditProfile::BuildNameLine(Node& panel) {
              .Size(112)
              .Anchor(ui::Right)
              .At(-68, 0);
-    kit::Caption(line, "", 32).Size(540, 44).Dock(ui::BottomRight).Align(ui::Left).GetNode().Add<UIIdAndVersion>();
+    ui::Node& help = ui::AddNode(line, "Help").Size(540, kHelpHeight).Dock(ui::BottomRight).At(-10, 0);
+    auto& id = kit::Caption(help, "", kHelpFont).Literal().Size(380, kHelpHeight).Dock(ui::Left).Align(ui::Left);
+    auto& version = kit::Caption(help, "", kHelpFont).Size(160, kHelpHeight).Dock(ui::Right).Align(ui::Right);
+    version.Tint(kit::kInk.WithAlpha(0.7f));
+    help.Add<UIIdAndVersion>(id, version);
 }
 
 void PopupEditProfile::OnEnabled() { Messenger::Subscribe<PopupChangeName>(Bind(&PopupEditProfile::UpdateName)); }

@@ -13,15 +13,18 @@ namespace lanehop {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+/// Where the paid offer's buttons put its panel too: clear of the row of lots at every shape.
+constexpr float kPanelY = 60;
+constexpr float kPictureHeight = 420;
 
 Handle<Behavior_ParkingLot> NextLockedLot() {
     const auto& locked = GameManager::Get<Manager_Level>()->AdsParkingLots;
     return locked.empty() ? nullptr : locked.front();
 }
 
-kit::PanelView& AddLotPanel(ui::Node& root, Action onClose, float pictureHeight) {
+kit::PanelView& AddLotPanel(ui::Node& root, Action onClose) {
     auto& panel = kit::Panel(root, "Extra Lot", {.onClose = std::move(onClose)});
-    kit::Showcase(panel, Icon::Slot, pictureHeight);
+    kit::Showcase(panel, Icon::Slot, kPictureHeight);
     kit::Body(panel, "Open one more parking lot for this level.");
     return panel;
 }
@@ -29,7 +32,7 @@ kit::PanelView& AddLotPanel(ui::Node& root, Action onClose, float pictureHeight)
 }  // namespace
 
 void PopupAddSlot::Build(ui::Node& root) {
-    AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack), 420));
+    AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack)));
     SetPrice(ABTestingData::GetABTestingData(ABDataType::slot));
     buttonAds->Shown(GameContext::IsAppsFlyerAdsCampaignID());
 }
@@ -51,9 +54,8 @@ void PopupAddSlot::BuyByAds() {
 
 void PopupSlot::Build(ui::Node& root) {
     canvasGroup_ = &GetNode().Add<ui::Group>();
-    ui::AddWidget<ui::PointerArea>(root, "Around").Stretch();
-    auto& panel = AddLotPanel(root, Bind(&PopupSlot::OnClickBack), 280).At(0, -250);
-    slotButton_ = &kit::Button(panel, "UseSlot", kit::Green, Bind(&PopupSlot::UseBooster));
+    auto& panel = AddLotPanel(root, Bind(&PopupSlot::OnClickBack)).At(0, kPanelY);
+    slotButton_ = &kit::Button(panel, "UseSlot", kit::Green, Bind(&PopupSlot::UseBooster)).Pulsing();
 }
 
 Routine PopupSlot::OnShowPopup() {

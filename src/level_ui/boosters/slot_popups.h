@@ -15,8 +15,8 @@ private:
     void Build(ui::Node& root) override;
 };
 
-/// Offers the slot booster, while the player has one. It leaves the board in view.
-class PopupSlot : public BasePopup<PopupSlot>, public IPopupNotBlackFade {
+/// Offers the slot booster, while the player has one. It looks as the paid offer does, over the same dimming.
+class PopupSlot : public BasePopup<PopupSlot> {
 public:
     void UseBooster();
 

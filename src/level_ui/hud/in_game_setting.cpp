@@ -11,7 +11,6 @@
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kCorner{-96, -90};
 constexpr float kButtonPitch = 160, kClosedScale = 0.85f, kTurnSeconds = 0.2f;
 constexpr int kLastLevelWithoutExit = 5;
 constexpr char kOffMark[] = "Off";
@@ -32,7 +31,7 @@ void InGameSetting::OnCreated() {
     ui::Node& column = ui::AddNode(GetNode(), "Column").Anchor(ui::TopRight).At(kCorner);
     const auto add = [&](std::string name, Icon icon, kit::Tone tone, Action onClick) -> kit::PushButton& {
         return *buttons_.emplace_back(
-            &kit::SquareButton(column, std::move(name), icon, tone, std::move(onClick)).Size(140).Shown(false));
+            &kit::SquareButton(column, std::move(name), icon, tone, std::move(onClick)).Size(kButtonSize).Shown(false));
     };
     add("Sound", Icon::Sound, kit::Green, Bind(&InGameSetting::OnClickSound));
     add("Music", Icon::Music, kit::Green, Bind(&InGameSetting::OnClickMusic));
@@ -43,7 +42,7 @@ void InGameSetting::OnCreated() {
         add("Exit", Icon::Exit, kit::Red, Bind(&InGameSetting::OnClickExit));
 
     b_Setting = &kit::SquareButton(column, "Settings", Icon::Settings, kit::Blue, Bind(&InGameSetting::OnClickSetting));
-    b_Setting->Size(140).Scaled(kClosedScale);
+    b_Setting->Size(kButtonSize).Scaled(kClosedScale);
     ShowSwitches();
 }
 

@@ -10,6 +10,10 @@ namespace lanehop {
 
 class InGameSetting : public ui::Widget<InGameSetting> {
 public:
+    /// The gear's place, from the top right corner, and the size of its button and those below it.
+    static constexpr Vec2 kCorner{-96, -90};
+    static constexpr float kButtonSize = 140;
+
     ui::Node& Button() const { return b_Setting->GetNode(); }
 
     /// Opens the column, or closes it.

@@ -4,6 +4,7 @@
 #include "common_ui/difficulty_look.h"
 #include "common_ui/feature_hooks.h"
 #include "common_ui/notices/popup_notify.h"
+#include "common_ui/widgets/rect_size_limiter.h"
 #include "core/board/manager_level.h"
 #include "core/feedback/combo_panel.h"
 #include "core/game/game_manager.h"
@@ -25,6 +26,12 @@ namespace lanehop {
 namespace {
 
 constexpr int kWidestNarrowScreen = 1400;  // pixels
+/// On a wide screen the title makes way, and the compliments stand beside the middle of the top.
+constexpr Vec2 kWideComplimentPlace{480, 0};
+constexpr float kGearGap = 24;
+/// On a wide screen the bottom bar keeps its controls within reach of each other.
+constexpr Vec2 kWideBottomBarMaxSize{1300, 0};
+constexpr float kBottomBarHeight = 220, kBottomBarLift = 44, kBannerGap = 24;
 /// Up to here a player has too little to lose to be told of a sync.
 constexpr int kLastSilentSyncLevel = 5;
 constexpr float kSignScale = 0.0057f;
@@ -39,11 +46,15 @@ void InGameUI::OnCreated() {
         ui::AddImage(root, kit::Toned("button", look.tone)).Named("Title").Size(360, 112).Dock(ui::Top).At(0, -30);
     tLevel_ = &kit::Label(title, "", 58, kit::EdgeOf(look.tone)).Stretch({34, 0, 34, 14});
     if (look.tone != kit::Green) kit::Picture(title, look.icon, 104).Anchor(ui::Left).At(-6, 8).Turned(10);
-    title.Shown(Screen::Width() <= kWidestNarrowScreen);
+    const bool wide = Screen::Width() > kWidestNarrowScreen;
+    title.Shown(!wide);
 
-    boosterBar_ = &ui::AddRow(root, 46).Named("Boosters").Dock(ui::Bottom).At(0, 44).GetNode();
-    ui::AddNode(root, "AdsBanner").Stretch().Add<UIAdsBanner>();
-    AdsManager::Instance().OnBannerRectChanged.Add(Bind([this] { boosterBar_->At(0, UIAdsBanner::kHeight + 24); }));
+    BuildBottomBar(root, wide);
+    adsBanner_ = &ui::AddNode(root, "AdsBanner").Stretch();
+    adsBanner_->Add<UIAdsBanner>();
+    AdsManager::Instance().OnBannerRectChanged.Add(Bind([this] {
+        if (adsBanner_->IsActive()) bottomBar_->At(0, UIAdsBanner::kHeight + kBannerGap);
+    }));
     BuildTopBar(root);
     ButtonSetting = &ui::AddWidget<InGameSetting>(root, "InGameSetting").Stretch().Button();
     const std::vector<Handle<Node>> objHide{title.GetNode(), *boosterBar_, *ButtonSetting};
@@ -51,10 +62,18 @@ void InGameUI::OnCreated() {
 
     SoundManager::Instance().PlayMusicBG(GameContext::LevelCurrent());
     Messenger::Subscribe<GoldReward>(Bind(&InGameUI::UpdateGold));
+    Messenger::Subscribe<AdsRemoved>(Bind(&InGameUI::UpdateRemoveAds));
     Messenger::Subscribe<PlayerDataReplaced>(Bind(&InGameUI::OnUpdateAllData));
     const bool bannerDue = GameContext::LevelCurrent() >= GameContext::GetDataAB(KeyDataConfig::levelShowBanner);
     if (GameContext::IsAppsFlyerAdsCampaignID() || (bannerDue && !AdsManager::IsRemoveAds()))
         AdsManager::Instance().ShowBannerAds();
+}
+
+void InGameUI::BuildBottomBar(Node& root, bool wide) {
+    bottomBar_ =
+        &ui::AddNode(root, "BottomBar").Dock(ui::Bottom).At(0, kBottomBarLift).Size(0, kBottomBarHeight).StretchX();
+    bottomBar_->Add<RectSizeLimiter>(wide ? kWideBottomBarMaxSize : Vec2(0));
+    boosterBar_ = &ui::AddRow(*bottomBar_, 46).Named("Boosters").Dock(ui::Bottom).GetNode();
 }
 
 void InGameUI::BuildTopBar(Node& root) {
@@ -70,8 +89,12 @@ void InGameUI::OnStart() {
     tLevel_->SetText(fmt::format("Level {}", GameContext::LevelCurrent()));
     UpdateGold();
     CanvasTarget();
-    if (auto* combo = GetNode().Parent()->GetInChildren<ComboPanel>(); combo && Screen::Width() > kWidestNarrowScreen)
-        combo->At(0, -30);
+    if (auto* combo = GetNode().Parent()->GetInChildren<ComboPanel>(); combo && Screen::Width() > kWidestNarrowScreen) {
+        // A screen that is only just wide, such as a tablet's, has too little room for that beside the gear.
+        constexpr float kGearReach = -InGameSetting::kCorner.x + InGameSetting::kButtonSize / 2 + kGearGap;
+        const float room = ui::CanvasSize().x / 2 - kGearReach - combo->GetNode().Width() / 2;
+        combo->At(std::min(kWideComplimentPlace.x, room), kWideComplimentPlace.y);
+    }
 
     GameManager::Get<Manager_BusMove>()->CallbackGetCarFull.Add([](Behavior_Bus& bus) {
         FeatureHooks::Instance().onVehicleFull(bus.Data.weight, ui::BoardToCanvas(bus.GetNode().Position()));
@@ -91,8 +114,9 @@ void InGameUI::SetAmountLeft(int left) {
     if (TextLeft) TextLeft->SetText(std::to_string(left));
 }
 
+// From where it stands, so that a popup that replaces another one that showed it too does not make it blink.
 void InGameUI::ShowBarTop(float alpha, float delay) {
-    Tween::CompleteAll(uiBarTop_);
+    Tween::KillAll(uiBarTop_);
     Tween::Fade(uiBarTop_, alpha, 0.1f).Delay(delay);
     uiBarTop_->SetBlocksTaps(alpha > 0);
 }
@@ -109,12 +133,20 @@ void InGameUI::DoCollectReward(const UIReward& reward, Node& parent) {
     RewardExtensions::ApplyBenefit(*reward.RewardData);
     auto& item = Pool::Named(Pool::kIcon).Spawn<UIReward>(UIReward::Template(), parent).Set(reward.RewardData);
     RewardExtensions::SetPositionFloat(item, reward, {0, 50, 0});
+    lsItemFloat_.emplace_back(item);
     StartRoutine(Float(item));
 }
 
 Routine InGameUI::Float(Handle<UIReward> item) {
     co_await RewardExtensions::DoFloat(*item, *item->canvasGroup);
+    std::erase(lsItemFloat_, item);
     Pool::Despawn(item->GetNode());
+}
+
+// Their routines stop with the HUD, so nothing else would bring them back.
+void InGameUI::OnDisabled() {
+    for (const Handle<UIReward>& item : std::exchange(lsItemFloat_, {}))
+        if (item) Pool::Despawn(item->GetNode());
 }
 
 void InGameUI::CollectBooster(BoosterReward::Enum booster, Node& item, Action onArrival) {
@@ -125,6 +157,11 @@ void InGameUI::CollectBooster(BoosterReward::Enum booster, Node& item, Action on
     }
     counter->ReplaceValue(GameContext::WrapperLevel().BoosterCount(BoosterReward::StockName(booster)));
     counter->DoCollectAnim(item, std::move(onArrival));
+}
+
+void InGameUI::UpdateRemoveAds() {
+    adsBanner_->SetActive(false);
+    bottomBar_->At(0, kBottomBarLift);
 }
 
 void InGameUI::OnClickRemoveAds() {

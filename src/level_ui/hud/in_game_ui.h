@@ -34,6 +34,8 @@ public:
     ui::Node& CanvasTarget();
     /// The row along the bottom that holds the booster buttons.
     ui::Node& BoosterRow() const { return *boosterBar_; }
+    /// The player has bought the removal of ads: the room kept for the banner goes.
+    void UpdateRemoveAds();
 
     void OnClickRemoveAds();
     void OnClickShop();
@@ -50,14 +52,18 @@ public:
 
 private:
     void OnCreated() override;
+    /// The floating rewards go back to their pool.
+    void OnDisabled() override;
     void BuildTopBar(Node& root);
+    void BuildBottomBar(Node& root, bool wide);
     void UpdateGold();
     Routine Float(Handle<UIReward> item);
 
     ui::Text* tLevel_ = nullptr;
     ui::Group* uiBarTop_ = nullptr;
-    ui::Node* boosterBar_ = nullptr;
+    ui::Node *bottomBar_ = nullptr, *boosterBar_ = nullptr, *adsBanner_ = nullptr;
     Handle<ui::Node> canvasTarget_;
+    std::vector<Handle<UIReward>> lsItemFloat_;
 };
 
 }  // namespace lanehop

@@ -22,10 +22,10 @@ struct MetaTutorial {
     /// The picture of a marker, from 1.
     static std::string StepSprite(int step);
 
-    /// A special vehicle, which is pictured with its passengers.
+    /// The passengers of a special vehicle, pictured before it.
     struct Crew {
         int seats = 0;
-        const char *vehicle = nullptr, *passenger = nullptr;
+        const char* passenger = nullptr;
     };
 
     const char* MetaKey;
@@ -35,6 +35,8 @@ struct MetaTutorial {
     int (*level)();
     /// Only for a level that has `MetaKey`.
     std::vector<Exhibit> (*exhibits)();
+    /// The obstacle or vehicle as the player meets it on the board. Null for none.
+    const char* picture = nullptr;
     /// After each exhibit; 0 is one frame.
     float pauseSeconds = 0.05f;
     Crew crew = {};

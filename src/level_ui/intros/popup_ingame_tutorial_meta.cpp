@@ -6,6 +6,7 @@
 #include "core/vehicle/behavior_bus.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "toolkit/context/messenger.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -15,6 +16,14 @@ namespace {
 /// In the world, from the object that it numbers.
 constexpr Vec3 kMarkerOffset{0, 1.25f, 0.5f};
 constexpr float kGlowSize = 2;
+/// An obstacle's row: its picture in a well on the left, the text on the right, which shrinks to the row's height.
+/// Stacked, or with the row as high as the text at its full size, the panel would reach over the board's top row.
+constexpr float kRowHeight = 170, kPictureWell = 320, kRowGap = 22;
+constexpr float kTextBeside = kit::kInnerWidth - kPictureWell - kRowGap;
+/// Closer to the ribbon and the bottom edge than the kit's panels are: at 9:16 and 3:4 the board's top row lies
+/// only just below the panel.
+constexpr ui::Margins kPanelPadding{(kit::kPanelWidth - kit::kInnerWidth) / 2, 118,
+                                    (kit::kPanelWidth - kit::kInnerWidth) / 2, 84};
 
 Node& AddMarker(const Node& object, int number) {
     Node& marker = GameManager::Get<Manager_Level>()->BusArea->AddChild("StepMarker");
@@ -55,7 +64,7 @@ void PopupIngameTutorialMeta::ShowIfAvailable(Action callback) {
 void PopupIngameTutorialMeta::Build(ui::Node& root) {
     // Over the station, so that the field below stays free for the spotlight.
     auto& panel = kit::Panel(root, "", {.tone = kit::Purple, .spacing = 22});
-    panel.Dock(ui::Top).At(0, -110);
+    panel.Dock(ui::Top).At(0, -110).GetNode().Get<ui::Layout>()->Padding(kPanelPadding);
     metaName_ = panel.title;
 
     crew_ = &kit::Well(panel, 170);
@@ -64,7 +73,12 @@ void PopupIngameTutorialMeta::Build(ui::Node& root) {
     kit::Picture(*crew_, Icon::Arrow, 90).At(0, 0);
     elementImage_ = &kit::Picture(*crew_, Sprite(), 236).At(210, 0);
 
-    metaDescription_ = &kit::Body(panel, "");
+    obstacleRow_ = &ui::AddNode(panel, "Obstacle").Size(kit::kInnerWidth, kRowHeight);
+    ui::Image& well = kit::Well(*obstacleRow_, kRowHeight).Dock(ui::Left).Size(kPictureWell, kRowHeight);
+    obstacleImage_ = &ui::AddImage(well, Sprite()).Size(kPictureWell - 24, kRowHeight - 24).KeepAspect().At(0, -3);
+    besidePicture_ = &kit::Caption(*obstacleRow_, "", 48).Wrap().Dock(ui::Right).Size(kTextBeside, kRowHeight);
+
+    belowCrew_ = &kit::Body(panel, "");
     kit::Button(panel, "Continue", kit::Green, Bind(&PopupIngameTutorialMeta::NextStepOrEndTutorial))
         .Pulsing()
         .Size(440, 130);
@@ -79,10 +93,15 @@ void PopupIngameTutorialMeta::SetupTutorial(const MetaTutorial& intro) {
     currentMetaTutorial_ = &intro;
     currentTutorialStep_ = 0;
     metaName_->SetText(intro.TutorialName);
+    const bool withCrew = intro.crew.seats > 0, beside = intro.picture && !withCrew;
+    crew_->Shown(withCrew);
+    obstacleRow_->Shown(beside);
+    belowCrew_->Shown(!beside);
+    metaDescription_ = beside ? besidePicture_ : belowCrew_;
     metaDescription_->SetText(intro.TutorialDescriptions.front());
-    crew_->Shown(intro.crew.seats > 0);
-    if (intro.crew.seats == 0) return;
-    elementImage_->SetSprite(Sprite(intro.crew.vehicle));
+    if (beside) obstacleImage_->SetSprite(Sprite(intro.picture));
+    if (!withCrew) return;
+    elementImage_->SetSprite(Sprite(intro.picture));
     passengerImage_->SetSprite(Sprite(intro.crew.passenger));
     weightText_->SetText(std::to_string(intro.crew.seats));
 }

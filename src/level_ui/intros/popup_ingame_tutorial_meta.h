@@ -27,9 +27,14 @@ private:
     void ShowVipTrails(bool shown) const;
 
     kit::RibbonView* metaName_ = nullptr;
+    /// The text in use: beside the obstacle's picture, or under the crew or alone.
     ui::Text* metaDescription_ = nullptr;
+    ui::Text *besidePicture_ = nullptr, *belowCrew_ = nullptr;
     ui::Image *crew_ = nullptr, *elementImage_ = nullptr, *passengerImage_ = nullptr;
     ui::Text* weightText_ = nullptr;
+    /// An obstacle's picture and its text, side by side.
+    ui::Node* obstacleRow_ = nullptr;
+    ui::Image* obstacleImage_ = nullptr;
 
     const MetaTutorial* currentMetaTutorial_ = nullptr;
     std::size_t currentTutorialStep_ = 0;

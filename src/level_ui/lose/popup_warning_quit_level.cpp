@@ -6,6 +6,7 @@
 #include "core/game/manager_win_lose.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/tween/tween.h"
+#include "level_ui/hud/in_game_ui.h"
 #include "level_ui/play/popup_play.h"
 #include "player/config/game_context.h"
 #include "player/lives/wrapper_live.h"
@@ -71,12 +72,14 @@ void PopupWarningQuitLevel::BuildStreakWarning(ui::Node& stage) {
 }
 
 PopupWarningQuitLevel& PopupWarningQuitLevel::OpenByLose() {
+    afterLoss_ = true;
     groupRevive_->Shown(true);
     groupContinue_->Shown(false);
     return *this;
 }
 
 PopupWarningQuitLevel& PopupWarningQuitLevel::OpenByButtonQuit() {
+    afterLoss_ = false;
     groupRevive_->Shown(false);
     groupContinue_->Shown(true);
     return *this;
@@ -85,6 +88,7 @@ PopupWarningQuitLevel& PopupWarningQuitLevel::OpenByButtonQuit() {
 Routine PopupWarningQuitLevel::OnShowPopup() {
     LogLumetrix::LogEvent("Show Popup", {{"Show popup", "Warning quit level"}}, GameContext::LevelCurrent());
     groupRevive_->Setup();
+    if (afterLoss_) InGameUI::Instance().ShowBarTop(1, 0);
     currentWarning_ = nullptr;
     for (ui::Node* warning : {goLife_, goLastJump_, goStreak_}) warning->SetActive(false);
 
@@ -175,6 +179,7 @@ void PopupWarningQuitLevel::OnHoldToSeeBoard() { FadeStack(0.02f); }
 void PopupWarningQuitLevel::OnReleaseToHideBoard() { FadeStack(1); }
 
 void PopupWarningQuitLevel::OnHidePopup() {
+    if (afterLoss_) InGameUI::Instance().ShowBarTop(0, 0);
     warningsLeft_.clear();
     lostArea_->DestroyChildren();
     OnReleaseToHideBoard();

@@ -13,7 +13,7 @@ namespace lanehop {
 
 class PopupWarningQuitLevel : public BasePopup<PopupWarningQuitLevel> {
 public:
-    /// After a loss: offers the revive.
+    /// After a loss: offers the revive, and keeps the gold bar in sight for it.
     PopupWarningQuitLevel& OpenByLose();
     /// In the midst of play: offers to go on.
     PopupWarningQuitLevel& OpenByButtonQuit();
@@ -47,7 +47,7 @@ private:
     std::deque<ui::Node*> warningsLeft_;
     ui::Node* currentWarning_ = nullptr;
     int cacheWinStreak_ = 0;
-    bool givenUp_ = false;
+    bool givenUp_ = false, afterLoss_ = false;
 };
 
 }  // namespace lanehop

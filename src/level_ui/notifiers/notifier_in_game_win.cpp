@@ -7,6 +7,8 @@
 namespace lanehop {
 namespace {
 
+constexpr float kStampSize = 620;
+
 ParticleEffect Confetti(int count, Vec3 direction, float spread, Between speed) {
     return {.colors = {Rgb(0xFF5A6E), Rgb(0xFFD83C), Rgb(0x44E379), Rgb(0x3FA9FF), Rgb(0xFF8BDC), Rgb(0xB07CFF)},
             .bursts = {{.count = count}},
@@ -28,15 +30,16 @@ ParticleEffect Confetti(int count, Vec3 direction, float spread, Between speed) 
 
 void NotifierInGameWin::OnCreated() {
     Element::OnCreated();
-    ui::Node& logo = ui::AddNode(GetNode(), "Logo").At(0, 120);
-    kit::Halo(logo, 1500);
-    ui::AddImage(logo, Sprite("title/logo"));
+    // A stamp of its own: the brand's logo here would read as the game starting over.
+    ui::Node& stamp = ui::AddNode(GetNode(), "Stamp").At(0, 120);
+    kit::Halo(stamp, 1500);
+    kit::Picture(stamp, Sprite("feedback/win_stamp"), kStampSize);
     logoIcon_ = &GetNode().Add<Animator>().Add(
         Clip("appear", 1.7f)
             .Scale(
-                "Logo",
+                "Stamp",
                 {{0, 0}, {0.5f, 1, Ease::OutBack}, {0.8f, 0.94f}, {0.95f, 1.08f}, {1.5f, 1}, {1.7f, 0, Ease::InBack}})
-            .RotationZ("Logo", {{0, -20}, {0.5f, 0, Ease::OutBack}}));
+            .RotationZ("Stamp", {{0, -20}, {0.5f, 0, Ease::OutBack}}));
     logoIcon_->SetSpeed(0.7f);
 
     explosionConfetti_ = &ui::AddParticles(GetNode(), Confetti(90, kUp, 180, {400, 1900})).At(0, 120);

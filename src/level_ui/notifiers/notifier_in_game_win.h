@@ -1,4 +1,4 @@
-// The logo and confetti between the last vehicle and the win popup.
+// The win stamp and confetti between the last vehicle and the win popup.
 #pragma once
 
 #include "engine/anim/animator.h"

@@ -17,6 +17,7 @@ namespace lanehop {
 namespace {
 
 constexpr char RedPassengerColor[] = "#6F000A";
+constexpr float kTutorialCameraSize = 6;
 constexpr int kAllTheRest = -1, kLastGuidedId = 3;
 constexpr float kPanelY = 330, kPanelSeconds = 0.3f;
 
@@ -70,7 +71,9 @@ void Tutorial_Level_1::OnCreated() {
 void Tutorial_Level_1::OnStarted() {
     Tutorial::OnStarted();
     InGameUI::Instance().ButtonSetting->SetActive(false);
-    GameManager::Get<Manager_SizeField>()->SetSize(-3.4f, 3.4f, -5, 6);
+    // Closer in than the fit, but never so close that the board or the station leaves the view.
+    Manager_SizeField& field = *GameManager::Get<Manager_SizeField>();
+    field.SetSize(-3.4f, 3.4f, -5, std::max(kTutorialCameraSize, field.Camera.orthographicSize));
 }
 
 void Tutorial_Level_1::StartStep(int index) {

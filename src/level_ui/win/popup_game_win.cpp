@@ -27,8 +27,12 @@ namespace {
 constexpr float kHeaderY = 590, kHeaderEntryY = 310;
 constexpr float kButtonX = 264, kButtonY = 395;
 constexpr int kAdFactor = 2;
+constexpr float kStandAsideSeconds = 0.2f;
 /// From this compliment tier on the sticker lands in a shower of stars.
 constexpr int kFirstGrandTier = 4;
+/// Beside the chest, clear of it, of the ribbon and of the screen's edge at the narrowest shape.
+constexpr Vec2 kStickerPlace{355, 165};
+constexpr float kStickerWidth = 320, kStickerTurn = -10;
 
 Manager_CacheResource& Cache() { return *Handle(GameManager::Get<Manager_CacheResource>()); }
 bool IsX2GoldDay() { return LevelHooks::Instance().isX2GoldDay(); }
@@ -37,7 +41,8 @@ bool IsAdsEndGameOn() { return RemoteConfigManager::Config().onoffAdsEndGame != 
 }  // namespace
 
 void PopupGameWin::Build(ui::Node& root) {
-    group_ = &ui::AddNode(root, "Group").Size(ui::kReferenceSize);
+    groupFade_ = &ui::AddWidget<ui::Group>(root, "Group").Size(ui::kReferenceSize);
+    group_ = &groupFade_->GetNode();
     backlight_ = &kit::Halo(*group_, 1500, Rgb(0x6FC3FF, 0.7f)).At(0, 150);
     BuildHeader();
 
@@ -62,7 +67,8 @@ void PopupGameWin::Build(ui::Node& root) {
     b_Ads->At(-kButtonX, kButtonY).IconImage()->Named("Icon");
     b_Next = &button("Next", kit::Green, Bind(&PopupGameWin::OnNextLevel))->FontSize(80).Pulsing();
 
-    complimentSticker_ = &kit::Picture(*group_, Sprite(), 390).At(320, 300).Turned(-12);
+    complimentSticker_ =
+        &kit::Picture(*group_, Sprite(), kStickerWidth).Named("Sticker").At(kStickerPlace).Turned(kStickerTurn);
     DeactiveAll();
 }
 
@@ -138,8 +144,9 @@ Routine PopupGameWin::RevealSticker() {
     co_await WaitSeconds(0.5f);
     complimentSticker_->Scaled(0).SetSprite(compliments->MaxStickerSprite());
     co_await NextFrame();
-    // Slapped on from above.
-    co_await Tween::Scale(complimentSticker_->Shown(true).GetNode(), 1.f, 0.25f).From(2.6f).Ease(Ease::InQuad);
+    // Stuck on in its own place: grown from nothing, it never passes over the chest or the ribbon.
+    Tween::PunchRotation(complimentSticker_->GetNode(), {0, 0, 10}, 0.5f, 6);
+    co_await Tween::Scale(complimentSticker_->Shown(true).GetNode(), 1.f, 0.35f).From(0.f).Ease(Ease::OutBack);
     if (const int grandeur = compliments->MaxLevel() - kFirstGrandTier; grandeur >= 0)
         ui::AddParticles(*complimentSticker_, kit::StarBurst(16 + 12 * grandeur, 260 + 70.f * grandeur)).Play();
 }
@@ -173,6 +180,15 @@ Routine PopupGameWin::WinStreakAndUpdateChest() {
         isAnimWinStreak_ = false;
     }
     co_await uiChest_->UpdateChest();
+    if (uiChest_->IsInRewardFrame()) co_await StandAsideForTheChest();
+}
+
+Routine PopupGameWin::StandAsideForTheChest() {
+    // Its buttons and gold lie just above the frame's own Claim, and must not show through the frame's dimming.
+    Tween::KillAll(groupFade_);
+    Tween::Fade(groupFade_, 0, kStandAsideSeconds);
+    co_await WaitUntil([this] { return !uiChest_->IsInRewardFrame(); });
+    Tween::Fade(groupFade_, 1, kStandAsideSeconds);
 }
 
 void PopupGameWin::UpdateTextBonusGold(float factor) {

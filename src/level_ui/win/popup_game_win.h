@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/ui/group.h"
 #include "level_ui/win/ui_chest_end_level.h"
 
 namespace lanehop {
@@ -29,6 +30,8 @@ private:
     Routine RevealResult();
     Routine RevealSticker();
     Routine WinStreakAndUpdateChest();
+    /// Fades all of it out while the chest opens in its frame, and back in when the chest is home.
+    Routine StandAsideForTheChest();
     void ShowButtons();
     Routine WiggleAdIcon();
 
@@ -39,6 +42,7 @@ private:
     void CollectAndLeave(int gold, const Node& from);
 
     ui::Node* group_ = nullptr;
+    ui::Group* groupFade_ = nullptr;
     ui::Node* wellDoneRect_ = nullptr;
     ui::Particles* headerFX_ = nullptr;
     ui::Node* backlight_ = nullptr;

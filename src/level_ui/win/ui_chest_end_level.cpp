@@ -53,6 +53,7 @@ Routine UIChestEndLevel::UpdateChest() {
     co_await WaitSeconds(isOpeningChest_ ? 0.7f : 0.3f);
 
     if (isOpeningChest_) {
+        isInRewardFrame_ = true;
         PopupReward::Open(Bind(&UIChestEndLevel::OpenReward), Bind(&UIChestEndLevel::ClaimReward));
     } else {
         fxCheckPoint_->Play();
@@ -148,6 +149,7 @@ Routine UIChestEndLevel::Claim() {
 }
 
 void UIChestEndLevel::ReturnHome() {
+    isInRewardFrame_ = false;
     PopupReward::Get().OnClickBack();
     GetNode().SetParent(*cacheParent_);
     fillBarChest_->Shown(true);

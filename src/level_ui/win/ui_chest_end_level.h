@@ -20,6 +20,8 @@ public:
     Routine UpdateChest();
     /// From SetBeginChest of a filling win until its rewards have been claimed.
     bool IsOpeningChest() const { return isOpeningChest_; }
+    /// From the opening of the reward frame until the chest is back in its holder.
+    bool IsInRewardFrame() const { return isInRewardFrame_; }
 
 private:
     void OnCreated() override;
@@ -41,6 +43,7 @@ private:
     Handle<Node> cacheParent_;
     std::vector<Handle<UIReward>> items_;
     bool isOpeningChest_ = false;
+    bool isInRewardFrame_ = false;
 };
 
 }  // namespace lanehop

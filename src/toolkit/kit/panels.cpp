@@ -12,6 +12,10 @@ namespace {
 constexpr ui::Margins kPanelPadding{(kPanelWidth - kInnerWidth) / 2, 140, (kPanelWidth - kInnerWidth) / 2, 105};
 constexpr Color kSky = Rgb(0x58B8FF);
 
+constexpr float kToastFont = 48, kToastHeight = 128, kToastMinWidth = 360;
+/// Around the words: the art's lip and shadow take up the bottom 14 units.
+constexpr ui::Margins kToastPadding{56, 32, 56, 38};
+
 }  // namespace
 
 void RibbonView::OnCreated() {
@@ -103,6 +107,28 @@ void AimTooltip(ui::Image& bubble, bool above, float tailAt) {
     bubble.Pivot(tailRoot).At(0, above ? kTailLength : -kTailLength);
     // The art has its shadow below, so the tail meets the outline further in on that side.
     bubble.GetNode().Find("Tail")->Get<ui::Image>()->Anchor(tailRoot).At(0, above ? -5 : 13).Turned(above ? 0 : 180);
+}
+
+void ToastView::OnCreated() {
+    Element::OnCreated();
+    GetNode().Add<ui::Image>(Sprite("kit/toast"));
+    label_ =
+        &kit::Label(GetNode(), "", kToastFont).Wrap().Anchor(ui::Bottom).Pivot(ui::Bottom).At(0, kToastPadding.bottom);
+}
+
+Vec2 ToastView::Fit(std::string text) {
+    const Vec2 padding = kToastPadding.Total();
+    label_->SetText(std::move(text));
+    label_->Size(maxWidth_ - padding.x, 0);
+    const Vec2 words = label_->PreferredSize();
+    label_->Size(words);
+    return {std::max(words.x + padding.x, kToastMinWidth), std::max(words.y + padding.y, kToastHeight)};
+}
+
+float ToastView::MinWidth() const { return kToastHeight; }
+
+ToastView& Toast(Node& parent, float maxWidth) {
+    return ui::AddWidget<ToastView>(parent, "Toast", maxWidth).Size(kToastMinWidth, kToastHeight);
 }
 
 }  // namespace lanehop::kit

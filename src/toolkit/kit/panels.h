@@ -1,4 +1,4 @@
-// The surfaces that things stand on: the popup panel, its wells and rows, ribbons and tooltips.
+// The surfaces that things stand on: the popup panel, its wells and rows, ribbons, tooltips and the toast.
 #pragma once
 
 #include <string>
@@ -69,5 +69,28 @@ ui::Image& Showcase(Node& parent, Sprite picture, float height = 420);
 ui::Image& Tooltip(Node& parent, Vec2 size);
 /// Puts the bubble above or below that point, with the tail at a fraction of its width.
 void AimTooltip(ui::Image& bubble, bool above, float tailAt = 0.5f);
+
+/// A passing message over anything: white words on a navy pill as wide as they are. Words that would make it wider
+/// than it was allowed break over more lines, and it grows taller instead.
+class ToastView : public ui::Widget<ToastView> {
+public:
+    explicit ToastView(float maxWidth) : maxWidth_(maxWidth) {}
+
+    /// Puts the words on the pill and returns the size that holds them. The pill itself keeps its size, so that it
+    /// can be grown to that.
+    Vec2 Fit(std::string text);
+    ui::Text& Label() const { return *label_; }
+    /// The narrowest the art can be drawn: a circle, to grow from and shrink to.
+    float MinWidth() const;
+
+private:
+    void OnCreated() override;
+
+    float maxWidth_;
+    ui::Text* label_ = nullptr;
+};
+
+/// 960 leaves a margin of 60 on the narrowest canvas. Fitted to the shortest text, the pill is 360 wide.
+ToastView& Toast(Node& parent, float maxWidth = 960);
 
 }  // namespace lanehop::kit

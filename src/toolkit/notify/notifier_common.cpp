@@ -1,16 +1,15 @@
 #include "toolkit/notify/notifier_common.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "toolkit/context/context_extension.h"
-#include "toolkit/kit/labels.h"
 
 namespace lanehop::inline KivVesparToolkit {
 namespace {
 
 /// Popups and tutorials raise toasts too, so it lies above both.
 constexpr int kOrder = LayerOrder::kOverlayCanvas + 100;
-constexpr float kHeight = 170, kAboveCentre = 220;
-constexpr float kStartWidth = 200, kFullWidth = 1500, kEndWidth = 100;
+constexpr float kAboveCentre = 220;
 constexpr float kOpenSeconds = 0.1f, kHoldSeconds = 1, kCloseSeconds = 0.2f;
 
 }  // namespace
@@ -26,30 +25,34 @@ void NotifierCommon::Show(std::string text) {
 void NotifierCommon::OnCreated() {
     Element::OnCreated();
     ui::Lift(GetNode(), kOrder);
-    bg_ = &ui::AddImage(GetNode(), "kit/toast").Size(kStartWidth, kHeight).At(0, kAboveCentre);
-    content_ = &kit::Label(GetNode(), "").Wrap().Size(1000, kHeight - 30).At(0, kAboveCentre);
+    fade_ = &ui::AddGroup(GetNode(), "Fade");
+    fade_->SetBlocksTaps(false);
+    pill_ = &kit::Toast(*fade_).At(0, kAboveCentre);
 }
 
+// The pill grows from a circle to the width of its words, which show once it stands still.
 Routine NotifierCommon::CoShow(std::string text) {
     cacheContent_ = text;
     Tween::CompleteAll(this, Callbacks::Skip);
     GetNode().SetActive(true);
-    content_->SetText("");
-    bg_->GetNode().SetWidth(kStartWidth);
-    Tween::Fade(bg_, 1, kOpenSeconds).From(0.f).BindTo(this);
-    co_await ResizeBand(kFullWidth, kOpenSeconds).Ease(Ease::OutBack);
+    ui::Text& words = pill_->Label();
+    const Vec2 size = pill_->Fit(std::move(text));
+    words.Shown(false);
+    pill_->Size(pill_->MinWidth(), size.y);
+    Tween::Fade(fade_, 1, kOpenSeconds).From(0.f).BindTo(this);
+    co_await ResizePill(size.x, kOpenSeconds).Ease(Ease::OutBack);
 
-    content_->SetText(std::move(text));
+    words.Shown(true);
     co_await WaitSeconds(kHoldSeconds);
 
-    content_->SetText("");
-    Tween::Fade(bg_, 0, kCloseSeconds).BindTo(this);
-    co_await ResizeBand(kEndWidth, kCloseSeconds).Ease(Ease::InBack);
+    words.Shown(false);
+    Tween::Fade(fade_, 0, kCloseSeconds).BindTo(this);
+    co_await ResizePill(pill_->MinWidth(), kCloseSeconds).Ease(Ease::InBack);
     GetNode().SetActive(false);
 }
 
-Tween NotifierCommon::ResizeBand(float width, float seconds) {
-    return Tween::Resize(bg_->GetNode(), {width, kHeight}, seconds).BindTo(this);
+Tween NotifierCommon::ResizePill(float width, float seconds) {
+    return Tween::Resize(pill_->GetNode(), {width, pill_->GetNode().Height()}, seconds).BindTo(this);
 }
 
 }  // namespace lanehop::inline KivVesparToolkit

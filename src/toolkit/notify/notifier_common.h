@@ -1,11 +1,11 @@
-// The toast: one line of text across the screen for about a second. It takes no taps.
+// The toast: a line or two of text on a pill above the middle of the screen, for about a second. It takes no taps.
 #pragma once
 
 #include <string>
 
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/group.h"
+#include "toolkit/kit/panels.h"
 #include "toolkit/notify/notify_manager.h"
 
 namespace lanehop::inline KivVesparToolkit {
@@ -18,10 +18,10 @@ public:
 private:
     void OnCreated() override;
     Routine CoShow(std::string text);
-    Tween ResizeBand(float width, float seconds);
+    Tween ResizePill(float width, float seconds);
 
-    ui::Image* bg_ = nullptr;
-    ui::Text* content_ = nullptr;
+    kit::ToastView* pill_ = nullptr;
+    ui::Group* fade_ = nullptr;
     std::string cacheContent_;
     RoutineHandle coShow_;
 };

@@ -1,3 +1,4 @@
+#include "core/level/load_level_extensions.h"
 #include "drive/subjects/subjects.h"
 #include "player/config/game_context.h"
 #include "player/lives/wrapper_live.h"
@@ -36,18 +37,27 @@ void LoseLives(Driver&, const Words& arguments) {
     Messenger::Send<WrapperLive>();
 }
 
+/// The way a win leads on, but to any level: one script can then see several levels at several sizes.
+void OpenLevel(Driver& driver, const Words& arguments) {
+    GameContext::WrapperLevel().SaveLevel(ToCount(arguments[0]));
+    LoadLevelExtensions::GetNextLevelAndChangeScene();
+    driver.RunFrames(1);
+}
+
 }  // namespace
 
 Subject PlayerSubject() {
-    return {.commands = {{"give-gold N", "adds gold to the save", GiveGold},
-                         {"lose-lives N", "takes lives as lost levels would", LoseLives}},
-            .state = {
-                {"level", FromPlayerData<&PlayerData::currentLevel>},
-                {"gold", FromPlayerData<&PlayerData::gold>},
-                {"boosters", Boosters},
-                {"lives", Lives},
-                {"avatar", [] { return Json(ClientData::UserInfo().avatar_id); }},
-            }};
+    return {
+        .commands = {{"give-gold N", "adds gold to the save", GiveGold},
+                     {"lose-lives N", "takes lives as lost levels would", LoseLives},
+                     {"open-level N", "sets the save to level N and goes to that level, as a win goes on", OpenLevel}},
+        .state = {
+            {"level", FromPlayerData<&PlayerData::currentLevel>},
+            {"gold", FromPlayerData<&PlayerData::gold>},
+            {"boosters", Boosters},
+            {"lives", Lives},
+            {"avatar", [] { return Json(ClientData::UserInfo().avatar_id); }},
+        }};
 }
 
 }  // namespace lanehop::drive

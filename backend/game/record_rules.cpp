@@ -1,0 +1,125 @@
+#include "backend/game/record_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace lanehop::backend {
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
+constexpr std::int64_t kLatestTime = std::int64_t{1} << 53;  // a double holds every whole number up to here
+
+bool IsWhole(const Json& value, std::int64_t lowest, std::int64_t highest) {
+    if (value.is_number_unsigned()) {
+        const std::uint64_t number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(highest) && static_cast<std::int64_t>(number) >= lowest;
+    }
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        return number >= lowest && number <= highest;
+    }
+    if (!value.is_number_float()) return false;
+    const double number = value.get<double>();
+    return std::isfinite(number) && std::trunc(number) == number && number >= static_cast<double>(lowest) &&
+           number <= static_cast<double>(highest);
+}
+
+bool IsFinite(const Json& value, double lowest) {
+    return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= lowest;
+}
+
+const char* Expected(Holds holds) {
+    switch (holds) {
+        case Holds::Count: return "a whole number of 0 or more, within its bound";
+        case Holds::Level: return "a whole number of 1 or more, within its bound";
+        case Holds::Signed: return "a whole number of 32 bits";
+        case Holds::Time: return "a whole number in 0..2^53";
+        case Holds::Amount: return "a finite number of 0 or more";
+        case Holds::Real: return "a finite number";
+        case Holds::Text: return "a text or null";
+        case Holds::Object: return "an object";
+        case Holds::Boosters: return "an object of booster counts";
+        case Holds::Counts: return "a list of whole numbers of 0 or more, within their bound";
+    }
+    return "";
+}
+
+[[noreturn]] void Refuse(const std::string& path, std::string_view complaint) {
+    throw std::invalid_argument(fmt::format("{} {}", path, complaint));
+}
+
+/// What a member that no rule names may hold.
+Holds ByName(std::string_view name) {
+    return name.ends_with("Time") || name.ends_with("time") ? Holds::Time : Holds::Count;
+}
+
+void CheckMembers(const Json& object, std::span<const MemberRule> rules, const std::string& path);
+
+/// A value that no rule names: its numbers follow the name, and objects and lists are looked into.
+void CheckUnnamed(const Json& value, std::string_view name, const std::string& path) {
+    if (value.is_object()) return CheckMembers(value, {}, path);
+    if (value.is_array()) {
+        for (const Json& item : value) CheckUnnamed(item, name, path + "[]");
+    } else if (value.is_number() && !IsWhole(value, 0, ByName(name) == Holds::Time ? kLatestTime : kIntMax)) {
+        Refuse(path, std::string("is not ") + Expected(ByName(name)));
+    }
+}
+
+/// Whether the value is what the rule wants. Throws on a fault within an object, to name the member at fault.
+bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
+    switch (rule.holds) {
+        case Holds::Count: return IsWhole(value, 0, rule.most);
+        case Holds::Level: return IsWhole(value, 1, rule.most);
+        case Holds::Signed: return IsWhole(value, kIntMin, kIntMax);
+        case Holds::Time: return IsWhole(value, 0, kLatestTime);
+        case Holds::Amount: return IsFinite(value, 0);
+        case Holds::Real: return IsFinite(value, -std::numeric_limits<double>::infinity());
+        case Holds::Text: return value.is_string() || value.is_null();
+        case Holds::Object:
+            if (!value.is_object()) return false;
+            CheckMembers(value, rule.members, path);
+            return true;
+        case Holds::Boosters:
+            if (!value.is_object()) return false;
+            for (const auto& [name, count] : value.items()) {
+                if (std::ranges::find(kBoosterNames, name) == std::end(kBoosterNames))
+                    Refuse(path + "." + name, "is not a booster");
+                if (!IsWhole(count, 0, kMostBoosters))
+                    Refuse(path + "." + name, std::string("is not ") + Expected(Holds::Count));
+            }
+            return true;
+        case Holds::Counts:
+            return value.is_array() &&
+                   std::ranges::all_of(value, [&](const Json& count) { return IsWhole(count, 0, rule.most); });
+    }
+    return false;
+}
+
+void CheckMembers(const Json& object, std::span<const MemberRule> rules, const std::string& path) {
+    for (const MemberRule& rule : rules)
+        if (rule.required && !object.contains(rule.name)) Refuse(path + "." + std::string(rule.name), "is missing");
+    for (const auto& [name, value] : object.items()) {
+        const std::string place = path + "." + name;
+        const auto rule = std::ranges::find(rules, name, &MemberRule::name);
+        if (rule == rules.end())
+            CheckUnnamed(value, name, place);
+        else if (!Fits(value, *rule, place))
+            Refuse(place, std::string("is not ") + Expected(rule->holds));
+    }
+}
+
+}  // namespace
+
+void CheckRecord(std::string_view kind, const Json& record) {
+    const auto rule = std::ranges::find(kRecordRules, kind, &RecordRule::kind);
+    Require(rule != std::end(kRecordRules), "no rules for this kind of record");
+    Require(record.is_object(), "the record is not an object");
+    CheckMembers(record, rule->members, std::string(kind));
+}
+
+}  // namespace lanehop::backend

@@ -1,0 +1,142 @@
+// What a record from a client must be before the server keeps it; the game holds the server's records to the same
+// rules. Each kind of record is one row of kRecordRules, which names its members. A member that no row names is held
+// to the rule of its name: a time if the name ends in "Time" or "time", and otherwise a count.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "backend/input.h"
+
+namespace lanehop::backend {
+
+/// What a member may hold. Numbers are finite, and whole ones may be written with a fraction of zero: 3.0.
+enum class Holds {
+    Count,     // a whole number in 0..2147483647, the client's int
+    Level,     // a count of 1 or more
+    Signed,    // a whole number of 32 bits
+    Time,      // a whole number in 0..2^53: seconds or milliseconds since 1970
+    Amount,    // a number of 0 or more
+    Real,      // any number
+    Text,      // a text, or null
+    Object,    // an object, whose members follow the rules given or else those of their names
+    Boosters,  // an object of counts under the names of the boosters and of their free uses
+    Counts,    // a list of counts, each within the bound
+};
+
+/// Far beyond what play reaches, and far enough below the end of an int that sums of them do not run over. The game
+/// holds the server's records to the same.
+inline constexpr std::int64_t kMostLevel = 1'000'000, kMostGold = 1'000'000'000, kMostBoosters = 1'000'000;
+
+struct MemberRule {
+    std::string_view name;
+    Holds holds;
+    bool required = false;
+    std::span<const MemberRule> members = {};  // of an Object
+    std::int64_t most = 2'147'483'647;         // of a Count or a Level
+};
+
+struct RecordRule {
+    std::string_view kind;  // as in kRecordKinds
+    std::span<const MemberRule> members;
+};
+
+// clang-format off
+inline constexpr MemberRule kPlayerData[] = {
+    {"sequence", Holds::Count},
+    {"currentLevel", Holds::Level, true, {}, kMostLevel},
+    {"boosterFreeUsageTimeByName", Holds::Boosters, true},
+    {"gold", Holds::Count, true, {}, kMostGold},
+    {"chestEndIndex", Holds::Count},
+    {"chestEndProgress", Holds::Count},
+    {"timeEndBonusSlot", Holds::Time},
+    {"winStreak", Holds::Count},
+    {"streak", Holds::Signed},  // losses in a row are negative
+    {"isOnGame", Holds::Count},
+    {"day", Holds::Count},
+    {"revivalTime", Holds::Count},  // a count of revives, despite its name
+    {"cacheInGame", Holds::Object},
+    {"averagePlayTime", Holds::Amount},
+    {"dayCreateAccount", Holds::Count},
+    {"elo", Holds::Real},
+    {"lastTimeOffline", Holds::Time},
+};
+
+inline constexpr MemberRule kUserInfo[] = {
+    {"code", Holds::Count, true},  // 0 until the server gives one, and then set by the server
+    {"avatar_id", Holds::Count},
+    {"frame_id", Holds::Count},
+    {"displayName", Holds::Text},
+    {"changeNameCount", Holds::Count},
+    {"lastTimeLogin", Holds::Time},
+    {"vipPoint", Holds::Count},
+    {"isRemoveAds", Holds::Count},
+    {"totalScore", Holds::Amount},
+    {"totalWeight", Holds::Amount},
+};
+
+inline constexpr MemberRule kLiveData[] = {
+    {"sequence", Holds::Count},
+    {"lives", Holds::Count, true},
+    {"nextTimeBonus", Holds::Time},
+    {"endTimeUnlimited", Holds::Time},
+    {"tutorial", Holds::Count},
+    {"adsTime", Holds::Count},  // a count of lives bought with ads
+    {"day", Holds::Count},
+    {"code", Holds::Count},
+};
+
+inline constexpr MemberRule kTrackingData[] = {
+    {"level", Holds::Count},
+    {"weight", Holds::Amount},
+    {"timePlayData", Holds::Object},
+    {"totalTime", Holds::Count},  // seconds played
+};
+
+inline constexpr MemberRule kLevelTrackingData[] = {
+    {"sequence", Holds::Count},
+    {"currentLevel", Holds::Object, false, kTrackingData},
+    {"lastLevel", Holds::Object, false, kTrackingData},
+};
+
+inline constexpr MemberRule kSuperVIPData[] = {
+    {"sequence", Holds::Count},
+    {"winStreak", Holds::Count, false, {}, kMostLevel},
+    {"lastWinStreak", Holds::Count, false, {}, kMostLevel},
+    {"onOffTutorialInHome", Holds::Count, false, {}, 1},
+    {"onOffPopupInGame", Holds::Count, false, {}, 1},
+    {"code", Holds::Count},
+};
+
+inline constexpr MemberRule kSuperVipPackData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"buyCount", Holds::Counts, false, {}, 1},  // one a tier, 1 once bought
+};
+
+inline constexpr RecordRule kRecordRules[] = {
+    {"userInfo",        kUserInfo},
+    {"levelData",       kPlayerData},
+    {"dailyRewardData", {}},
+    {"adventureData",   {}},
+    {"lives",           kLiveData},
+    {"levelTracking",   kLevelTrackingData},
+    {"superVip",        kSuperVIPData},
+    {"superVipPack",    kSuperVipPackData},
+};
+// clang-format on
+
+/// The keys of the booster counts, exactly.
+inline constexpr std::string_view kBoosterNames[] = {
+    "SortBooster",  "ShuffleBooster",  "VIPBooster",  "MergeBooster",  "SlotBooster",
+    "UsedFreeSort", "UsedFreeShuffle", "UsedFreeVIP", "UsedFreeMerge", "UsedFreeSlotBooster",
+};
+
+/// Throws std::invalid_argument, naming the first member that breaks its rule. A kind without a row is refused.
+void CheckRecord(std::string_view kind, const Json& record);
+
+}  // namespace lanehop::backend

@@ -79,6 +79,7 @@ void Session::Handle(const std::string& event, const Json& message) {
         {"cs_check_all_levels", &Session::OnCheckLevels},
         {"CSGetLevelElo", &Session::OnGetLevelElo},
         {"cs_level_preview_rsp", &Session::OnPreview},
+        {"CSRequireSuperVIPPack", &Session::OnRequireSuperVipPack},
         // Expected, but nothing follows from them here.
         {"CSUpdateElo", nullptr},
         {"cs_sc_response", nullptr},
@@ -156,6 +157,19 @@ void Session::OnPreview(const Json& message) {
     Require(image.is_array() && !image.empty() && std::all_of(image.begin(), image.end(), isByte), "no picture");
     store_.AddPreview({TextOf(message, "level_data"), image.get<std::vector<std::uint8_t>>()});
     server_.wantedPreview_.reset();
+}
+
+// The pack is put on offer once; a later request hands back the record as the player left it.
+void Session::OnRequireSuperVipPack(const Json&) {
+    Require(!device_.empty(), "not logged in");
+    const RecordKind& kind = *std::ranges::find_if(
+        kRecordKinds, [](const RecordKind& each) { return std::string_view(each.name) == "superVipPack"; });
+    Json record = HeldRecord(kind);
+    if (record.is_null()) {
+        record = {{"id", 1}, {"sequence", 0}, {"endTime", 0}, {"buyCount", Json::array({0, 0, 0})}};
+        store_.PutRecord(device_, kind.name, Dump(record));
+    }
+    Send(kind.loginEvent, {{kind.loginField, std::move(record)}});
 }
 
 void Session::Send(std::string_view event, Json fields) {

@@ -58,6 +58,7 @@ private:
     void OnCheckLevels(const Json& message);
     void OnGetLevelElo(const Json& message);
     void OnPreview(const Json& message);
+    void OnRequireSuperVipPack(const Json& message);
 
     void Send(std::string_view event, Json fields);
     void Answer(const Json& request, const std::string& text = {});

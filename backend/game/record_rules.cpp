@@ -44,6 +44,7 @@ const char* Expected(Holds holds) {
         case Holds::Text: return "a text or null";
         case Holds::Object: return "an object";
         case Holds::Boosters: return "an object of booster counts";
+        case Holds::Counts: return "a list of whole numbers of 0 or more, within their bound";
     }
     return "";
 }
@@ -92,6 +93,9 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
                     Refuse(path + "." + name, std::string("is not ") + Expected(Holds::Count));
             }
             return true;
+        case Holds::Counts:
+            return value.is_array() &&
+                   std::ranges::all_of(value, [&](const Json& count) { return IsWhole(count, 0, rule.most); });
     }
     return false;
 }

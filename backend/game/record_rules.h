@@ -22,6 +22,7 @@ enum class Holds {
     Text,      // a text, or null
     Object,    // an object, whose members follow the rules given or else those of their names
     Boosters,  // an object of counts under the names of the boosters and of their free uses
+    Counts,    // a list of counts, each within the bound
 };
 
 /// Far beyond what play reaches, and far enough below the end of an int that sums of them do not run over. The game
@@ -99,6 +100,24 @@ inline constexpr MemberRule kLevelTrackingData[] = {
     {"lastLevel", Holds::Object, false, kTrackingData},
 };
 
+inline constexpr MemberRule kSuperVIPData[] = {
+    {"sequence", Holds::Count},
+    {"winStreak", Holds::Count, false, {}, kMostLevel},
+    {"lastWinStreak", Holds::Count, false, {}, kMostLevel},
+    {"onOffTutorialInHome", Holds::Count, false, {}, 1},
+    {"onOffPopupInGame", Holds::Count, false, {}, 1},
+    {"code", Holds::Count},
+};
+
+inline constexpr MemberRule kSuperVipPackData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"buyCount", Holds::Counts, false, {}, 1},  // one a tier, 1 once bought
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -106,6 +125,8 @@ inline constexpr RecordRule kRecordRules[] = {
     {"adventureData",   {}},
     {"lives",           kLiveData},
     {"levelTracking",   kLevelTrackingData},
+    {"superVip",        kSuperVIPData},
+    {"superVipPack",    kSuperVipPackData},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "app/screen_wiring.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
+#include "app/shop_wiring.h"
 #include "engine/base/random.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
@@ -27,6 +28,7 @@ void Boot(const BootOptions& options) {
     WireScreens();
     WireHome();
     WirePacks();
+    WireShop();
     Vespar::Start();
     WireServer();
     RegisterMechanics();

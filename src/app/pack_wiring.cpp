@@ -19,7 +19,6 @@ namespace {
 
 /// The place of the group after those of the other offers in the login and back-home flows.
 constexpr int kGreatPackPriority = 16;
-constexpr float kPageTop = 250, kBannerSpacing = 70;
 
 using Types = BannerTables::Types;
 
@@ -79,26 +78,12 @@ bool FillPackSlot(ui::Node& slot, PackSlotOf popup) {
     return true;
 }
 
-/// The shop page while the shop has none of its own: the list of pack banners under a line of its own.
-void BuildPackPage(ui::Node& page) {
-    ui::AddImage(page, kWhite).Gradient(Rgb(0x7CC8FF), Rgb(0xDDF3FF)).Stretch();
-    kit::Ribbon(page, "Shop", kit::Orange).Dock(ui::Top).At(0, -70);
-    auto& list =
-        ui::AddScrollList(page, kBannerSpacing, {0, 60}).Stretch({0, kPageTop, 0, HomeTabManager::kTabBarHeight});
-    ui::Node& banners = list.Content();
-    banners.SetName("PackBanners");
-    kit::Label(banners, "Travel in style: pick your class!", 52).Size(960, 80);
-    banners.Add<MyBannerController>(BannerFrom::Shop);
-}
-
 }  // namespace
 
 void WirePacks() {
     WireClassPacks();
     WireBannerTables();
     FeatureHooks::Instance().fillPackSlot = &FillPackSlot;
-    auto& pages = HomePages::Instance().builders;
-    if (!pages.contains(HomePage::Shop)) pages[HomePage::Shop] = &BuildPackPage;
 }
 
 }  // namespace lanehop

@@ -9,6 +9,7 @@
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
 #include "sdk/facts/game_queries.h"
+#include "shop/super_vip/wrapper_super_vip.h"
 #include "toolkit/time/do_all_the_same_thing_one_time.h"
 
 namespace lanehop {
@@ -21,6 +22,9 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
     // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
+    hooks.levelWon.Add([] {
+        if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
+    });
     hooks.levelWon.Add([] { EloManager::CalculateElo(EloManager::Result::Win); });
     hooks.levelWon.Add([] { Manager_Color::canRandom = false; });
     // The saves' whole copy is refreshed once the win is written. The win's records are written as their debounce
@@ -31,6 +35,7 @@ void WireLevelHooks(PlayerHooks& hooks) {
     hooks.levelLost.Add([] { Manager_Color::canRandom = true; });
 
     // Penalties, after the life: Super VIP, rescue bus.
+    hooks.lossPenalties.emplace_back(&WrapperSuperVIP::ResetWinStreak);
 }
 
 int BoosterPrice(PricedBooster booster) {

@@ -15,6 +15,7 @@
 #include "mechanics/missions/manager_surprise_mission.h"
 #include "platform/review.h"
 #include "player/player_hooks.h"
+#include "shop/remove_ads/remove_ads_pack.h"
 
 namespace lanehop {
 namespace {
@@ -26,6 +27,8 @@ void WireFlows() {
                                        {typeid(WrapperTutorialMeta), 2},
                                        {typeid(WrapperTutorialLevel), 3}};
     priorities.FlowBonusPriority = {{typeid(WrapperWinStreak), 1}, {typeid(WrapperBonusSlot), 2}};
+    priorities.BackHomePopupsPriority = {{typeid(WrapperRemoveAdsPack), 2}};
+    priorities.LoginPopupsPriority = {{typeid(WrapperRemoveAdsPack), 2}};
 
     LevelHooks& level = LevelHooks::Instance();
     level.onLevelBuilt.Add([] { GameManager::Get<Manager_SurpriseMission>()->LoadData(); });

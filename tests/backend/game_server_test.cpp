@@ -86,6 +86,8 @@ TEST_F(GameServerTest, RecordsAreNotEchoedAndReturnAfterARestartWithTheServersOw
         {"cs_update_adventure_data", {{"sequence", 2}, {"adventureData", {{"stage", 3}}}}},
         {"CSUpdateLiveData", {{"data", {{"sequence", 40}, {"lives", 4}}}}},
         {"CSTrackingLevelUpdate", {{"levelTrackingData", {{"sequence", 9}}}}},
+        {"CSSuperVIPUpdate", {{"data", {{"sequence", 6}, {"winStreak", 10}}}}},
+        {"CSSuperVipDataUpdate", {{"eventData", {{"sequence", 2}, {"buyCount", {1, 0, 0}}}}}},
     };
     for (const auto& [event, message] : updates) EXPECT_EQ(client->Say(event, message), Json::object()) << event;
     EXPECT_EQ(SaveGold(3, 70), Json::object());
@@ -104,7 +106,21 @@ TEST_F(GameServerTest, RecordsAreNotEchoedAndReturnAfterARestartWithTheServersOw
     EXPECT_EQ(data["vehicleAdventureData"]["stage"], 3);
     EXPECT_EQ(answers["SCLive"]["data"]["lives"], 4);
     EXPECT_EQ(answers["SCTrackingLevel"]["levelTrackingData"]["sequence"], 9);
+    EXPECT_EQ(answers["SCSuperVIP"]["dataServer"]["winStreak"], 10);
+    EXPECT_EQ(answers["SCSuperVipPack"]["data"]["buyCount"], Json::array({1, 0, 0}));
     EXPECT_EQ(complaints, 0);
+}
+
+TEST_F(GameServerTest, TheSuperVipPackIsPutOnOfferOnRequestAndThenKeptAsThePlayerLeftIt) {
+    LogIn();
+    const Json offered = client->Say("CSRequireSuperVIPPack", Json::object())["SCSuperVipPack"]["data"];
+    EXPECT_EQ(offered["buyCount"], Json::array({0, 0, 0}));
+    EXPECT_GT(offered["id"], 0);
+    client->Say("CSSuperVipDataUpdate",
+                {{"eventData", {{"sequence", 3}, {"id", offered["id"]}, {"buyCount", {0, 1, 0}}}}});
+    EXPECT_EQ(client->Say("CSRequireSuperVIPPack", Json::object())["SCSuperVipPack"]["data"]["buyCount"],
+              Json::array({0, 1, 0}));
+    EXPECT_EQ(LogIn()["SCSuperVipPack"]["data"]["sequence"], 3);
 }
 
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
@@ -269,6 +285,8 @@ Json GoodRecord(std::string_view kind) {
         {"levelTracking", {{"currentLevel", tracking}, {"lastLevel", tracking}}},
         {"dailyRewardData", {{"day", 2}, {"claimTime", 1767614400}}},
         {"adventureData", {{"stage", 3}, {"endTime", 1767614400000}}},
+        {"superVip", {{"winStreak", 12}, {"lastWinStreak", 10}, {"onOffTutorialInHome", 1}, {"code", 5}}},
+        {"superVipPack", {{"id", 1}, {"endTime", 1767614400}, {"buyCount", {1, 0, 1}}}},
     };
     return records.at(kind);
 }
@@ -341,6 +359,10 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"dailyRewardData", "/day", "-1"},
         {"dailyRewardData", "", "[]"},
         {"adventureData", "/endTime", "1e20"},
+        {"superVip", "/winStreak", "-1"},
+        {"superVip", "/onOffPopupInGame", "2"},
+        {"superVipPack", "/buyCount", "[2, 0, 0]"},
+        {"superVipPack", "/buyCount", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << c.member << " = " << c.value);

@@ -124,6 +124,16 @@ TEST_F(Store, APurchasePaidBeforeAKillIsGrantedOnceAtTheNextStart) {
     EXPECT_EQ(Player().Data().gold, 2000);
 }
 
+TEST_F(Store, AnAnswerThatArrivesWhileAnotherSceneLoadsIsGrantedAllTheSame) {
+    Scenes::Register("Bare", [](Node&) {});
+    Buy(StoreScript::Answer::Buy);
+    Scenes::Load("Bare");
+    RunSeconds(1);
+    EXPECT_EQ(Player().Data().gold, 2000);
+    EXPECT_TRUE(phone.store.Pending().empty());
+    EXPECT_FALSE(Shop().IsBuying());
+}
+
 TEST_F(Store, APurchaseGrantedButNotFinishedIsOnlyFinishedAtTheNextStart) {
     phone.storeScript.answer = StoreScript::Answer::Buy;
     IStore::Current().Purchase("inapp_8_usd", ToJson(Row("inapp_8_usd")), {});

@@ -166,13 +166,16 @@ std::vector<std::tuple<int, int, int>> VehiclesOf(const Json& state) {
     return vehicles;
 }
 
-/// Gives up the level from its settings and tries it again.
-constexpr char kRetry[] =
-    "tap Settings\nwait 0.5\ntap Exit\nwait 0.5\ntap Quit\nwait 0.5\ntap Quit\nwait 0.5\ntap \"Try Again\"\n";
+/// Gives up the level from its settings and tries it again. From level 41 the play popup first explains Super VIP, the
+/// first time it shows.
+std::string Retry(int level) {
+    const std::string explained = level >= 41 ? "wait 1.5\ntap \"Got It\"\nwait 0.5\n" : "";
+    return "tap Settings\nwait 0.5\ntap Exit\nwait 0.5\ntap Quit\nwait 0.5\ntap Quit\nwait 0.5\n" + explained +
+           "tap \"Try Again\"\n";
+}
 
 TEST_F(Programs, BeyondTheLastLevelALoopLevelIsPlayedAndTriedAgain) {
-    const std::string retry = kRetry;
-    const Outcome outcome = Launch("lanehop-drive --level 1001 -", "ready\nstate\n" + retry + "ready\nstate\n");
+    const Outcome outcome = Launch("lanehop-drive --level 1001 -", "ready\nstate\n" + Retry(1001) + "ready\nstate\n");
     ASSERT_EQ(outcome.status, 0) << outcome.error;
     const std::vector<std::string> states = drive::SplitLines(outcome.out);
     ASSERT_EQ(states.size(), 2u);
@@ -196,7 +199,7 @@ TEST_F(Programs, BeyondTheLastLevelALoopLevelIsPlayedAndTriedAgain) {
 TEST_F(Programs, AVipLevelIsWonOnARetryWithoutItsVip) {
     for (const int level : {29, 89}) {
         const Outcome outcome = Launch(fmt::format("lanehop-drive --level {} -", level),
-                                       fmt::format("ready\n{}ready\nsolve\nexpect gameState Win\n", kRetry));
+                                       fmt::format("ready\n{}ready\nsolve\nexpect gameState Win\n", Retry(level)));
         EXPECT_EQ(outcome.status, 0) << "level " << level << ": " << outcome.error;
     }
 }

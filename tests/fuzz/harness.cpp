@@ -11,6 +11,7 @@
 #include "app/screen_wiring.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
+#include "app/shop_wiring.h"
 #include "app/start/start_behavior.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -66,6 +67,7 @@ void StartGame() {
     WirePlayer();
     WireScreens();
     WireHome();
+    WireShop();
     WireServer();
     RegisterMechanics();
     RegisterScenes();

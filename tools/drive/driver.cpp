@@ -141,6 +141,7 @@ void Driver::Launch() {
     LoadClock(run_);
     Resize(run_.size);
     phone.network.reachable = run_.online;
+    phone.storeScript = {static_cast<StoreScript::Answer>(run_.storeAnswer), run_.storeDelaySeconds};
     Paths::SetData(run_.dataDir);
     ServerLink::Instance().Open(options);
     Scenes::Register(kGalleryScene, BuildGallery);
@@ -189,6 +190,8 @@ void Driver::Restart(Ending ending) {
     }
     ServerLink::Instance().Close();
     run_.online = phone.network.reachable;
+    run_.storeAnswer = static_cast<int>(phone.storeScript.answer);
+    run_.storeDelaySeconds = phone.storeScript.delaySeconds;
     ++run_.restarts;
     HandOver(run_);
 }

@@ -8,6 +8,7 @@
 #include <boost/describe.hpp>
 
 #include "drive/script.h"
+#include "platform/store.h"
 
 namespace lanehop::drive {
 
@@ -20,8 +21,11 @@ struct Run {
     // What the script has made of the phone.
     std::string size;
     bool online = true;
+    int storeAnswer = 0;  // a StoreScript::Answer
+    float storeDelaySeconds = StoreScript{}.delaySeconds;
 };
-BOOST_DESCRIBE_STRUCT(Run, (), (arguments, script, dataDir, linesDone, restarts, size, online))
+BOOST_DESCRIBE_STRUCT(Run, (),
+                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

@@ -13,6 +13,8 @@
 #include "player/lives/wrapper_live.h"
 #include "player/progress/tracking_level_manager.h"
 #include "player/records/record_rules.h"
+#include "shop/packs/super_vip_pack/super_vip_pack.h"
+#include "shop/super_vip/wrapper_super_vip.h"
 
 namespace lanehop {
 
@@ -21,6 +23,7 @@ void WireServer() {
     messages.SetRecordRules(GameRecordRules());
     messages.Register<SCLogin, SCNewAccount, SCUpdateAllData, SCUserBasicInfo>();
     messages.Register<SCLive, SCTrackingLevel>();
+    messages.Register<SCSuperVIP, SCSuperVipPack>();
     messages.Register<SCUpdateAllLevels, SCGetLevelPreview, SCLevelElo>();
 
     LevelHooks& level = LevelHooks::Instance();

@@ -109,8 +109,11 @@ void IAPManager::OnStoreAnswer(const StoreAnswer& answer) {
     const std::optional<PurchaseRequest> request = paid ? RequestOf(answer.purchase) : std::nullopt;
     // Whatever was paid for is granted; the success action belongs to its own product alone.
     if (request) Complete(answer.purchase, *request);
-    PopupPurchaseNotify& notice = PopupPurchaseNotify::Get();
+    // While a scene loads there is nothing to tell the player on, nor a screen to show what they got.
+    const bool canTell = PopupUIManager::TryInstance() != nullptr;
     if (request && request->productId == open.request.productId) {
+        if (!canTell) return;
+        PopupPurchaseNotify& notice = PopupPurchaseNotify::Get();
         if (open.onBuySuccess) open.onBuySuccess();
         // A requester that shows no result leaves the waiting notice to be taken down here.
         if (!successShown_ && notice.IsShowing() && notice.IsLoading()) notice.HidePopup();
@@ -118,10 +121,10 @@ void IAPManager::OnStoreAnswer(const StoreAnswer& answer) {
     }
 
     // A player who cancelled knows it; a failure is told.
-    if (answer.outcome == StoreAnswer::Outcome::Cancelled) {
-        if (notice.IsShowing()) notice.HidePopup();
-    } else {
-        notice.SetContent(PopupPurchaseNotify::State::Failed, {});
+    if (canTell && answer.outcome == StoreAnswer::Outcome::Cancelled) {
+        if (PopupPurchaseNotify& notice = PopupPurchaseNotify::Get(); notice.IsShowing()) notice.HidePopup();
+    } else if (canTell) {
+        PopupPurchaseNotify& notice = PopupPurchaseNotify::Get().SetContent(PopupPurchaseNotify::State::Failed, {});
         if (!notice.IsShowing()) notice.ShowPopup();
     }
     if (open.onBuyFail) open.onBuyFail();
@@ -238,6 +241,7 @@ std::string IAPManager::GetIapOriginPrice(std::string_view productId, int savePe
 }
 
 void IAPManager::ShowSuccess(Action continueCallback) {
+    if (!PopupUIManager::TryInstance()) return;
     if (IAPManager* manager = TryInstance()) manager->successShown_ = true;
     PopupPurchaseNotify& notice =
         PopupPurchaseNotify::Get().SetContent(PopupPurchaseNotify::State::Success, std::move(continueCallback));
@@ -249,9 +253,12 @@ void IAPManager::ShowSuccessReplace(Action continueCallback) {
     manager.successShown_ = true;
     manager.StartRoutine([](Action next) -> Routine {
         co_await NextFrame();
+        // The scene may have gone, and its popups with it.
+        if (!PopupUIManager::TryInstance()) co_return;
         // Hidden without its hook: the waiting state has nothing to run.
         if (PopupPurchaseNotify& notice = PopupPurchaseNotify::Get(); notice.IsShowing()) notice.HidePopup();
         co_await NextFrame();
+        if (!PopupUIManager::TryInstance()) co_return;
         PopupPurchaseNotify::Get().SetContent(PopupPurchaseNotify::State::Success, std::move(next));
         PopupPurchaseNotify::ShowReplace(false);
     }(std::move(continueCallback)));

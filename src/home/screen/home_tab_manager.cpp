@@ -66,6 +66,7 @@ int HomeTabManager::IndexOf(HomePage page) const {
 
 void HomeTabManager::OnPageChanged(int index) {
     for (int i = 0; i < std::ssize(listBTabs_); ++i) listBTabs_[i]->OnChange(i == index);
+    if (index >= 0 && index < std::ssize(pages_)) HomePages::Instance().onShown(pages_[index]);
 }
 
 }  // namespace lanehop

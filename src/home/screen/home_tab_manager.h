@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "home/screen/home_collect_resource.h"
 #include "home/screen/home_ui.h"
@@ -21,6 +22,8 @@ struct HomePages {
 
     /// Each is given a node the size of the screen. The street shows wherever it paints nothing.
     std::map<HomePage, Callback<void(ui::Node&)>> builders;
+    /// The page the player has just turned to: the page's focus.
+    Signal<HomePage> onShown;
 };
 
 /// Add it to a node that fills the screen layer.

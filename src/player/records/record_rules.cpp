@@ -35,6 +35,12 @@ constexpr FieldRule kRules[] = {
     {"PData", "primaryPackData", Required},
     {"PData", "packVersion", AnySign},
     {"PrimaryPackData", "productId", Required},
+    // Super VIP: counts of won levels, and flags that are 0 or 1.
+    {"SuperVIPData", "winStreak", AtMost, kMostLevel},
+    {"SuperVIPData", "lastWinStreak", AtMost, kMostLevel},
+    {"SuperVIPData", "onOffTutorialInHome", AtMost, 1},
+    {"SuperVIPData", "onOffPopupInGame", AtMost, 1},
+    {"SuperVipPackData", "buyCount", AtMost, 1},
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ Subject InputSubject();
 Subject PhoneSubject();
 Subject ServerSubject();
 Subject PacksSubject();
+Subject ShopSubject();
 Subject ChecksSubject();
 Subject StressSubject();
 

@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "app/home_wiring.h"
+#include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
@@ -27,6 +28,7 @@ void Boot(const BootOptions& options) {
     WireHome();
     Vespar::Start();
     WireServer();
+    WireLevelPacks();
     RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);

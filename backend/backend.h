@@ -82,7 +82,8 @@ public:
     /// Accepted logins since this object was made.
     int LoginCount() const;
     /// The JSON of a device's latest record of one kind: "userInfo", "levelData", "dailyRewardData", "adventureData",
-    /// "lives", "levelTracking".
+    /// "lives", "levelTracking", "companion", and the packs "revival", "revival2", "revival3", "boosterPack1",
+    /// "boosterPack2".
     std::optional<std::string> Record(const std::string& deviceId, const std::string& kind) const;
     /// The session ids that have announced themselves over UDP since this object was made.
     std::vector<std::string> UdpSessions() const;

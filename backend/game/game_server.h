@@ -58,10 +58,12 @@ private:
     void OnCheckLevels(const Json& message);
     void OnGetLevelElo(const Json& message);
     void OnPreview(const Json& message);
+    void OnCompanion(const Json& message);
 
     void Send(std::string_view event, Json fields);
     void Answer(const Json& request, const std::string& text = {});
     void SendRecords(const Account& account);
+    void SendLevelPacks();
     void SendPreviewRequest();
     Json HeldRecord(const RecordKind& kind) const;
     std::int64_t NowSeconds() const { return server_.options_.clock() / 1000; }

@@ -17,6 +17,7 @@ struct RecordKind {
     const char* updateField;  // ...in this member
     const char* loginEvent;   // hands it back after a login; null if it travels in "clientData"...
     const char* loginField;   // ...in this member
+    bool pack = false;        // what goes back is the server's definition of the pack, with the player's purchases
 };
 
 inline constexpr RecordKind kRecordKinds[] = {
@@ -27,6 +28,13 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"adventureData",   RecordKind::Order::SharedSequence, "cs_update_adventure_data",    "adventureData",     nullptr,           "vehicleAdventureData"},
     {"lives",           RecordKind::Order::OwnSequence,    "CSUpdateLiveData",            "data",              "SCLive",          "data"},
     {"levelTracking",   RecordKind::Order::OwnSequence,    "CSTrackingLevelUpdate",       "levelTrackingData", "SCTrackingLevel", "levelTrackingData"},
+    {"companion",       RecordKind::Order::OwnSequence,    "CSUpdateCompanion",           "data",              "SCCompanion",     "data"},
+    // Packs: the server sends its own definition with the player's purchases (level_packs.h), not the record.
+    {"revival",         RecordKind::Order::OwnSequence,    "CSRevivalUpdate",             "eventData",         "SCRevival",       "data", true},
+    {"revival2",        RecordKind::Order::OwnSequence,    "CSRevival2Update",            "eventData",         "SCRevival2",      "data", true},
+    {"revival3",        RecordKind::Order::OwnSequence,    "CSRevival3Update",            "eventData",         "SCRevival3",      "data", true},
+    {"boosterPack1",    RecordKind::Order::OwnSequence,    "CSBoosterPack1Update",        "eventData",         "SCBoosterPack1",  "data", true},
+    {"boosterPack2",    RecordKind::Order::OwnSequence,    "CSBoosterPack2Update",        "eventData",         "SCBoosterPack2",  "data", true},
     // clang-format on
 };
 

@@ -35,6 +35,7 @@ Subject PhoneSubject();
 Subject ServerSubject();
 Subject ChecksSubject();
 Subject StressSubject();
+Subject LevelPacksSubject();
 
 const std::vector<Subject>& AllSubjects();
 

@@ -32,8 +32,9 @@ void BonusSort();
 Routine BonusRevival();
 
 /// The in-level claim of a pack: input off; each reward in turn, gold to the HUD's counter and the others floating up
-/// from `parent`; a slot opens a lot unless one ran before the grant. Then `withdraw` takes a pack that this purchase
-/// has used up off sale, and, with `revival`, the level is revived. Run it on a host that outlives the popup.
+/// from where they stand into `parent`, which lays out nothing; a slot opens a lot unless one ran before the grant.
+/// Then `withdraw` takes a pack that this purchase has used up off sale, and, with `revival`, the level is revived. Run
+/// it on a host that outlives the popup.
 Routine InLevelClaim(std::vector<Handle<UIReward>> widgets, Handle<Node> parent, Action withdraw, bool revival);
 
 }  // namespace lanehop::PackLevelEffects

@@ -91,8 +91,9 @@ void PopupRevivalPack::ClaimReward(int index) {
         const Action withdraw = GlobalHost().Bind([shown] {
             if (shown.checkLimited()) GameDataCenter::Remove(shown.wrapper);
         });
+        // The icons float up over the popup, outside the layout of its panel.
         GlobalHost().StartRoutine(
-            PackLevelEffects::InLevelClaim(packs_[index]->RewardWidgets(), packs_[index]->GetNode(), withdraw, true));
+            PackLevelEffects::InLevelClaim(packs_[index]->RewardWidgets(), GetNode(), withdraw, true));
     }));
 }
 

@@ -16,7 +16,7 @@ class BoosterPack : public WrapperPack<Wrapper, Record, CS>, public IPackBanner 
     using Base = WrapperPack<Wrapper, Record, CS>;
 
 public:
-    // What its banner needs to know beside the wrapper's type.
+    // What its banner needs to know beside the wrapper's type and Wrapper::kBanner, kWhy and kTitle.
     static constexpr bool kUnlimited = false;
     static constexpr bool kBonusRevival = false;
     /// Its banner's withdrawal test after a purchase: the day's purchases are used up.

@@ -15,13 +15,13 @@ constexpr Vec2 kPictureSize{480, 250};
 /// Each pack shown here, in the popup's order.
 struct Shown {
     std::type_index wrapper;
-    std::string_view why;
+    std::string_view why, title;
     bool (*checkLimited)();
 };
 
 template <class W>
 Shown ShownOf() {
-    return {typeid(W), W::kWhy, &W::CheckLimited};
+    return {typeid(W), W::kWhy, W::kTitle, &W::CheckLimited};
 }
 
 const std::array<Shown, 3>& AllShown() {
@@ -32,16 +32,20 @@ const std::array<Shown, 3>& AllShown() {
 
 IPack* PackAt(int index) { return dynamic_cast<IPack*>(GameDataCenter::Get(AllShown()[index].wrapper)); }
 
+std::vector<int> OnSale() {
+    std::vector<int> onSale;
+    for (int i = 0; i < std::ssize(AllShown()); ++i)
+        if (const IPack* pack = PackAt(i); pack && pack->Unlock()) onSale.push_back(i);
+    return onSale;
+}
+
 }  // namespace
 
-const std::array<std::type_index, 3>& PopupRevivalPack::Packs() {
-    static const std::array<std::type_index, 3> packs = {AllShown()[0].wrapper, AllShown()[1].wrapper,
-                                                         AllShown()[2].wrapper};
-    return packs;
-}
+bool PopupRevivalPack::AnyOnSale() { return !OnSale().empty(); }
 
 void PopupRevivalPack::Build(ui::Node& root) {
     auto& panel = kit::Panel(root, "Revival Pack", {.onClose = Bind(&PopupRevivalPack::OnClickBack)});
+    title_ = panel.title;
     kit::Showcase(panel, Sprite("popups/revival"), kPictureHeight).Size(kPictureSize);
     kit::Body(panel, "Out of space? Take this pack and play on: the queue is sorted for you!");
     for (int i = 0; i < std::ssize(packs_); ++i) {
@@ -52,9 +56,7 @@ void PopupRevivalPack::Build(ui::Node& root) {
 }
 
 Routine PopupRevivalPack::OnShowPopup() {
-    std::vector<int> onSale;
-    for (int i = 0; i < std::ssize(packs_); ++i)
-        if (const IPack* pack = PackAt(i); pack && pack->Unlock()) onSale.push_back(i);
+    const std::vector<int> onSale = OnSale();
     if (onSale.empty()) {
         // Nothing to offer: the lose popup, as a close would bring it.
         co_await NextFrame();
@@ -63,6 +65,7 @@ Routine PopupRevivalPack::OnShowPopup() {
     }
     _indexPack = Random().Pick(onSale);
     for (int i = 0; i < std::ssize(packs_); ++i) packs_[i]->GetNode().SetActive(i == _indexPack);
+    title_->SetText(std::string(AllShown()[_indexPack].title));
     packs_[_indexPack]->SetPack(PackAt(_indexPack)->GetPack());
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <typeindex>
 
 #include "shop/packs/pack_offer_view.h"
 #include "toolkit/popup/base_popup.h"
@@ -12,8 +11,9 @@ namespace lanehop {
 
 class PopupRevivalPack : public BasePopup<PopupRevivalPack> {
 public:
-    /// The packs in their order: Pack1 sells WrapperRevival's, Pack2 WrapperRevival_2's, Pack3 WrapperRevival_3's.
-    static const std::array<std::type_index, 3>& Packs();
+    /// Whether one of the packs is registered and unlocked. Pack1 sells WrapperRevival's, Pack2 WrapperRevival_2's
+    /// and Pack3 WrapperRevival_3's.
+    static bool AnyOnSale();
 
     /// The one shown, from 0; -1 before the first show.
     int IndexPack() const { return _indexPack; }
@@ -27,6 +27,7 @@ private:
     /// The purchase has been granted: the notice, and then the level's claim.
     void ClaimReward(int index);
 
+    kit::RibbonView* title_ = nullptr;
     std::array<PackOfferView*, 3> packs_{};
     int _indexPack = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/play_log/ai_log_manager.h"
+#include "level_ui/lose/popup_game_lose.h"
 #include "player/config/game_context.h"
 #include "shop/packs/revival/popup_revival_pack.h"
 
@@ -43,7 +44,11 @@ bool WrapperGroupRevivalPack::ConditionOutOfSpacePopup() {
     return losses == 1 || (losses > 0 && losses % 2 == 0);
 }
 
-void WrapperGroupRevivalPack::ActionShowPopup() { PopupRevivalPack::Show(); }
+// With nothing on sale the popup would only close again: the lose popup comes in its place.
+void WrapperGroupRevivalPack::ActionShowPopup() {
+    if (!PopupRevivalPack::AnyOnSale()) return PopupGameLose::Show();
+    PopupRevivalPack::Show();
+}
 
 bool RevivalPurchase::InThisLevel() {
     return GameContext::GameProcess() == GameProcess::InGame && GameManager::Instance();

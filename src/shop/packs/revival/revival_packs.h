@@ -10,6 +10,7 @@
 #include "common_ui/store/iap_manager.h"
 #include "sdk/facade/vocabulary.h"
 #include "shop/packs/revival/level_effects.h"
+#include "shop/packs/wrapper_pack.h"
 
 namespace lanehop {
 
@@ -33,7 +34,7 @@ public:
 template <class Wrapper, class Record, class CS>
 class RevivalPack : public WrapperPack<Wrapper, Record, CS>, public IPackBanner {
 public:
-    // What its banner needs to know beside the wrapper's type and Wrapper::kWhy.
+    // What its banner needs to know beside the wrapper's type and Wrapper::kBanner, kWhy and kTitle.
     static constexpr bool kUnlimited = false;
     /// A purchase in a level also sorts the queue and closes the popups.
     static constexpr bool kBonusRevival = true;
@@ -86,14 +87,17 @@ struct CSRevival3Update : CSEvent<Revival3Data> {};
 class WrapperRevival : public RevivalPack<WrapperRevival, RevivalData, CSRevivalUpdate> {
 public:
     static constexpr std::string_view kBanner = "BannerRevival_3", kWhy = Why_SourceSink::RevivalPack_1;
+    static constexpr std::string_view kTitle = "Quick Revival";
 };
 class WrapperRevival_2 : public RevivalPack<WrapperRevival_2, Revival2Data, CSRevival2Update> {
 public:
     static constexpr std::string_view kBanner = "BannerRevival_2", kWhy = Why_SourceSink::RevivalPack_2;
+    static constexpr std::string_view kTitle = "Big Revival";
 };
 class WrapperRevival_3 : public RevivalPack<WrapperRevival_3, Revival3Data, CSRevival3Update> {
 public:
     static constexpr std::string_view kBanner = "BannerRevival_1", kWhy = Why_SourceSink::RevivalPack_3;
+    static constexpr std::string_view kTitle = "Mega Revival";
 };
 
 struct SCRevival : SCRevivalPack<SCRevival, WrapperRevival, RevivalData> {};

@@ -84,7 +84,7 @@ public:
     /// Accepted logins since this object was made.
     int LoginCount() const;
     /// The JSON of a device's latest record of one kind: "userInfo", "levelData", "dailyRewardData", "adventureData",
-    /// "lives", "levelTracking", or a pack's, such as "economyClass".
+    /// "lives", "levelTracking", "companion", or a pack's, such as "economyClass", "revival" or "boosterPack1".
     std::optional<std::string> Record(const std::string& deviceId, const std::string& kind) const;
     /// The session ids that have announced themselves over UDP since this object was made.
     std::vector<std::string> UdpSessions() const;

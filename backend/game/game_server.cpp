@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "backend/game/level_packs.h"
 #include "backend/game/levels.h"
 #include "backend/game/packs.h"
 #include "backend/game/record_rules.h"
@@ -22,8 +23,22 @@ std::string IdOf(const Json& message, const char* key) {
     return id;
 }
 
+const RecordKind& KindNamed(std::string_view name) {
+    const auto kind = std::ranges::find(kRecordKinds, name, &RecordKind::name);
+    Require(kind != std::end(kRecordKinds), "no such kind of record");
+    return *kind;
+}
+
+/// What a player's companion starts with: no losses, no charges, no pause.
+Json NewCompanion() {
+    return {{"sequence", 0}, {"nextTimeOpen", 0},           {"nextLevelOpen", 0},
+            {"countBuy", 0}, {"lose", Json::array({0, 0})}, {"active", {{"Full3Slot", 0}, {"FreeRevive", 0}}}};
+}
+
 /// Sets the fields that only the server may set, whatever the client had in them.
-void Stamp(Json& record, std::string_view kind, const Account& account) {
+void Stamp(Json& record, std::string_view kind, const Account& account, std::int64_t now) {
+    // A pack's purchases count for the day on which they reached us.
+    if (KindNamed(kind).isPack) record["day"] = now / kSecondsPerDay;
     if (kind == "userInfo") record["code"] = account.code;
     if (kind == "levelData") {
         record["dayCreateAccount"] = account.created / kSecondsPerDay;
@@ -80,6 +95,7 @@ void Session::Handle(const std::string& event, const Json& message) {
         {"CSGetLevelElo", &Session::OnGetLevelElo},
         {"cs_level_preview_rsp", &Session::OnPreview},
         {"CSRequireSuperVIPPack", &Session::OnRequireSuperVipPack},
+        {"CSCompanion", &Session::OnCompanion},
         // Expected, but nothing follows from them here.
         {"CSUpdateElo", nullptr},
         {"cs_sc_response", nullptr},
@@ -117,10 +133,8 @@ void Session::OnLogin(const Json& message) {
 void Session::OnUpdate(const RecordKind& kind, const Json& message) {
     Require(!device_.empty(), "not logged in");
     Json record = message.at(kind.updateField);
-    if (kind.isPack)
-        CheckPackRecord(record);
-    else
-        CheckRecord(kind.name, record);
+    CheckRecord(kind.name, record);
+    if (kind.isPack) CheckPackRecord(record);
 
     // A client that has lost its records may send its blank ones before ours reach it. Those must not win.
     store_.Transaction([&] {
@@ -138,9 +152,21 @@ void Session::OnUpdate(const RecordKind& kind, const Json& message) {
                 if (IntOf(record, "code") == 0 && !held.is_null()) return;
                 break;
         }
-        Stamp(record, kind.name, account);
+        Stamp(record, kind.name, account, NowSeconds());
         store_.PutRecord(device_, kind.name, Dump(record));
     });
+}
+
+// The companion is started once; a later request hands back the record as the player left it.
+void Session::OnCompanion(const Json&) {
+    Require(!device_.empty(), "not logged in");
+    const RecordKind& kind = KindNamed("companion");
+    Json record = HeldRecord(kind);
+    if (record.is_null()) {
+        record = NewCompanion();
+        store_.PutRecord(device_, kind.name, Dump(record));
+    }
+    Send(kind.loginEvent, {{kind.loginField, std::move(record)}});
 }
 
 void Session::OnCheckLevels(const Json& message) {
@@ -192,7 +218,7 @@ void Session::SendRecords(const Account& account) {
         // which still carries what every progress record must.
         if (record.is_null() && account.sequence == 0 && std::string_view(kind.name) == "levelData")
             record = {{"currentLevel", 1}, {"gold", 0}, {"boosterFreeUsageTimeByName", Json::object()}};
-        if (!record.is_null() || account.sequence == 0) Stamp(record, kind.name, account);
+        if (!record.is_null() || account.sequence == 0) Stamp(record, kind.name, account, NowSeconds());
     }
     // Even a player with no profile yet gets one: it is the only way to learn the user code.
     clientData["userInfo"].update({{"code", account.code}, {"lastTimeLogin", NowSeconds()}});
@@ -208,6 +234,29 @@ void Session::SendRecords(const Account& account) {
         const auto definition = kind.isPack ? packs.find(kind.name) : packs.end();
         if (definition != packs.end())
             Send(kind.loginEvent, {{kind.loginField, PackForPlayer(definition->second, HeldRecord(kind))}});
+    }
+    SendLevelPacks();
+}
+
+// Each pack as we define it, with the purchases that the player's updates have told us of. Those of an earlier day
+// no longer count; a pack whose purchases of the day have reached its limit is not on sale until the next.
+void Session::SendLevelPacks() {
+    static const Json kDefinitions = Parse(kLevelPackDefinitions);
+    const std::int64_t today = NowSeconds() / kSecondsPerDay;
+    for (const Json& definition : kDefinitions) {
+        const RecordKind& kind = KindNamed(definition.at("kind").get<std::string>());
+        const Json held = HeldRecord(kind);
+        const bool ofToday = !held.is_null() && IntOf(held, "day") >= today;
+        const int buy = ofToday ? IntOf(held, "buy") : 0;
+        if (buy >= IntOf(definition.at("primaryPackData"), "limitedBuy")) continue;
+        Send(kind.loginEvent, {{kind.loginField,
+                                {{"id", definition.at("id")},
+                                 {"sequence", held.is_null() ? 0 : IntOf(held, "sequence")},
+                                 {"day", today},
+                                 {"endTime", (today + 1) * kSecondsPerDay},
+                                 {"packVersion", definition.at("packVersion")},
+                                 {"buy", buy},
+                                 {"primaryPackData", definition.at("primaryPackData")}}}});
     }
 }
 

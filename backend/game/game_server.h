@@ -59,10 +59,12 @@ private:
     void OnGetLevelElo(const Json& message);
     void OnPreview(const Json& message);
     void OnRequireSuperVipPack(const Json& message);
+    void OnCompanion(const Json& message);
 
     void Send(std::string_view event, Json fields);
     void Answer(const Json& request, const std::string& text = {});
     void SendRecords(const Account& account);
+    void SendLevelPacks();
     void SendPreviewRequest();
     Json HeldRecord(const RecordKind& kind) const;
     std::int64_t NowSeconds() const { return server_.options_.clock() / 1000; }

@@ -38,6 +38,13 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"presidentClass",  RecordKind::Order::OwnSequence,    "CSPresidentClassUpdate",      "eventData",         "SCPresidentClass", "data", true},
     {"superVip",        RecordKind::Order::OwnSequence,    "CSSuperVIPUpdate",            "data",              "SCSuperVIP",      "dataServer"},
     {"superVipPack",    RecordKind::Order::OwnSequence,    "CSSuperVipDataUpdate",        "eventData",         "SCSuperVipPack",  "data"},
+    {"companion",       RecordKind::Order::OwnSequence,    "CSUpdateCompanion",           "data",              "SCCompanion",     "data"},
+    // Packs: the server sends its own definition with the player's purchases (level_packs.h), not the record.
+    {"revival",         RecordKind::Order::OwnSequence,    "CSRevivalUpdate",             "eventData",         "SCRevival",       "data", true},
+    {"revival2",        RecordKind::Order::OwnSequence,    "CSRevival2Update",            "eventData",         "SCRevival2",      "data", true},
+    {"revival3",        RecordKind::Order::OwnSequence,    "CSRevival3Update",            "eventData",         "SCRevival3",      "data", true},
+    {"boosterPack1",    RecordKind::Order::OwnSequence,    "CSBoosterPack1Update",        "eventData",         "SCBoosterPack1",  "data", true},
+    {"boosterPack2",    RecordKind::Order::OwnSequence,    "CSBoosterPack2Update",        "eventData",         "SCBoosterPack2",  "data", true},
     // clang-format on
 };
 

@@ -45,6 +45,8 @@ const char* Expected(Holds holds) {
         case Holds::Object: return "an object";
         case Holds::Boosters: return "an object of booster counts";
         case Holds::Counts: return "a list of whole numbers of 0 or more, within their bound";
+        case Holds::Pair: return "two whole numbers of 0 or more, within their bound";
+        case Holds::Rows: return "a list of objects";
     }
     return "";
 }
@@ -58,7 +60,7 @@ Holds ByName(std::string_view name) {
     return name.ends_with("Time") || name.ends_with("time") ? Holds::Time : Holds::Count;
 }
 
-void CheckMembers(const Json& object, std::span<const MemberRule> rules, const std::string& path);
+void CheckMembers(const Json& object, std::span<const MemberRule> rules, const std::string& path, bool closed = false);
 
 /// A value that no rule names: its numbers follow the name, and objects and lists are looked into.
 void CheckUnnamed(const Json& value, std::string_view name, const std::string& path) {
@@ -82,7 +84,7 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
         case Holds::Text: return value.is_string() || value.is_null();
         case Holds::Object:
             if (!value.is_object()) return false;
-            CheckMembers(value, rule.members, path);
+            CheckMembers(value, rule.members, path, rule.closed);
             return true;
         case Holds::Boosters:
             if (!value.is_object()) return false;
@@ -96,17 +98,29 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
         case Holds::Counts:
             return value.is_array() &&
                    std::ranges::all_of(value, [&](const Json& count) { return IsWhole(count, 0, rule.most); });
+        case Holds::Pair:
+            return value.is_array() && value.size() == 2 &&
+                   std::ranges::all_of(value, [&](const Json& item) { return IsWhole(item, 0, rule.most); });
+        case Holds::Rows:
+            if (!value.is_array()) return false;
+            for (const Json& row : value) {
+                if (!row.is_object()) return false;
+                CheckMembers(row, rule.members, path + "[]");
+            }
+            return true;
     }
     return false;
 }
 
-void CheckMembers(const Json& object, std::span<const MemberRule> rules, const std::string& path) {
+void CheckMembers(const Json& object, std::span<const MemberRule> rules, const std::string& path, bool closed) {
     for (const MemberRule& rule : rules)
         if (rule.required && !object.contains(rule.name)) Refuse(path + "." + std::string(rule.name), "is missing");
     for (const auto& [name, value] : object.items()) {
         const std::string place = path + "." + name;
         const auto rule = std::ranges::find(rules, name, &MemberRule::name);
-        if (rule == rules.end())
+        if (rule == rules.end() && closed)
+            Refuse(place, "is not one of its record's members");
+        else if (rule == rules.end())
             CheckUnnamed(value, name, place);
         else if (!Fits(value, *rule, place))
             Refuse(place, std::string("is not ") + Expected(rule->holds));

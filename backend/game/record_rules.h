@@ -23,6 +23,8 @@ enum class Holds {
     Object,    // an object, whose members follow the rules given or else those of their names
     Boosters,  // an object of counts under the names of the boosters and of their free uses
     Counts,    // a list of counts, each within the bound
+    Pair,      // a list of exactly two counts, each within the bound
+    Rows,      // a list of objects, whose members follow the rules given
 };
 
 /// Far beyond what play reaches, and far enough below the end of an int that sums of them do not run over. The game
@@ -34,7 +36,8 @@ struct MemberRule {
     Holds holds;
     bool required = false;
     std::span<const MemberRule> members = {};  // of an Object
-    std::int64_t most = 2'147'483'647;         // of a Count or a Level
+    std::int64_t most = 2'147'483'647;         // of a Count, a Level or a Pair
+    bool closed = false;                       // an Object that may hold no member but those given
 };
 
 struct RecordRule {
@@ -118,6 +121,45 @@ inline constexpr MemberRule kSuperVipPackData[] = {
     {"buyCount", Holds::Counts, false, {}, 1},  // one a tier, 1 once bought
 };
 
+inline constexpr MemberRule kCompanionCharges[] = {
+    {"Full3Slot", Holds::Count, true, {}, kMostBoosters},
+    {"FreeRevive", Holds::Count, true, {}, kMostBoosters},
+};
+
+inline constexpr MemberRule kCompanionData[] = {
+    {"sequence", Holds::Count},
+    {"nextTimeOpen", Holds::Time},
+    {"nextLevelOpen", Holds::Count, false, {}, kMostLevel},
+    {"countBuy", Holds::Count, false, {}, 3},
+    {"lose", Holds::Pair, true, {}, kMostLevel},  // the level of the last loss, and the losses on it in a row
+    {"active", Holds::Object, true, kCompanionCharges, 0, true},
+};
+
+inline constexpr MemberRule kRewardInfo[] = {
+    {"name", Holds::Text, true},
+    {"amount", Holds::Count, true, {}, kMostGold},
+    {"data", Holds::Text},
+};
+
+inline constexpr MemberRule kPrimaryPackData[] = {
+    {"productId", Holds::Text, true},
+    {"rewards", Holds::Rows, false, kRewardInfo},
+    {"limitedBuy", Holds::Count},
+    {"levelUnlock", Holds::Count, false, {}, kMostLevel},
+    {"levelPass", Holds::Count},
+};
+
+inline constexpr MemberRule kPackData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"packVersion", Holds::Signed},  // -1 in a record the game made before it heard from us
+    {"buy", Holds::Count},
+    {"primaryPackData", Holds::Object, true, kPrimaryPackData},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -127,6 +169,18 @@ inline constexpr RecordRule kRecordRules[] = {
     {"levelTracking",   kLevelTrackingData},
     {"superVip",        kSuperVIPData},
     {"superVipPack",    kSuperVipPackData},
+    {"companion",       kCompanionData},
+    {"economyClass",    kPackData},
+    {"reclinerClass",   kPackData},
+    {"sleeperClass",    kPackData},
+    {"deluxeClass",     kPackData},
+    {"vipClass",        kPackData},
+    {"presidentClass",  kPackData},
+    {"revival",         kPackData},
+    {"revival2",        kPackData},
+    {"revival3",        kPackData},
+    {"boosterPack1",    kPackData},
+    {"boosterPack2",    kPackData},
 };
 // clang-format on
 

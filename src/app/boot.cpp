@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "app/home_wiring.h"
+#include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
 #include "app/pack_wiring.h"
 #include "app/player_wiring.h"
@@ -31,6 +32,7 @@ void Boot(const BootOptions& options) {
     WireShop();
     Vespar::Start();
     WireServer();
+    WireLevelPacks();
     RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);

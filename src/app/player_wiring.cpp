@@ -9,6 +9,7 @@
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
 #include "sdk/facts/game_queries.h"
+#include "shop/packs/companion/companion.h"
 #include "shop/super_vip/wrapper_super_vip.h"
 #include "toolkit/time/do_all_the_same_thing_one_time.h"
 
@@ -32,6 +33,9 @@ void WireLevelHooks(PlayerHooks& hooks) {
     hooks.levelWon.Add([] { DoAllTheSameThingOneTime::DoAction("BackUpAfterWin", {}, &Prefs::BackUpAtNextCommit); });
 
     // Lost: daily ranking, weekly ranking, last jump, companion, bus race; and then this.
+    hooks.levelLost.Add([] {
+        if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();
+    });
     hooks.levelLost.Add([] { Manager_Color::canRandom = true; });
 
     // Penalties, after the life: Super VIP, rescue bus.

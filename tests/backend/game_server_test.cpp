@@ -44,6 +44,18 @@ protected:
 
     static Json ClientData(Json answers) { return answers["sc_update_all_data"]["clientData"]; }
 
+    /// A pack's record as the game sends it after a purchase: its definition, with the count.
+    static Json PackUpdate(int sequence, int buy) {
+        return {{"eventData",
+                 {{"sequence", sequence},
+                  {"id", 31},
+                  {"day", 0},
+                  {"endTime", 0},
+                  {"packVersion", 1},
+                  {"buy", buy},
+                  {"primaryPackData", {{"productId", "inapp_2_usd"}, {"limitedBuy", 1}, {"rewards", Json::array()}}}}}};
+    }
+
     static std::vector<std::string> Events(const Json& answers) {
         std::vector<std::string> events;
         for (const auto& answer : answers.items()) events.push_back(answer.key());
@@ -58,7 +70,8 @@ protected:
 
 TEST_F(GameServerTest, OnlyANewDeviceGetsANewAccountAndEachKeepsItsOwnCode) {
     const Json first = LogIn();
-    EXPECT_THAT(Events(first), ElementsAre("sc_login", "sc_new_account", "sc_update_all_data"));
+    EXPECT_THAT(Events(first), ElementsAre("sc_login", "sc_new_account", "sc_update_all_data", "SCRevival",
+                                           "SCRevival2", "SCRevival3", "SCBoosterPack1", "SCBoosterPack2"));
     const Json code = ClientData(first)["userInfo"]["code"];
     EXPECT_GT(code, 0);
     SaveGold(1, 50);
@@ -73,7 +86,8 @@ TEST_F(GameServerTest, OnlyANewDeviceGetsANewAccountAndEachKeepsItsOwnCode) {
                                         {"lastTimeOffline", 0}}));
 
     const Json again = LogIn();
-    EXPECT_THAT(Events(again), ElementsAre("sc_login", "sc_update_all_data"));
+    EXPECT_THAT(Events(again), ElementsAre("sc_login", "sc_update_all_data", "SCRevival", "SCRevival2", "SCRevival3",
+                                           "SCBoosterPack1", "SCBoosterPack2"));
     EXPECT_EQ(ClientData(again)["userInfo"]["code"], code);
     EXPECT_THAT(server->Devices(), ElementsAre("phone", "tablet"));
 }
@@ -138,6 +152,39 @@ TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
     EXPECT_EQ(data["levelData"]["gold"], 900);
     EXPECT_EQ(data["userInfo"]["vipPoint"], 30);
     EXPECT_EQ(answers["SCLive"]["data"]["lives"], 2);
+}
+
+TEST_F(GameServerTest, TheCompanionStartsOnceAndComesBackAsThePlayerLeftIt) {
+    LogIn();
+    const Json started = client->Say("CSCompanion", Json::object())["SCCompanion"]["data"];
+    EXPECT_EQ(started["lose"], Json::array({0, 0}));
+    EXPECT_EQ(started["active"], (Json{{"Full3Slot", 0}, {"FreeRevive", 0}}));
+
+    Json bought = started;
+    bought.update(
+        {{"sequence", 4}, {"countBuy", 1}, {"lose", {25, 3}}, {"active", {{"Full3Slot", 9}, {"FreeRevive", 1}}}});
+    EXPECT_EQ(client->Say("CSUpdateCompanion", {{"data", bought}}), Json::object());
+    EXPECT_EQ(client->Say("CSCompanion", Json::object())["SCCompanion"]["data"], bought);
+    EXPECT_EQ(LogIn()["SCCompanion"]["data"], bought);
+}
+
+TEST_F(GameServerTest, APackComesWithThePurchasesOfTheDayAndStaysAwayOnceTheyReachItsLimit) {
+    Json packs = LogIn();
+    EXPECT_EQ(packs["SCRevival"]["data"]["buy"], 0);
+    EXPECT_EQ(packs["SCRevival"]["data"]["day"], kStartMilliseconds / 86'400'000);
+    EXPECT_EQ(packs["SCRevival"]["data"]["primaryPackData"]["productId"], "inapp_2_usd");
+    const int limit = packs["SCRevival"]["data"]["primaryPackData"]["limitedBuy"];
+    ASSERT_GT(limit, 1);
+
+    client->Say("CSRevivalUpdate", PackUpdate(3, limit - 1));
+    EXPECT_EQ(LogIn()["SCRevival"]["data"]["buy"], limit - 1);
+    client->Say("CSRevivalUpdate", PackUpdate(4, limit));
+    EXPECT_FALSE(LogIn().contains("SCRevival")) << "the day's purchases are used";
+
+    now += 86'400'000;
+    packs = LogIn();
+    EXPECT_EQ(packs["SCRevival"]["data"]["buy"], 0) << "a new day";
+    EXPECT_EQ(packs["SCRevival"]["data"]["sequence"], 4);
 }
 
 TEST_F(GameServerTest, RequestsAreAnsweredUnderTheirId) {
@@ -287,8 +334,26 @@ Json GoodRecord(std::string_view kind) {
         {"adventureData", {{"stage", 3}, {"endTime", 1767614400000}}},
         {"superVip", {{"winStreak", 12}, {"lastWinStreak", 10}, {"onOffTutorialInHome", 1}, {"code", 5}}},
         {"superVipPack", {{"id", 1}, {"endTime", 1767614400}, {"buyCount", {1, 0, 1}}}},
+        {"companion",
+         {{"nextTimeOpen", 1767614400},
+          {"nextLevelOpen", 51},
+          {"countBuy", 3},
+          {"lose", {25, 3}},
+          {"active", {{"Full3Slot", 10}, {"FreeRevive", 1}}}}},
     };
-    return records.at(kind);
+    const Json pack = {{"id", 31},
+                       {"code", 5},
+                       {"day", 20'000},
+                       {"endTime", 1767614400},
+                       {"packVersion", -1},
+                       {"buy", 2},
+                       {"primaryPackData",
+                        {{"productId", "inapp_2_usd"},
+                         {"rewards", {{{"name", "Gold"}, {"amount", 1000}, {"data", ""}}}},
+                         {"limitedBuy", 3},
+                         {"levelUnlock", 5},
+                         {"levelPass", 0}}}};
+    return records.contains(kind) ? records.at(kind) : pack;
 }
 
 const RecordKind& KindNamed(std::string_view name) {
@@ -305,11 +370,8 @@ Json Update(const RecordKind& kind, Json record, int sequence) {
 
 TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
     LogIn();
-    // Packs keep rules of their own, tested with the packs.
     for (const RecordKind& kind : kRecordKinds)
-        if (!kind.isPack)
-            EXPECT_EQ(client->Say(kind.updateEvent, Update(kind, GoodRecord(kind.name), 5)), Json::object())
-                << kind.name;
+        EXPECT_EQ(client->Say(kind.updateEvent, Update(kind, GoodRecord(kind.name), 5)), Json::object()) << kind.name;
     ASSERT_EQ(complaints, 0);
     std::map<std::string, std::optional<std::string>> kept;
     for (const RecordKind& kind : kRecordKinds) kept[kind.name] = server->Record("phone", kind.name);
@@ -363,6 +425,18 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"superVip", "/onOffPopupInGame", "2"},
         {"superVipPack", "/buyCount", "[2, 0, 0]"},
         {"superVipPack", "/buyCount", "1"},
+        {"companion", "/lose", "[25]"},
+        {"companion", "/lose", "[25, -1]"},
+        {"companion", "/lose", ""},
+        {"companion", "/countBuy", "4"},
+        {"companion", "/active/Forever", "1"},
+        {"companion", "/active/FreeRevive", ""},
+        {"revival", "/buy", "-1"},
+        {"revival2", "/primaryPackData", ""},
+        {"revival3", "/primaryPackData/productId", ""},
+        {"revival3", "/primaryPackData/levelUnlock", "2000000"},
+        {"boosterPack1", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": -5}])"},
+        {"boosterPack2", "/primaryPackData/rewards", R"([{"amount": 5}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << c.member << " = " << c.value);

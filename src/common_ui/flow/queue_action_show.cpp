@@ -53,6 +53,11 @@ void QueueActionShow::DequeuePopup() {
     });
 }
 
+void QueueActionShow::Abandon() {
+    popupActions_.clear();
+    finished_ = true;
+}
+
 void QueueActionShow::HandOver() {
     if (QueueActionShow* queue = TryInstance()) queue->DequeuePopup();
 }

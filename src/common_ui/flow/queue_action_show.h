@@ -20,6 +20,8 @@ public:
     void DequeuePopup();
     /// DequeuePopup on the scene's queue, if it has one: how every queued action ends.
     static void HandOver();
+    /// Drops the actions still waiting, and the queue is finished: an offer taken can end a level's opening.
+    void Abandon();
     /// Whether every action has run and handed over.
     bool IsFinished() const { return finished_; }
 

@@ -12,6 +12,11 @@ constexpr std::int64_t kMostLevel = 1'000'000;
 constexpr std::int64_t kMostGold = 1'000'000'000;
 constexpr std::int64_t kMostBoosters = 1'000'000;
 
+/// The companion's charges, by kind.
+constexpr std::string_view kCompanionCharges[] = {"Full3Slot", "FreeRevive"};
+/// A purchase gives ten charges, and no player buys a million.
+constexpr std::int64_t kMostCharges = 1'000'000;
+
 constexpr FieldRule kRules[] = {
     // The player's progress. Wins and losses in a row count as a signed streak, and a rating may fall below 0.
     {"PlayerData", "currentLevel", Required},
@@ -41,6 +46,16 @@ constexpr FieldRule kRules[] = {
     {"SuperVIPData", "onOffTutorialInHome", AtMost, 1},
     {"SuperVIPData", "onOffPopupInGame", AtMost, 1},
     {"SuperVipPackData", "buyCount", AtMost, 1},
+    {"PrimaryPackData", "levelUnlock", AtMost, kMostLevel},
+    // The companion's record: the server's carries both losses and both charges. That `lose` holds a level and a count
+    // is checked by its message.
+    {"CompanionData", "lose", Required},
+    {"CompanionData", "lose", AtMost, kMostLevel},
+    {"CompanionData", "active", Required},
+    {"CompanionData", "active", KeysFrom, 0, kCompanionCharges},
+    {"CompanionData", "active", AtMost, kMostCharges},
+    {"CompanionData", "countBuy", AtMost, 3},
+    {"CompanionData", "nextLevelOpen", AtMost, kMostLevel},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@ Subject PacksSubject();
 Subject ShopSubject();
 Subject ChecksSubject();
 Subject StressSubject();
+Subject LevelPacksSubject();
 
 const std::vector<Subject>& AllSubjects();
 

@@ -9,10 +9,12 @@
 #include "net/session/v_client_manager.h"
 #include "sdk/facade/vocabulary.h"
 #include "shop/banners/banner_carousels.h"
+#include "shop/packs/booster_packs/booster_packs.h"
 #include "shop/packs/class_packs/class_banners.h"
 #include "shop/packs/class_packs/class_packs.h"
 #include "shop/packs/class_packs/e_bubble_great_pack.h"
 #include "shop/packs/pack_purchase.h"
+#include "shop/packs/revival/revival_packs.h"
 
 namespace lanehop {
 namespace {
@@ -51,7 +53,34 @@ void WireClassPacks() {
     flows.LoginPopupsPriority[typeid(WrapperGroupClassPack)] = kGreatPackPriority;
 }
 
-/// The order of each list. The women's day, starter, revival and booster packs join them as they come.
+/// A pack sold in levels, from what its wrapper says of its banner.
+template <class W>
+BannerKind LevelPackBanner(kit::Tone tone, Color card, const char* emblem) {
+    return {.name = std::string(W::kBanner),
+            .wrapper = typeid(W),
+            .why = std::string(W::kWhy),
+            .title = std::string(W::kTitle),
+            .tone = tone,
+            .card = card,
+            .emblem = Sprite(emblem),
+            .unlimited = W::kUnlimited,
+            .conditionLimited = [] { return W::CheckLimited(); },
+            .bonusRevival = W::kBonusRevival};
+}
+
+void WireLevelPackBanners() {
+    const BannerKind kinds[] = {
+        LevelPackBanner<WrapperRevival>(kit::Red, Rgb(0xF0536C), "popups/revival"),
+        LevelPackBanner<WrapperRevival_2>(kit::Orange, Rgb(0xFF9A3C), "popups/revival"),
+        LevelPackBanner<WrapperRevival_3>(kit::Purple, Rgb(0x9068E8), "popups/revival"),
+        LevelPackBanner<WrapperBoosterPack1>(kit::Blue, Rgb(0x4AA8F6), "icons/shuffle"),
+        LevelPackBanner<WrapperBoosterPack2>(kit::Green, Rgb(0x5CCB6B), "icons/merge"),
+    };
+    for (const BannerKind& kind : kinds)
+        BannerSO::Named(BannerSO::kLists).Banners[kind.wrapper] = BannerBase::Template(kind, BannerFrom::PopupContinue);
+}
+
+/// The order of each list. The women's day and starter packs join them as they come.
 void WireBannerTables() {
     const Types classes = TypesOf<WrapperEconomyClass, WrapperReclinerClass, WrapperSleeperClass, WrapperDeluxeClass,
                                   WrapperVipClass, WrapperPresidentClass>();
@@ -61,6 +90,8 @@ void WireBannerTables() {
         return TypesOf<WrapperEconomyClass, WrapperReclinerClass, WrapperSleeperClass, WrapperDeluxeClass,
                        WrapperVipClass, WrapperPresidentClass>();
     };
+    tables.inLevelGroups[2] = [] { return RevivePackManager::GetOrder(); };
+    tables.inLevelGroups[4] = [] { return TypesOf<WrapperBoosterPack1, WrapperBoosterPack2>(); };
     tables.popupGroups[0] = [] {
         return TypesOf<WrapperPresidentClass, WrapperVipClass, WrapperDeluxeClass, WrapperSleeperClass,
                        WrapperReclinerClass, WrapperEconomyClass>();
@@ -82,6 +113,7 @@ bool FillPackSlot(ui::Node& slot, PackSlotOf popup) {
 
 void WirePacks() {
     WireClassPacks();
+    WireLevelPackBanners();
     WireBannerTables();
     FeatureHooks::Instance().fillPackSlot = &FillPackSlot;
 }

@@ -25,8 +25,8 @@ void WireGranters() {
     SetGranter<WrapperRevival>(&RevivalPurchase::Grant<WrapperRevival>);
     SetGranter<WrapperRevival_2>(&RevivalPurchase::Grant<WrapperRevival_2>);
     SetGranter<WrapperRevival_3>(&RevivalPurchase::Grant<WrapperRevival_3>);
-    SetGranter<WrapperBoosterPack1>(&PackLevelEffects::GrantInLevel<WrapperBoosterPack1>);
-    SetGranter<WrapperBoosterPack2>(&PackLevelEffects::GrantInLevel<WrapperBoosterPack2>);
+    SetGranter<WrapperBoosterPack1>(&PackPurchase::Grant<WrapperBoosterPack1>);
+    SetGranter<WrapperBoosterPack2>(&PackPurchase::Grant<WrapperBoosterPack2>);
 }
 
 void WireFlows() {

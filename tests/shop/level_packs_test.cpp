@@ -3,6 +3,7 @@
 #include "core/play_log/ai_log_manager.h"
 #include "engine/render/screen.h"
 #include "level_ui/lose/popup_game_lose.h"
+#include "shop/packs/level_effects.h"
 #include "shop/packs/revival/popup_revival_pack.h"
 #include "support/picture.h"
 

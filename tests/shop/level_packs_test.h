@@ -51,8 +51,8 @@ protected:
         IAPManager::SetGranter(Why_SourceSink::RevivalPack_1, &RevivalPurchase::Grant<WrapperRevival>);
         IAPManager::SetGranter(Why_SourceSink::RevivalPack_2, &RevivalPurchase::Grant<WrapperRevival_2>);
         IAPManager::SetGranter(Why_SourceSink::RevivalPack_3, &RevivalPurchase::Grant<WrapperRevival_3>);
-        IAPManager::SetGranter(Why_SourceSink::BoosterPack1, &PackLevelEffects::GrantInLevel<WrapperBoosterPack1>);
-        IAPManager::SetGranter(Why_SourceSink::BoosterPack2, &PackLevelEffects::GrantInLevel<WrapperBoosterPack2>);
+        IAPManager::SetGranter(Why_SourceSink::BoosterPack1, &PackPurchase::Grant<WrapperBoosterPack1>);
+        IAPManager::SetGranter(Why_SourceSink::BoosterPack2, &PackPurchase::Grant<WrapperBoosterPack2>);
     }
     /// A scene with the popups and no level, as between levels.
     static void OffBoard() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "level_ui/lose/popup_game_lose.h"
+#include "shop/packs/level_effects.h"
 #include "shop/packs/revival/revival_packs.h"
 #include "toolkit/notify/notifier_common.h"
 #include "toolkit/sound/sound_manager.h"

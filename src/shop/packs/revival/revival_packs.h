@@ -9,7 +9,7 @@
 #include "common_ui/flow/flow_roles.h"
 #include "common_ui/store/iap_manager.h"
 #include "sdk/facade/vocabulary.h"
-#include "shop/packs/revival/level_effects.h"
+#include "shop/packs/pack_purchase.h"
 #include "shop/packs/wrapper_pack.h"
 
 namespace lanehop {
@@ -116,7 +116,7 @@ bool InThisLevel();
 /// The granter of a revival pack, which also counts the run's revival purchases.
 template <class W>
 void Grant(const PurchaseRequest& paid) {
-    PackLevelEffects::GrantInLevel<W>(paid);
+    PackPurchase::Grant<W>(paid);
     if (InThisLevel()) ++RevivePackManager::BuyCount;
 }
 

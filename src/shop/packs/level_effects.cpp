@@ -1,4 +1,4 @@
-#include "shop/packs/revival/level_effects.h"
+#include "shop/packs/level_effects.h"
 
 #include "core/board/behavior_parking_lot.h"
 #include "core/board/manager_level.h"
@@ -8,7 +8,7 @@
 #include "core/passengers/manager_passenger.h"
 #include "engine/input/input_lock.h"
 #include "level_ui/hud/in_game_ui.h"
-#include "player/config/game_context.h"
+#include "shop/packs/pack_purchase.h"
 #include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -18,27 +18,27 @@ namespace {
 /// Between one reward's animation and the next; after the last, before the pack may leave the carousel.
 constexpr float kBetweenRewards = 0.15f, kAfterClaim = 1.5f;
 
-bool slotRanBeforeGrant = false;
+/// Whether the level was not in play and now is.
+bool ResumePlay() {
+    if (GameManager::Instance()->GameState == GameState::Playing) return false;
+    GameManager::Get<Manager_WinLose>()->ForceChangeGameState(GameState::Playing);
+    return true;
+}
 
-void ResumePlay() {
-    if (GameManager::Instance()->GameState != GameState::Playing)
-        GameManager::Get<Manager_WinLose>()->ForceChangeGameState(GameState::Playing);
+void ClosePopups() {
+    if (auto* popups = PopupUIManager::TryInstance()) popups->HideAllPopup();
 }
 
 bool Holds(const Handle<UIReward>& widget) { return widget && widget->RewardData; }
 
 }  // namespace
 
-void NoteBeforeGrant() { slotRanBeforeGrant = GameContext::WrapperLevel().IsBonusSlot(); }
-
-bool SlotRanBeforeGrant() { return slotRanBeforeGrant; }
-
-void BonusSlot() {
-    if (!GameManager::Instance()) return;
+bool BonusSlot() {
+    if (!GameManager::Instance()) return false;
     const auto& locked = GameManager::Get<Manager_Level>()->AdsParkingLots;
-    if (locked.empty()) return;
+    if (locked.empty()) return false;
     locked.front()->OnEnableParkingFromAds();
-    ResumePlay();
+    return ResumePlay();
 }
 
 void BonusSort() {
@@ -53,31 +53,39 @@ void BonusSort() {
 Routine BonusRevival() {
     co_await NextFrame();
     GlobalHost().After(NextFrame(), &BonusSort);
-    if (auto* popups = PopupUIManager::TryInstance()) popups->HideAllPopup();
+    ClosePopups();
 }
 
-Routine InLevelClaim(std::vector<Handle<UIReward>> widgets, Handle<Node> parent, Action withdraw, bool revival) {
-    const bool slotRan = SlotRanBeforeGrant();
+Routine InLevelClaim(std::vector<Handle<UIReward>> widgets, Handle<Node> parent, Action withdraw, bool revival,
+                     bool anyGold) {
+    // A granted slot makes the bonus slot run, so only the state before the grant tells whether this purchase did.
+    const bool slotRan = PackPurchase::StateBeforeLastGrant().bonusSlot;
+    bool resumed = false;
     {
         const InputLock inputOff;
         for (const Handle<UIReward>& widget : widgets) {
             if (!Holds(widget)) continue;
-            const bool slot = dynamic_cast<const SlotReward*>(widget->RewardData.get());
-            if (InGameUI* hud = InGameUI::TryInstance(); hud && widget->RewardData->Amount() > 0) {
-                if (dynamic_cast<const GoldReward*>(widget->RewardData.get())) {
+            const IReward& reward = *widget->RewardData;
+            const bool gold = dynamic_cast<const GoldReward*>(&reward), slot = dynamic_cast<const SlotReward*>(&reward);
+            if (InGameUI* hud = InGameUI::TryInstance(); hud && (reward.Amount() > 0 || (gold && anyGold))) {
+                if (gold) {
                     hud->DoCollectGold(*widget);
                 } else if (parent) {
                     hud->DoCollectReward(*widget, *parent);
                 }
             }
             if (slot && slotRan) continue;
-            if (slot) BonusSlot();
+            if (slot && BonusSlot()) resumed = true;
             co_await WaitSeconds(kBetweenRewards);
         }
         co_await WaitSeconds(kAfterClaim);
         withdraw();
     }
-    if (revival) co_await BonusRevival();
+    if (revival) {
+        co_await BonusRevival();
+    } else if (resumed) {
+        ClosePopups();
+    }
 }
 
 }  // namespace lanehop::PackLevelEffects

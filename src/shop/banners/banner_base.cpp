@@ -1,10 +1,8 @@
 #include "shop/banners/banner_base.h"
 
-#include <charconv>
-
 #include "common_ui/store/iap_manager.h"
-#include "player/config/ab_testing_data.h"
 #include "sdk/facade/vocabulary.h"
+#include "shop/packs/pack_offer_view.h"
 #include "shop/packs/pack_purchase.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/context/messenger.h"
@@ -38,53 +36,6 @@ constexpr float kGoldAmountWidth = 250;
 
 /// Banners in a level's popups stand a little smaller.
 constexpr float kScaleInPopups = 0.9f;
-
-// What a reward is worth in gold, for the saving a banner shows. Boosters and lots cost what they cost in gold in a
-// level; an hour of a timed reward counts as a lot bought, or as the lives an hour of play would spend.
-constexpr int kGoldPerDollar = 1000;  // as the smallest gold pack sells it
-constexpr int kLivesPerHour = 3;
-constexpr int kHour = 3600;
-/// Below this the saving is not worth a badge; above it, it is shown in steps of 5 %.
-constexpr int kLeastSaving = 10;
-
-double GoldWorth(const IReward& reward) {
-    using enum ABDataType;
-    const auto price = [](ABDataType type) { return static_cast<double>(ABTestingData::GetABTestingData(type)); };
-    const std::string name = reward.Name();
-    const double amount = reward.Amount();
-    if (name == "Gold") return amount;
-    if (name == "Sort") return amount * price(sort);
-    if (name == "Shuffle") return amount * price(shuffle);
-    if (name == "Vip") return amount * price(vip);
-    if (name == "Merge") return amount * price(merge);
-    if (name == "SlotBooster") return amount * price(slot);
-    if (name == "Slot") return amount * price(slot) / kHour;
-    if (name == "Live") return amount * price(life);
-    if (name == "UnlimitedLive") return amount * price(life) * kLivesPerHour / kHour;
-    return 0;
-}
-
-/// The dollar price of the product, from the catalogue, where every product is priced in dollars.
-double DollarsOf(const std::string& productId) {
-    const auto product = IAPCatalog::Find(productId);
-    if (!product) return 0;
-    const std::string text = IAPCatalog::DefaultPrice(*product);
-    double dollars = 0;
-    const char* begin = text.data() + text.find_first_of("0123456789");
-    std::from_chars(begin, text.data() + text.size(), dollars);
-    return dollars;
-}
-
-/// In percent, rounded down to a step of 5; 0 when there is none worth showing.
-int SavingOf(const std::pair<std::string, RewardList>& pack) {
-    double worth = 0;
-    for (const auto& reward : pack.second)
-        if (reward) worth += GoldWorth(*reward);
-    const double dollars = DollarsOf(pack.first);
-    if (dollars <= 0 || worth <= 0) return 0;
-    const int saving = static_cast<int>((1 - dollars * kGoldPerDollar / worth) * 100) / 5 * 5;
-    return saving >= kLeastSaving ? saving : 0;
-}
 
 /// Columns and cell size of the reward grid for that many rewards.
 std::pair<int, float> GridFor(int count) {
@@ -221,7 +172,10 @@ void BannerBase::LayOutRewards() {
 }
 
 void BannerBase::ShowSaving() {
-    const int saving = SavingOf(data_);
+    int worth = 0;
+    for (const auto& reward : data_.second)
+        if (reward) worth += PackOfferView::GoldWorth(*reward);
+    const int saving = PackOfferView::SavingOf(data_.first, worth);
     saving_->SetActive(saving > 0);
     savingText_->SetText(fmt::format("SAVE<br><size=130%>{}%</size>", saving));
 }

@@ -40,7 +40,7 @@ public:
     /// What the game would ask in gold for the reward, one way or another. 0 for what it does not sell.
     static int GoldWorth(const IReward& reward);
     /// The saving of a product of that price on things worth that much gold, in steps of 5 %; 0 when it is too small
-    /// to be worth a word.
+    /// to be worth a word. A pack's banner shows the same.
     static int SavingOf(const std::string& productId, int goldWorth);
 
 private:

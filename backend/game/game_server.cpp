@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "backend/game/level_packs.h"
 #include "backend/game/levels.h"
 #include "backend/game/packs.h"
 #include "backend/game/record_rules.h"
@@ -15,7 +14,6 @@ constexpr int kAckOnReceipt = 1, kAckAfterHandling = 2;  // values of a message'
 constexpr int kNewSession = 0, kLoginOk = 0;
 constexpr int kNoUpdate = 0, kUpdateFromServer = 2, kNewAccount = 3;
 constexpr std::size_t kLongestId = 256;
-constexpr std::int64_t kSecondsPerDay = 86'400;
 
 std::string IdOf(const Json& message, const char* key) {
     std::string id = TextOf(message, key);
@@ -134,7 +132,6 @@ void Session::OnUpdate(const RecordKind& kind, const Json& message) {
     Require(!device_.empty(), "not logged in");
     Json record = message.at(kind.updateField);
     CheckRecord(kind.name, record);
-    if (kind.isPack) CheckPackRecord(record);
 
     // A client that has lost its records may send its blank ones before ours reach it. Those must not win.
     store_.Transaction([&] {
@@ -228,35 +225,21 @@ void Session::SendRecords(const Account& account) {
         if (!kind.loginEvent || kind.isPack) continue;
         if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
     }
-    // The packs on offer: each as the server now defines it, with what the player's record has counted of it.
-    const std::map<std::string, Json> packs = PackDefinitions(server_.options_.packsFile, server_.options_.log);
-    for (const RecordKind& kind : kRecordKinds) {
-        const auto definition = kind.isPack ? packs.find(kind.name) : packs.end();
-        if (definition != packs.end())
-            Send(kind.loginEvent, {{kind.loginField, PackForPlayer(definition->second, HeldRecord(kind))}});
-    }
-    SendLevelPacks();
+    SendPacks();
 }
 
-// Each pack as we define it, with the purchases that the player's updates have told us of. Those of an earlier day
-// no longer count; a pack whose purchases of the day have reached its limit is not on sale until the next.
-void Session::SendLevelPacks() {
-    static const Json kDefinitions = Parse(kLevelPackDefinitions);
+// The packs on offer: each as the server now defines it, with what the player's updates have told us of its purchases.
+// Those of a daily pack count for the day; one whose purchases of the day have reached its limit is not on sale until
+// the next.
+void Session::SendPacks() {
+    const std::map<std::string, PackDefinition> packs =
+        PackDefinitions(server_.options_.packsFile, server_.options_.log);
     const std::int64_t today = NowSeconds() / kSecondsPerDay;
-    for (const Json& definition : kDefinitions) {
-        const RecordKind& kind = KindNamed(definition.at("kind").get<std::string>());
-        const Json held = HeldRecord(kind);
-        const bool ofToday = !held.is_null() && IntOf(held, "day") >= today;
-        const int buy = ofToday ? IntOf(held, "buy") : 0;
-        if (buy >= IntOf(definition.at("primaryPackData"), "limitedBuy")) continue;
-        Send(kind.loginEvent, {{kind.loginField,
-                                {{"id", definition.at("id")},
-                                 {"sequence", held.is_null() ? 0 : IntOf(held, "sequence")},
-                                 {"day", today},
-                                 {"endTime", (today + 1) * kSecondsPerDay},
-                                 {"packVersion", definition.at("packVersion")},
-                                 {"buy", buy},
-                                 {"primaryPackData", definition.at("primaryPackData")}}}});
+    for (const RecordKind& kind : kRecordKinds) {
+        const auto definition = kind.isPack ? packs.find(kind.name) : packs.end();
+        if (definition == packs.end()) continue;
+        if (auto pack = PackForPlayer(definition->second, HeldRecord(kind), today))
+            Send(kind.loginEvent, {{kind.loginField, std::move(*pack)}});
     }
 }
 

@@ -64,7 +64,7 @@ private:
     void Send(std::string_view event, Json fields);
     void Answer(const Json& request, const std::string& text = {});
     void SendRecords(const Account& account);
-    void SendLevelPacks();
+    void SendPacks();
     void SendPreviewRequest();
     Json HeldRecord(const RecordKind& kind) const;
     std::int64_t NowSeconds() const { return server_.options_.clock() / 1000; }

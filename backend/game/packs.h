@@ -1,31 +1,41 @@
-// The offers whose contents the server decides: their definitions, read from the packs file at each login, and the
-// rules a pack's record keeps, which are the game's own.
+// The offers whose contents the server decides: their definitions, read from the packs file at each login, and what
+// each player is sent of them. A pack's record keeps the rules of its row in kRecordRules, which are the game's own.
 //
 //     {"packs": [{"kind": "economyClass", "id": 101, "packVersion": 1, "endTime": 4102444800,
 //                 "primaryPackData": {"productId": "inapp_2_usd", "levelUnlock": 1,
-//                                     "rewards": [{"name": "Gold", "amount": 2500}]}}]}
+//                                     "rewards": [{"name": "Gold", "amount": 2500}]}},
+//                {"kind": "revival", "daily": true, "id": 31, "packVersion": 1,
+//                 "primaryPackData": {"productId": "inapp_2_usd", "limitedBuy": 3, "rewards": []}}]}
+//
+// A pack with "daily" counts its purchases afresh each day, ends with the day, and is withheld once the purchases of
+// the day reach its "limitedBuy".
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "backend/input.h"
 
 namespace lanehop::backend {
 
-/// By the kind of record of each pack. A definition that breaks a rule is logged and left out; a file that cannot be
-/// read gives none. An empty path is no file.
-std::map<std::string, Json> PackDefinitions(const std::filesystem::path& file,
-                                            const std::function<void(const std::string&)>& log);
+inline constexpr std::int64_t kSecondsPerDay = 86'400;
 
-/// Throws std::invalid_argument unless the record keeps the rules of a pack: whole numbers that are not negative
-/// (the version may be), a definition with a product, and rewards of a name and an amount within bounds.
-void CheckPackRecord(const Json& record);
+struct PackDefinition {
+    Json record;         // the members that the server decides, as the pack's record holds them
+    bool daily = false;  // its purchases count for a day, up to its limit
+};
 
-/// What the player is sent after a login: the server's definition, with the purchases and the save count of the
-/// player's own record, if there is one.
-Json PackForPlayer(const Json& definition, const Json& held);
+/// By the kind of record of each pack. A definition that breaks its record's rules is logged and left out; a file that
+/// cannot be read gives none. An empty path is no file.
+std::map<std::string, PackDefinition> PackDefinitions(const std::filesystem::path& file,
+                                                      const std::function<void(const std::string&)>& log);
+
+/// What the player is sent after a login on day `today`: the server's definition, with the purchases and the save
+/// count of the player's own record, if there is one. Nothing for a daily pack whose day's purchases are used up.
+std::optional<Json> PackForPlayer(const PackDefinition& definition, const Json& held, std::int64_t today);
 
 }  // namespace lanehop::backend

@@ -29,6 +29,12 @@ bool IsWhole(const Json& value, std::int64_t lowest, std::int64_t highest) {
            number <= static_cast<double>(highest);
 }
 
+bool IsText(const Json& value, std::size_t shortest, std::int64_t longest) {
+    if (!value.is_string()) return false;
+    const std::size_t length = value.get_ref<const std::string&>().size();
+    return length >= shortest && length <= static_cast<std::uint64_t>(longest);
+}
+
 bool IsFinite(const Json& value, double lowest) {
     return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= lowest;
 }
@@ -41,12 +47,13 @@ const char* Expected(Holds holds) {
         case Holds::Time: return "a whole number in 0..2^53";
         case Holds::Amount: return "a finite number of 0 or more";
         case Holds::Real: return "a finite number";
-        case Holds::Text: return "a text or null";
+        case Holds::Text: return "a text or null, within its bound";
+        case Holds::Name: return "a text that is not empty, within its bound";
         case Holds::Object: return "an object";
         case Holds::Boosters: return "an object of booster counts";
         case Holds::Counts: return "a list of whole numbers of 0 or more, within their bound";
         case Holds::Pair: return "two whole numbers of 0 or more, within their bound";
-        case Holds::Rows: return "a list of objects";
+        case Holds::Rows: return "a list of objects, within its bound";
     }
     return "";
 }
@@ -81,7 +88,8 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
         case Holds::Time: return IsWhole(value, 0, kLatestTime);
         case Holds::Amount: return IsFinite(value, 0);
         case Holds::Real: return IsFinite(value, -std::numeric_limits<double>::infinity());
-        case Holds::Text: return value.is_string() || value.is_null();
+        case Holds::Text: return value.is_null() || IsText(value, 0, rule.most);
+        case Holds::Name: return IsText(value, 1, rule.most);
         case Holds::Object:
             if (!value.is_object()) return false;
             CheckMembers(value, rule.members, path, rule.closed);
@@ -102,7 +110,7 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
             return value.is_array() && value.size() == 2 &&
                    std::ranges::all_of(value, [&](const Json& item) { return IsWhole(item, 0, rule.most); });
         case Holds::Rows:
-            if (!value.is_array()) return false;
+            if (!value.is_array() || value.size() > static_cast<std::uint64_t>(rule.most)) return false;
             for (const Json& row : value) {
                 if (!row.is_object()) return false;
                 CheckMembers(row, rule.members, path + "[]");

@@ -19,24 +19,27 @@ enum class Holds {
     Time,      // a whole number in 0..2^53: seconds or milliseconds since 1970
     Amount,    // a number of 0 or more
     Real,      // any number
-    Text,      // a text, or null
+    Text,      // a text of at most `most` bytes, or null
+    Name,      // a text of 1 to `most` bytes
     Object,    // an object, whose members follow the rules given or else those of their names
     Boosters,  // an object of counts under the names of the boosters and of their free uses
     Counts,    // a list of counts, each within the bound
     Pair,      // a list of exactly two counts, each within the bound
-    Rows,      // a list of objects, whose members follow the rules given
+    Rows,      // a list of at most `most` objects, whose members follow the rules given
 };
 
 /// Far beyond what play reaches, and far enough below the end of an int that sums of them do not run over. The game
 /// holds the server's records to the same.
 inline constexpr std::int64_t kMostLevel = 1'000'000, kMostGold = 1'000'000'000, kMostBoosters = 1'000'000;
+/// A pack's texts and its rows of rewards, as the game bounds them.
+inline constexpr std::int64_t kLongestPackText = 256, kMostPackRewards = 100;
 
 struct MemberRule {
     std::string_view name;
     Holds holds;
     bool required = false;
     std::span<const MemberRule> members = {};  // of an Object
-    std::int64_t most = 2'147'483'647;         // of a Count, a Level or a Pair
+    std::int64_t most = 2'147'483'647;         // of a Count, a Level or a Pair; the length of a Text or a Name; Rows
     bool closed = false;                       // an Object that may hold no member but those given
 };
 
@@ -136,14 +139,14 @@ inline constexpr MemberRule kCompanionData[] = {
 };
 
 inline constexpr MemberRule kRewardInfo[] = {
-    {"name", Holds::Text, true},
+    {"name", Holds::Name, true, {}, kLongestPackText},
     {"amount", Holds::Count, true, {}, kMostGold},
-    {"data", Holds::Text},
+    {"data", Holds::Text, false, {}, kLongestPackText},
 };
 
 inline constexpr MemberRule kPrimaryPackData[] = {
-    {"productId", Holds::Text, true},
-    {"rewards", Holds::Rows, false, kRewardInfo},
+    {"productId", Holds::Name, true, {}, kLongestPackText},
+    {"rewards", Holds::Rows, false, kRewardInfo, kMostPackRewards},
     {"limitedBuy", Holds::Count},
     {"levelUnlock", Holds::Count, false, {}, kMostLevel},
     {"levelPass", Holds::Count},

@@ -6,6 +6,7 @@
 #include "backend/backend_test.h"
 #include "backend/game/record_kinds.h"
 #include "backend/log_limit.h"
+#include "engine/io/paths.h"
 
 namespace lanehop::backend {
 namespace {
@@ -70,8 +71,7 @@ protected:
 
 TEST_F(GameServerTest, OnlyANewDeviceGetsANewAccountAndEachKeepsItsOwnCode) {
     const Json first = LogIn();
-    EXPECT_THAT(Events(first), ElementsAre("sc_login", "sc_new_account", "sc_update_all_data", "SCRevival",
-                                           "SCRevival2", "SCRevival3", "SCBoosterPack1", "SCBoosterPack2"));
+    EXPECT_THAT(Events(first), ElementsAre("sc_login", "sc_new_account", "sc_update_all_data"));
     const Json code = ClientData(first)["userInfo"]["code"];
     EXPECT_GT(code, 0);
     SaveGold(1, 50);
@@ -86,8 +86,7 @@ TEST_F(GameServerTest, OnlyANewDeviceGetsANewAccountAndEachKeepsItsOwnCode) {
                                         {"lastTimeOffline", 0}}));
 
     const Json again = LogIn();
-    EXPECT_THAT(Events(again), ElementsAre("sc_login", "sc_update_all_data", "SCRevival", "SCRevival2", "SCRevival3",
-                                           "SCBoosterPack1", "SCBoosterPack2"));
+    EXPECT_THAT(Events(again), ElementsAre("sc_login", "sc_update_all_data"));
     EXPECT_EQ(ClientData(again)["userInfo"]["code"], code);
     EXPECT_THAT(server->Devices(), ElementsAre("phone", "tablet"));
 }
@@ -168,8 +167,14 @@ TEST_F(GameServerTest, TheCompanionStartsOnceAndComesBackAsThePlayerLeftIt) {
     EXPECT_EQ(LogIn()["SCCompanion"]["data"], bought);
 }
 
-TEST_F(GameServerTest, APackComesWithThePurchasesOfTheDayAndStaysAwayOnceTheyReachItsLimit) {
+TEST_F(GameServerTest, ADailyPackComesWithThePurchasesOfTheDayAndStaysAwayOnceTheyReachItsLimit) {
+    options.packsFile = Paths::Assets() / "packs.json";  // as the game ships them
+    Restart();
     Json packs = LogIn();
+    EXPECT_THAT(Events(packs), testing::IsSupersetOf({"SCRevival", "SCRevival2", "SCRevival3", "SCBoosterPack1",
+                                                      "SCBoosterPack2", "SCEconomyClass"}));
+    EXPECT_EQ(packs["SCRevival"]["data"]["endTime"], (kStartMilliseconds / 86'400'000 + 1) * 86'400);
+    EXPECT_EQ(packs["SCEconomyClass"]["data"]["endTime"], 4102444800) << "not a daily pack";
     EXPECT_EQ(packs["SCRevival"]["data"]["buy"], 0);
     EXPECT_EQ(packs["SCRevival"]["data"]["day"], kStartMilliseconds / 86'400'000);
     EXPECT_EQ(packs["SCRevival"]["data"]["primaryPackData"]["productId"], "inapp_2_usd");
@@ -437,6 +442,12 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"revival3", "/primaryPackData/levelUnlock", "2000000"},
         {"boosterPack1", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": -5}])"},
         {"boosterPack2", "/primaryPackData/rewards", R"([{"amount": 5}])"},
+        {"boosterPack2", "/primaryPackData/productId", '"' + std::string(257, 'x') + '"'},
+        {"boosterPack2", "/primaryPackData/rewards", R"([{"name": "", "amount": 5}])"},
+        {"boosterPack2", "/primaryPackData/rewards",
+         R"([{"name": "Sort", "amount": 1, "data": ")" + std::string(257, 'x') + R"("}])"},
+        {"boosterPack2", "/primaryPackData/rewards",
+         Dump(Json(std::vector(101, Json{{"name", "Sort"}, {"amount", 1}})))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << c.member << " = " << c.value);

@@ -1,5 +1,6 @@
 #include "shop/packs/starter_pack/starter_pack.h"
 
+#include "core/board/behavior_parking_lot.h"
 #include "core/game/manager_cache_resource.h"
 #include "engine/render/screen.h"
 #include "player/records/client_data.h"
@@ -122,6 +123,45 @@ TEST_F(StarterPacks, BoughtInALevelItGrantsItsRowsAndDoublesTheDaysGoldInTheFram
     EXPECT_EQ(CachedWinGold(), 2 * winGold) << "every level of the day";
     SkipTime(WrapperTime::SecondOneDay);
     EXPECT_FALSE(StarterPackManager::IsX2GoldDay());
+}
+
+TEST_F(StarterPacks, WithNoLockedLotLeftItsSlotOpensNothingAndLeavesTheLevelAsItWas) {
+    SetPlayer(1, 12, 0);
+    SendPack();
+    Open(Jam());
+    for (Behavior_ParkingLot* lot : std::vector(Level().AdsParkingLots)) lot->OnEnableParkingFromAds();
+    Result().ForceChangeGameState(GameState::Lose);
+    ShowPopup();
+    Press("BuyPack", 1);
+    Press("Great", 3);
+    EXPECT_EQ(OpenLots(), kOpenLotsOnTestBoard + Board::kLockedLots);
+    EXPECT_EQ(State(), GameState::Lose);
+}
+
+TEST_F(StarterPacks, ItsBannerSellsTheBentProductCountsAsABannerPurchaseAndMarksTheDoubleGold) {
+    OffBoard();
+    SetPlayer(4, 12, 0);
+    SendPack();
+    BannerSO::Named(BannerSO::kLists).Banners[typeid(WrapperStarterPack)] =
+        BannerBase::Template(StarterPackBanner(), BannerFrom::Home);
+    ui::Node& banner = BannerSO::Named(BannerSO::kLists)
+                           .Banners.at(typeid(WrapperStarterPack))
+                           .Instantiate<ui::Node>(PopupUIManager::Instance().StackPopupTrans());
+    RunSeconds(0.5);
+    EXPECT_EQ(banner.Get<BannerBase>()->t_Price->GetText(), "$0.99");
+    const Node* mark = banner.Find("Rewards/Gold/RedDot");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->IsActive()) << "the double-gold mark";
+    SaveShot("starter_pack_banner");
+    const int gold = Gold();
+
+    Press("BuyStarterPack", 1);
+    EXPECT_EQ(Gold(), gold + 3000);
+    EXPECT_EQ(ClientData::UserInfo().vipPoint, 1) << "the cheapest product was bought";
+    EXPECT_EQ(StarterPackManager::GetBuyCount().count, 1) << "a banner purchase";
+    EXPECT_TRUE(StarterPackManager::IsX2GoldDay());
+    EXPECT_FALSE(Starter()->Unlock());
+    BannerSO::Named(BannerSO::kLists) = {};
 }
 
 TEST_F(StarterPacks, TheDoubleGoldDayIsTheOneShownWhenThePurchaseBegan) {

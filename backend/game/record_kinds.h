@@ -36,6 +36,7 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"deluxeClass",     RecordKind::Order::OwnSequence,    "CSDeluxeClassUpdate",         "eventData",         "SCDeluxeClass",    "data", true},
     {"vipClass",        RecordKind::Order::OwnSequence,    "CSVipClassUpdate",            "eventData",         "SCVipClass",       "data", true},
     {"presidentClass",  RecordKind::Order::OwnSequence,    "CSPresidentClassUpdate",      "eventData",         "SCPresidentClass", "data", true},
+    {"starterPack",     RecordKind::Order::OwnSequence,    "CSStarterPackDataUpdate",     "eventData",         "SCStarterPack",    "data", true},
     {"superVip",        RecordKind::Order::OwnSequence,    "CSSuperVIPUpdate",            "data",              "SCSuperVIP",      "dataServer"},
     {"superVipPack",    RecordKind::Order::OwnSequence,    "CSSuperVipDataUpdate",        "eventData",         "SCSuperVipPack",  "data"},
     {"companion",       RecordKind::Order::OwnSequence,    "CSUpdateCompanion",           "data",              "SCCompanion",     "data"},

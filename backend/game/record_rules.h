@@ -179,6 +179,7 @@ inline constexpr RecordRule kRecordRules[] = {
     {"deluxeClass",     kPackData},
     {"vipClass",        kPackData},
     {"presidentClass",  kPackData},
+    {"starterPack",     kPackData},
     {"revival",         kPackData},
     {"revival2",        kPackData},
     {"revival3",        kPackData},

@@ -3,18 +3,24 @@
 #include "common_ui/feature_hooks.h"
 #include "common_ui/flow/flow_manager.h"
 #include "common_ui/store/iap_manager.h"
+#include "core/game/level_hooks.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "home/bubbles/home_event_manager.h"
 #include "home/screen/home_tab_manager.h"
 #include "net/session/v_client_manager.h"
 #include "sdk/facade/vocabulary.h"
 #include "shop/banners/banner_carousels.h"
+#include "shop/gold_offer.h"
 #include "shop/packs/booster_packs/booster_packs.h"
 #include "shop/packs/class_packs/class_banners.h"
 #include "shop/packs/class_packs/class_packs.h"
 #include "shop/packs/class_packs/e_bubble_great_pack.h"
 #include "shop/packs/pack_purchase.h"
+#include "shop/packs/pack_purchase_counter.h"
 #include "shop/packs/revival/revival_packs.h"
+#include "shop/packs/starter_pack/e_bubble_starter_pack.h"
+#include "shop/packs/starter_pack/popup_starter_pack.h"
+#include "shop/packs/starter_pack/starter_pack.h"
 
 namespace lanehop {
 namespace {
@@ -53,6 +59,33 @@ void WireClassPacks() {
     flows.LoginPopupsPriority[typeid(WrapperGroupClassPack)] = kGreatPackPriority;
 }
 
+/// First in the login and back-home flows; at a level's start after the companion.
+constexpr int kStarterPackPriority = 1, kStarterPackStartLevelPriority = 2;
+
+void WireStarterPack() {
+    VClientManager::Instance().Register<SCStarterPack>();
+    IAPManager::SetGranter(Why_SourceSink::StarterPack, &WrapperStarterPack::Grant);
+
+    const BannerKind kind = StarterPackBanner();
+    BannerSO::Named(BannerSO::kLists).Banners[kind.wrapper] = BannerBase::Template(kind, BannerFrom::Home);
+    BannerSO::Named(BannerSO::kPopups).Banners[kind.wrapper] = BannerBase::Template(kind, BannerFrom::PopupContinue);
+
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperStarterPack)] = {EBubbleStarterPack::Template()};
+    FlowPriorityManager& flows = FlowPriorityManager::Instance();
+    flows.StartLevelPopupsPriority[typeid(WrapperStarterPack)] = kStarterPackStartLevelPriority;
+    flows.BackHomePopupsPriority[typeid(WrapperStarterPack)] = kStarterPackPriority;
+    flows.LoginPopupsPriority[typeid(WrapperStarterPack)] = kStarterPackPriority;
+
+    // Too little gold in a level offers the pack while it is on sale.
+    GoldOffer::StarterPackInLevel() = [] {
+        const WrapperStarterPack* pack = GameDataCenter::Get<WrapperStarterPack>();
+        if (!pack || !pack->Unlock()) return false;
+        PopupStarterPack::Get().SetOnBack({}).ShowPopup();
+        return true;
+    };
+    LevelHooks::Instance().isX2GoldDay = &StarterPackManager::IsX2GoldDay;
+}
+
 /// A pack sold in levels, from what its wrapper says of its banner.
 template <class W>
 BannerKind LevelPackBanner(kit::Tone tone, Color card, const char* emblem) {
@@ -80,17 +113,17 @@ void WireLevelPackBanners() {
         BannerSO::Named(BannerSO::kLists).Banners[kind.wrapper] = BannerBase::Template(kind, BannerFrom::PopupContinue);
 }
 
-/// The order of each list. The women's day and starter packs join them as they come.
+/// The order of each list. The women's day packs join them as they come.
 void WireBannerTables() {
-    const Types classes = TypesOf<WrapperEconomyClass, WrapperReclinerClass, WrapperSleeperClass, WrapperDeluxeClass,
-                                  WrapperVipClass, WrapperPresidentClass>();
     BannerTables& tables = BannerTables::Instance();
-    tables.outOfLevel = classes;
+    tables.outOfLevel = TypesOf<WrapperStarterPack, WrapperEconomyClass, WrapperReclinerClass, WrapperSleeperClass,
+                                WrapperDeluxeClass, WrapperVipClass, WrapperPresidentClass>();
     tables.inLevelGroups[0] = [] {
         return TypesOf<WrapperEconomyClass, WrapperReclinerClass, WrapperSleeperClass, WrapperDeluxeClass,
                        WrapperVipClass, WrapperPresidentClass>();
     };
     tables.inLevelGroups[2] = [] { return RevivePackManager::GetOrder(); };
+    tables.inLevelGroups[3] = [] { return TypesOf<WrapperStarterPack>(); };
     tables.inLevelGroups[4] = [] { return TypesOf<WrapperBoosterPack1, WrapperBoosterPack2>(); };
     tables.popupGroups[0] = [] {
         return TypesOf<WrapperPresidentClass, WrapperVipClass, WrapperDeluxeClass, WrapperSleeperClass,
@@ -113,6 +146,7 @@ bool FillPackSlot(ui::Node& slot, PackSlotOf popup) {
 
 void WirePacks() {
     WireClassPacks();
+    WireStarterPack();
     WireLevelPackBanners();
     WireBannerTables();
     FeatureHooks::Instance().fillPackSlot = &FillPackSlot;

@@ -33,6 +33,7 @@ constexpr Vec2 kAmountAt{0, -66};
 constexpr Vec2 kAmountSize{200, 70};
 constexpr float kAmountFont = 68;
 constexpr float kGoldAmountWidth = 250;
+constexpr float kDoubleGoldSize = 84;
 
 /// Banners in a level's popups stand a little smaller.
 constexpr float kScaleInPopups = 0.9f;
@@ -92,6 +93,9 @@ void BannerBase::BuildLook() {
     }
     // Gold has the longest amounts, and the first tile of a row has no neighbour on its left to share the room with.
     uiRewards.front()->TextAmount->Size(kGoldAmountWidth, kAmountSize.y);
+    if (kind_.doubleGold) {
+        doubleGold_ = &kit::RedDot(*tiles_.front(), "x2").Size(kDoubleGoldSize).Shown(false).GetNode();
+    }
 
     auto& ribbon = kit::Ribbon(card, kind_.title, kind_.tone).Named("Title").At(kRibbonAt).Scaled(kRibbonScale);
     ribbon.Label().FontSize(80);
@@ -136,6 +140,8 @@ void BannerBase::SetPack() {
     const IPack* pack = Pack();
     if (!pack) return;
     data_ = pack->GetPack();
+    if (kind_.customProductID) data_.first = kind_.customProductID();
+    if (doubleGold_) doubleGold_->SetActive(kind_.doubleGold());
     t_Price->SetText(IAPManager::Instance().GetPrice(data_.first).value_or(""));
 
     for (const auto& reward : data_.second) {
@@ -184,7 +190,9 @@ void BannerBase::OnClickBuyPack() {
     SoundManager::Play(SoundKey::TapButton);
     const IPack* pack = Pack();
     if (!pack) return NotifierCommon::Show("Pack error, contact admin");
-    PackPurchase::Buy(*pack, Where_SourceSink::ShopIAP, kind_.why, Bind(&BannerBase::ClaimReward), true);
+    const std::string product = kind_.customProductID ? kind_.customProductID() : pack->GetPack().first;
+    PackPurchase::BuyAs(*pack, product, kind_.doubleGold && kind_.doubleGold(), Where_SourceSink::ShopIAP, kind_.why,
+                        Bind(&BannerBase::ClaimReward), true);
 }
 
 void BannerBase::ClaimReward() {

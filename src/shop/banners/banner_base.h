@@ -60,6 +60,10 @@ struct BannerKind {
     bool bonusRevival = false;
     /// Runs after a purchase's own notice has opened: a family's announcement.
     Action onClaim;
+    /// The product shown and bought, when the pack bends the server's. None: the server's.
+    Callback<std::string()> customProductID;
+    /// Whether a purchase now also doubles the win gold for the day; it shows a mark on the gold. None: never.
+    Callback<bool()> doubleGold;
 };
 
 /// The templates of the banners by their pack's wrapper, as a named asset. The app fills them.
@@ -140,7 +144,8 @@ private:
     ui::Node* rewardGrid_ = nullptr;
     ui::Node* saving_ = nullptr;
     ui::Text* savingText_ = nullptr;
-    std::vector<ui::Node*> tiles_;  // by slot, each the tile of uiRewards[i]
+    ui::Node* doubleGold_ = nullptr;  // only on a banner whose kind can double the gold
+    std::vector<ui::Node*> tiles_;    // by slot, each the tile of uiRewards[i]
 };
 
 }  // namespace lanehop

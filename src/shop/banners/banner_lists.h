@@ -4,6 +4,7 @@
 //     ui::AddColumn(page, 30).Named("PackBanners").GetNode().Add<MyBannerController>(BannerFrom::Shop);
 #pragma once
 
+#include <algorithm>
 #include <typeindex>
 #include <vector>
 
@@ -77,9 +78,12 @@ protected:
             banner.Get<SetBannerOpenFrom>()->SetFrom(BannerFrom);
             sortedBanner[type] = banner;
         }
-        // From the list's last entry to its first, each to the same place: they end there in the list's order.
-        const int first = outOfLevel ? 1 : 0;
+        // From the list's last entry to its first, each to the same place: they end there in the list's order. Out of
+        // levels that place is after the container's own banner, when it has one beside the spawned ones.
         const auto entries = sortedBanner.Values();
+        const int spawned =
+            static_cast<int>(std::ranges::count_if(entries, [](const auto& entry) { return bool(entry); }));
+        const int first = outOfLevel && Container().ChildCount() > spawned ? 1 : 0;
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
             if (*entry) (*entry)->SetSiblingIndex(first);
     }

@@ -144,4 +144,12 @@ void PackOfferView::SetPack(const std::pair<std::string, RewardList>& pack, std:
 
 std::vector<Handle<UIReward>> PackOfferView::RewardWidgets() const { return rewards_; }
 
+void PackOfferView::ShowSaving(int percent, const std::string& wasPrice) {
+    saving_ = std::max(percent, 0);
+    burst_->SetActive(saving_ > 0);
+    burstText_->SetText(fmt::format("-{}%", saving_));
+    was_->SetActive(saving_ > 0 && !wasPrice.empty());
+    wasText_->SetText(wasPrice);
+}
+
 }  // namespace lanehop

@@ -33,6 +33,8 @@ public:
 
     /// The widgets of the pack's rewards, in the pack's order: the claim flies their icons.
     std::vector<Handle<UIReward>> RewardWidgets() const;
+    /// A saving that the offer tells itself, in place of the one SetPack worked out: the burst and the price before.
+    void ShowSaving(int percent, const std::string& wasPrice);
     kit::PushButton& PayButton() const { return *pay_; }
     /// In percent; 0 while no burst shows.
     int Saving() const { return saving_; }

@@ -22,12 +22,18 @@ bool ByBanner(const PurchaseRequest& paid) {
 }  // namespace
 
 void Buy(const IPack& pack, const std::string& where, const std::string& why, Action onBought, bool byBanner) {
-    const auto [product, rewards] = pack.GetPack();
-    PackOffer offer{.byBanner = byBanner};
-    for (const auto& reward : rewards)
+    BuyAs(pack, pack.GetPack().first, false, where, why, std::move(onBought), byBanner);
+}
+
+void BuyAs(const IPack& pack, const std::string& product, bool doubleGold, const std::string& where,
+           const std::string& why, Action onBought, bool byBanner) {
+    PackOffer offer{.byBanner = byBanner, .doubleGold = doubleGold};
+    for (const auto& reward : pack.GetPack().second)
         if (reward) offer.rewards.push_back({reward->Name(), reward->Amount(), ""});
     IAPManager::Instance().BuyProduct({product, where, why, ToJson(offer)}, std::move(onBought));
 }
+
+PackOffer OfferOf(const PurchaseRequest& paid) { return TryFromJson<PackOffer>(paid.offer).value_or(PackOffer{}); }
 
 std::vector<RewardInfo> RowsOf(const PurchaseRequest& paid) {
     try {

@@ -18,14 +18,20 @@ namespace lanehop {
 struct PackOffer {
     std::vector<RewardInfo> rewards;  // as shown when the player paid
     bool byBanner = false;            // bought through a pack's banner, which the starter pack counts
+    bool doubleGold = false;          // the starter pack's day of doubled gold, as shown when the player paid
 };
-BOOST_DESCRIBE_STRUCT(PackOffer, (), (rewards, byBanner))
+BOOST_DESCRIBE_STRUCT(PackOffer, (), (rewards, byBanner, doubleGold))
 
 namespace PackPurchase {
 
 /// Asks the store for the pack's product. On completion its rows are granted and its purchase counted, in that
 /// frame, and then `onBought` shows the player what they got.
 void Buy(const IPack& pack, const std::string& where, const std::string& why, Action onBought, bool byBanner = false);
+/// The same for a pack that bends its product, and may start a day of doubled gold, as the player was shown.
+void BuyAs(const IPack& pack, const std::string& product, bool doubleGold, const std::string& where,
+           const std::string& why, Action onBought, bool byBanner = false);
+/// What the purchase carries; a default one when it carries none that can be read.
+PackOffer OfferOf(const PurchaseRequest& paid);
 
 /// The rows of a pack purchase. Empty when the request carries none that can be read.
 std::vector<RewardInfo> RowsOf(const PurchaseRequest& paid);

@@ -4,6 +4,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/record.h"
 #include "player/config/game_context.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 
@@ -27,6 +28,21 @@ void StarterPackManager::BuyRandomPack() {
     record =
         record.level == level ? StarterPackCheckBuyPack{level, record.count + 1} : StarterPackCheckBuyPack{level, 1};
     SetBuyCount(record);
+}
+
+void StarterPackManager::SetDayX2Gold() { Prefs::SetInt(kKeyX2Gold, WrapperTime::CurrentDay()); }
+
+int StarterPackManager::GetDayX2Gold() { return Prefs::GetInt(kKeyX2Gold); }
+
+bool StarterPackManager::IsX2GoldDay() { return GetDayX2Gold() >= WrapperTime::CurrentDay(); }
+
+bool StarterPackManager::ConditionShowPopup() {
+    const int streak = GameContext::WrapperLevel().Data().streak;
+    if (streak < 0 && streak % 2 == 0) return true;
+    const StarterPackCheckBuyPack bought = GetBuyCount();
+    Log::Info("Last level buy: {}", bought.level);
+    Log::Info("Buy times: {}", bought.count);
+    return GameContext::LevelCurrent() - bought.level >= kLevelsWithoutPurchase && bought.count == 0;
 }
 
 }  // namespace lanehop

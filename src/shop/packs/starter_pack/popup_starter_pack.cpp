@@ -4,7 +4,7 @@
 #include "player/config/game_context.h"
 #include "sdk/facade/vocabulary.h"
 #include "shop/banners/banner_lists.h"
-#include "shop/packs/revival/level_effects.h"
+#include "shop/packs/level_effects.h"
 #include "shop/packs/starter_pack/starter_pack.h"
 #include "shop/reward_flight.h"
 #include "toolkit/notify/notifier_common.h"

@@ -7,8 +7,8 @@
 #include "core/game/manager_cache_resource.h"
 #include "player/records/client_data.h"
 #include "sdk/facade/vocabulary.h"
+#include "shop/packs/level_effects.h"
 #include "shop/packs/pack_purchase_counter.h"
-#include "shop/packs/revival/level_effects.h"
 #include "shop/packs/starter_pack/popup_starter_pack.h"
 #include "toolkit/context/messenger.h"
 
@@ -83,7 +83,6 @@ void WrapperStarterPack::ActionShowPopup() {
 }
 
 void WrapperStarterPack::Grant(const PurchaseRequest& paid) {
-    PackLevelEffects::NoteBeforeGrant();
     PackPurchase::Grant<WrapperStarterPack>(paid);
     if (PackPurchase::OfferOf(paid).doubleGold) DoubleGoldDay();
     Messenger::Send<EndStarterPack>();

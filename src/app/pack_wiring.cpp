@@ -39,13 +39,7 @@ void WireClassPacks() {
     VClientManager::Instance()
         .Register<SCEconomyClass, SCReclinerClass, SCSleeperClass, SCDeluxeClass, SCVipClass, SCPresidentClass>();
 
-    using namespace Why_SourceSink;
-    IAPManager::SetGranter(EconomyClassPack, &PackPurchase::Grant<WrapperEconomyClass>);
-    IAPManager::SetGranter(ReclinerClassPack, &PackPurchase::Grant<WrapperReclinerClass>);
-    IAPManager::SetGranter(SleeperClassPack, &PackPurchase::Grant<WrapperSleeperClass>);
-    IAPManager::SetGranter(DeluxeClassPack, &PackPurchase::Grant<WrapperDeluxeClass>);
-    IAPManager::SetGranter(VipClassPack, &PackPurchase::Grant<WrapperVipClass>);
-    IAPManager::SetGranter(PresidentClassPack, &PackPurchase::Grant<WrapperPresidentClass>);
+    PackClassExtension::SetGranters();
 
     for (const BannerKind& kind : ClassBanners()) {
         BannerSO::Named(BannerSO::kLists).Banners[kind.wrapper] = BannerBase::Template(kind, BannerFrom::Home);

@@ -58,15 +58,7 @@ protected:
         BannerSO::Named(BannerSO::kPopups) = {};
     }
 
-    static void Wire() {
-        using namespace Why_SourceSink;
-        IAPManager::SetGranter(EconomyClassPack, &PackPurchase::Grant<WrapperEconomyClass>);
-        IAPManager::SetGranter(ReclinerClassPack, &PackPurchase::Grant<WrapperReclinerClass>);
-        IAPManager::SetGranter(SleeperClassPack, &PackPurchase::Grant<WrapperSleeperClass>);
-        IAPManager::SetGranter(DeluxeClassPack, &PackPurchase::Grant<WrapperDeluxeClass>);
-        IAPManager::SetGranter(VipClassPack, &PackPurchase::Grant<WrapperVipClass>);
-        IAPManager::SetGranter(PresidentClassPack, &PackPurchase::Grant<WrapperPresidentClass>);
-    }
+    static void Wire() { PackClassExtension::SetGranters(); }
 
     /// A class pack from the server, as "SCEconomyClass" and its kin bring it.
     static void Send(std::string_view message, std::string_view product, std::string_view rewards,

@@ -4,6 +4,7 @@
 #include "sdk/facade/vocabulary.h"
 #include "shop/packs/pack_offer_view.h"
 #include "shop/packs/pack_purchase.h"
+#include "shop/reward_tile.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/context/messenger.h"
 #include "toolkit/notify/notifier_common.h"
@@ -25,13 +26,6 @@ constexpr Vec2 kSavingAt{372, 108};
 constexpr float kSavingSize = 190;
 constexpr float kTileGap = 10;
 constexpr float kPriceFont = 56;
-/// A tile's icon and amount, as the kit's reward tile has them, before the tile's scale.
-constexpr float kTileDesign = 200;
-constexpr Vec2 kIconAt{0, 16};
-constexpr float kIconSize = 140;
-constexpr Vec2 kAmountAt{0, -66};
-constexpr Vec2 kAmountSize{200, 70};
-constexpr float kAmountFont = 68;
 constexpr float kGoldAmountWidth = 250;
 constexpr float kDoubleGoldSize = 84;
 
@@ -85,14 +79,12 @@ void BannerBase::BuildLook() {
     rewardGrid_ = &ui::AddNode(card, "Rewards").Size(kGridRoom).At(kGridAt);
     for (const std::string_view slot : kRewardSlots) {
         ui::Node& tile = ui::AddImage(*rewardGrid_, Sprite("kit/tile")).Named(std::string(slot)).GetNode();
-        auto& reward = ui::AddWidget<UIReward>(tile, "Reward");
-        reward.ImageReward->Size(kIconSize).At(kIconAt);
-        reward.TextAmount->Size(kAmountSize).At(kAmountAt).FontSize(kAmountFont);
+        auto& reward = RewardTile::Add(tile);
         tiles_.push_back(&tile);
         uiRewards.push_back(&reward);
     }
     // Gold has the longest amounts, and the first tile of a row has no neighbour on its left to share the room with.
-    uiRewards.front()->TextAmount->Size(kGoldAmountWidth, kAmountSize.y);
+    uiRewards.front()->TextAmount->Size(kGoldAmountWidth, RewardTile::kAmountHeight);
     if (kind_.doubleGold) {
         doubleGold_ = &kit::RedDot(*tiles_.front(), "x2").Size(kDoubleGoldSize).Shown(false).GetNode();
     }
@@ -173,7 +165,7 @@ void BannerBase::LayOutRewards() {
         const int inRow = row == rows - 1 ? static_cast<int>(shown.size()) - row * columns : columns;
         const Vec2 at{(column - (inRow - 1) / 2.f) * pitch, ((rows - 1) / 2.f - row) * pitch};
         shown[i]->Size(cell).At(at);
-        shown[i]->Find("Reward")->SetLocalScale(cell / kTileDesign);
+        RewardTile::Fit(*shown[i]);
     }
 }
 

@@ -4,17 +4,12 @@
 
 #include "common_ui/store/iap_manager.h"
 #include "player/config/ab_testing_data.h"
+#include "shop/reward_tile.h"
 
 namespace lanehop {
 namespace {
 
 constexpr float kTile = 170, kTileGap = 14, kWellPadding = 34;
-// Inside a tile, as the kit's reward tile has them.
-constexpr Vec2 kIconAt{0, 14};
-constexpr float kIconSize = 118;
-constexpr Vec2 kAmountAt{0, -52};
-constexpr Vec2 kAmountSize{164, 62};
-constexpr float kAmountFont = 50;
 
 // The row under the rewards: the saving, the price before it, and the pay button, as wide as the well.
 constexpr float kBurstSize = 170;
@@ -117,18 +112,14 @@ void PackOfferView::SetPack(const std::pair<std::string, RewardList>& pack, std:
 
     int worth = 0;
     for (const OfferTile& tile : extra) {
-        ui::Node& node = AddTile();
-        kit::Picture(node, tile.icon, kIconSize).At(kIconAt);
-        kit::Label(node, tile.amount, kAmountFont).Size(kAmountSize).At(kAmountAt);
+        RewardTile::AddPicture(AddTile(), tile.icon, tile.amount);
         worth += tile.goldWorth;
     }
     for (const auto& reward : rewards) {
         // A row of no known kind, or one of nothing, is granted as it is but not shown.
         if (!reward || reward->Amount() <= 0 || !RewardExtensions::SpriteCommon(reward->Name())) continue;
-        auto& widget = ui::AddWidget<UIReward>(AddTile(), "Reward").Set(reward);
-        widget.ImageReward->Size(kIconSize).At(kIconAt);
+        auto& widget = RewardTile::Add(AddTile()).Set(reward);
         widget.SetBannerText();
-        widget.TextAmount->Size(kAmountSize).At(kAmountAt).Align(ui::Center).FontSize(kAmountFont);
         rewards_.emplace_back(widget);
         worth += GoldWorth(*reward);
     }

@@ -78,6 +78,28 @@ void AfterServerCopy(W& pack, bool serverWon) {
     for (int i = 0; i < unsent; ++i) pack.ModifyBuyPack();
 }
 
+/// Hands pack W the server's copy, and counts again the purchases that the copy overwrote.
+template <class W, class Record>
+void SyncFromServer(const Record& server) {
+    W& pack = GameDataCenter::GetOrCreate<W>();
+    const bool serverWins = W::ServerWins(pack.data, server);
+    pack.SyncFromServer(server);
+    AfterServerCopy(pack, serverWins);
+}
+
 }  // namespace PackPurchase
+
+/// A pack's server message: it makes the pack, hands it the server's copy, and makes sure each of `Groups`, the
+/// offers built on the pack, exists.
+///
+///     struct SCRevival : SCPack<SCRevival, WrapperRevival, RevivalData, WrapperGroupRevivalPack> {};
+template <class Self, class Wrapper, class Record, class... Groups>
+struct SCPack : WithFields<Self, SCMessage> {
+    void OnData() override {
+        PackPurchase::SyncFromServer<Wrapper>(data);
+        (GameDataCenter::GetOrCreate<Groups>(), ...);
+    }
+    Record data;
+};
 
 }  // namespace lanehop

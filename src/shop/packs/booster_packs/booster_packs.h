@@ -5,44 +5,20 @@
 #include <string_view>
 
 #include "sdk/facade/vocabulary.h"
-#include "shop/packs/wrapper_pack.h"
+#include "shop/packs/level_pack.h"
+#include "shop/packs/pack_purchase.h"
 
 namespace lanehop {
 
-/// A booster pack's wrapper. Its banner is listed in levels only; a copy from the server that leaves it locked takes
-/// it out of the registry at once, so no banner can sell it.
+/// A booster pack's wrapper. A copy from the server that leaves it locked takes it out of the registry at once, so no
+/// banner can sell it.
 template <class Wrapper, class Record, class CS>
-class BoosterPack : public WrapperPack<Wrapper, Record, CS>, public IPackBanner {
-    using Base = WrapperPack<Wrapper, Record, CS>;
-
-public:
-    // What its banner needs to know beside the wrapper's type and Wrapper::kBanner, kWhy and kTitle.
-    static constexpr bool kUnlimited = false;
-    static constexpr bool kBonusRevival = false;
-    /// Its banner's withdrawal test after a purchase: the day's purchases are used up.
-    static bool CheckLimited() {
-        const Wrapper* pack = GameDataCenter::Get<Wrapper>();
-        return pack && pack->data && pack->data->buy >= pack->data->primaryPackData.limitedBuy;
-    }
-
-    bool ShowInGame() const override { return true; }
-    bool ShowOutGame() const override { return false; }
-    bool HaveBubble() const override { return false; }
-
+class BoosterPack : public LevelPack<Wrapper, Record, CS, false> {
 protected:
-    /// Only when the wrapper is made on a later day: a running one does not notice midnight.
-    void OnInitNewDay() override { this->data->buy = 0; }
     void OnSyncFromServerComplete() override {
-        Base::OnSyncFromServerComplete();
+        LevelPack<Wrapper, Record, CS, false>::OnSyncFromServerComplete();
         if (!this->Unlock()) GameDataCenter::Remove<Wrapper>();
     }
-};
-
-/// Its server message: makes the pack and hands it the server's copy.
-template <class Self, class Wrapper, class Record>
-struct SCBoosterPack : WithFields<Self, SCMessage> {
-    void OnData() override { GameDataCenter::GetOrCreate<Wrapper>().SyncFromServer(data); }
-    Record data;
 };
 
 // clang-format off
@@ -65,9 +41,9 @@ public:
     static constexpr std::string_view kTitle = "Mega Booster Pack";
 };
 
-struct SCBoosterPack1 : SCBoosterPack<SCBoosterPack1, WrapperBoosterPack1, BoosterPack1Data> {};
+struct SCBoosterPack1 : SCPack<SCBoosterPack1, WrapperBoosterPack1, BoosterPack1Data> {};
 BOOST_DESCRIBE_STRUCT(SCBoosterPack1, (VMessage), (data))
-struct SCBoosterPack2 : SCBoosterPack<SCBoosterPack2, WrapperBoosterPack2, BoosterPack2Data> {};
+struct SCBoosterPack2 : SCPack<SCBoosterPack2, WrapperBoosterPack2, BoosterPack2Data> {};
 BOOST_DESCRIBE_STRUCT(SCBoosterPack2, (VMessage), (data))
 // clang-format on
 

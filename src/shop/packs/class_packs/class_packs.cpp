@@ -1,6 +1,7 @@
 #include "shop/packs/class_packs/class_packs.h"
 
 #include "common_ui/flow/queue_action_show.h"
+#include "sdk/facade/vocabulary.h"
 #include "shop/packs/class_packs/popup_great_pack.h"
 #include "toolkit/context/messenger.h"
 
@@ -34,6 +35,16 @@ bool PackClassExtension::AllPackBought() {
         return true;
     }
     return Classes::AllBought();
+}
+
+void PackClassExtension::SetGranters() {
+    using namespace Why_SourceSink;
+    IAPManager::SetGranter(EconomyClassPack, &PackPurchase::Grant<WrapperEconomyClass>);
+    IAPManager::SetGranter(ReclinerClassPack, &PackPurchase::Grant<WrapperReclinerClass>);
+    IAPManager::SetGranter(SleeperClassPack, &PackPurchase::Grant<WrapperSleeperClass>);
+    IAPManager::SetGranter(DeluxeClassPack, &PackPurchase::Grant<WrapperDeluxeClass>);
+    IAPManager::SetGranter(VipClassPack, &PackPurchase::Grant<WrapperVipClass>);
+    IAPManager::SetGranter(PresidentClassPack, &PackPurchase::Grant<WrapperPresidentClass>);
 }
 
 }  // namespace lanehop

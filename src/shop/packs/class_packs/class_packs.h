@@ -17,13 +17,6 @@ public:
     bool ShowOutGame() const override { return true; }
 };
 
-/// Its server message: makes the pack, hands it the server's copy, and makes sure the group of class packs exists.
-template <class Self, class Wrapper, class Record>
-struct SCClassPack : WithFields<Self, SCMessage> {
-    void OnData() override;
-    Record data;
-};
-
 // clang-format off
 struct EconomyClassData : PData {};
 BOOST_DESCRIBE_STRUCT(EconomyClassData, (PData), ())
@@ -52,18 +45,6 @@ class WrapperDeluxeClass : public ClassPack<WrapperDeluxeClass, DeluxeClassData,
 class WrapperVipClass : public ClassPack<WrapperVipClass, VipClassData, CSVipClassUpdate> {};
 class WrapperPresidentClass : public ClassPack<WrapperPresidentClass, PresidentClassData, CSPresidentClassUpdate> {};
 
-struct SCEconomyClass : SCClassPack<SCEconomyClass, WrapperEconomyClass, EconomyClassData> {};
-BOOST_DESCRIBE_STRUCT(SCEconomyClass, (VMessage), (data))
-struct SCReclinerClass : SCClassPack<SCReclinerClass, WrapperReclinerClass, ReclinerClassData> {};
-BOOST_DESCRIBE_STRUCT(SCReclinerClass, (VMessage), (data))
-struct SCSleeperClass : SCClassPack<SCSleeperClass, WrapperSleeperClass, SleeperClassData> {};
-BOOST_DESCRIBE_STRUCT(SCSleeperClass, (VMessage), (data))
-struct SCDeluxeClass : SCClassPack<SCDeluxeClass, WrapperDeluxeClass, DeluxeClassData> {};
-BOOST_DESCRIBE_STRUCT(SCDeluxeClass, (VMessage), (data))
-struct SCVipClass : SCClassPack<SCVipClass, WrapperVipClass, VipClassData> {};
-BOOST_DESCRIBE_STRUCT(SCVipClass, (VMessage), (data))
-struct SCPresidentClass : SCClassPack<SCPresidentClass, WrapperPresidentClass, PresidentClassData> {};
-BOOST_DESCRIBE_STRUCT(SCPresidentClass, (VMessage), (data))
 // clang-format on
 
 /// Offers the great pack once in the login and back-home flows, from the first class pack of the run on, and owns
@@ -95,15 +76,24 @@ struct PackClassExtension {
     /// Whether the server has sent all six class packs and each has been bought. With none of them here the group
     /// has nothing to offer, and leaves the registry.
     static bool AllPackBought();
+    /// Each class pack's granter, under the reason of its purchases.
+    static void SetGranters();
 };
 
-template <class Self, class Wrapper, class Record>
-void SCClassPack<Self, Wrapper, Record>::OnData() {
-    Wrapper& pack = GameDataCenter::GetOrCreate<Wrapper>();
-    const bool serverWins = Wrapper::ServerWins(pack.data, data);
-    pack.SyncFromServer(data);
-    PackPurchase::AfterServerCopy(pack, serverWins);
-    GameDataCenter::GetOrCreate<WrapperGroupClassPack>();
-}
+// Each message of a class pack makes sure the group exists.
+// clang-format off
+struct SCEconomyClass : SCPack<SCEconomyClass, WrapperEconomyClass, EconomyClassData, WrapperGroupClassPack> {};
+BOOST_DESCRIBE_STRUCT(SCEconomyClass, (VMessage), (data))
+struct SCReclinerClass : SCPack<SCReclinerClass, WrapperReclinerClass, ReclinerClassData, WrapperGroupClassPack> {};
+BOOST_DESCRIBE_STRUCT(SCReclinerClass, (VMessage), (data))
+struct SCSleeperClass : SCPack<SCSleeperClass, WrapperSleeperClass, SleeperClassData, WrapperGroupClassPack> {};
+BOOST_DESCRIBE_STRUCT(SCSleeperClass, (VMessage), (data))
+struct SCDeluxeClass : SCPack<SCDeluxeClass, WrapperDeluxeClass, DeluxeClassData, WrapperGroupClassPack> {};
+BOOST_DESCRIBE_STRUCT(SCDeluxeClass, (VMessage), (data))
+struct SCVipClass : SCPack<SCVipClass, WrapperVipClass, VipClassData, WrapperGroupClassPack> {};
+BOOST_DESCRIBE_STRUCT(SCVipClass, (VMessage), (data))
+struct SCPresidentClass : SCPack<SCPresidentClass, WrapperPresidentClass, PresidentClassData, WrapperGroupClassPack> {};
+BOOST_DESCRIBE_STRUCT(SCPresidentClass, (VMessage), (data))
+// clang-format on
 
 }  // namespace lanehop

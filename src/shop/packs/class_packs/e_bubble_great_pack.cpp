@@ -10,8 +10,6 @@ namespace lanehop {
 namespace {
 
 constexpr float kIdleSeconds = 6;
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
 
 std::shared_ptr<const Clip> HopClip() {
     static const auto clip = std::make_shared<const Clip>(
@@ -35,21 +33,9 @@ std::shared_ptr<const Clip> SwayClip() {
 
 Prefab EBubbleGreatPack::Template() {
     return {"EBubbleGreatPack", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "GreatPackBubble").Size(kBubbleSize);
-                kit::SquareButton(bubble, "GreatPack", Sprite("banners/great_pack"), kit::Orange, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Label(bubble, "Classes", 38).Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
-                bubble.Add<Animator>().Add(HopClip()).Add(SwayClip());
-                bubble.Add<EBubbleGreatPack>();
-                return bubble;
+                return PackBubble::Build<EBubbleGreatPack>(
+                    area, {"GreatPack", Sprite("banners/great_pack"), kit::Orange, "Classes", {HopClip(), SwayClip()}});
             }};
-}
-
-void EBubbleGreatPack::OnCreated() {
-    skeletonGraphic_ = GetNode().GetInChildren<Animator>();
-    if (auto* button = GetNode().GetInChildren<ui::Button>()) button->OnClick.Add(Bind(&EBubbleGreatPack::OnClick));
 }
 
 void EBubbleGreatPack::OnEnabled() {

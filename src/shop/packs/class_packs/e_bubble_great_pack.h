@@ -2,29 +2,23 @@
 // has been bought.
 #pragma once
 
-#include "engine/anim/animator.h"
-#include "engine/scene/pool.h"
+#include "shop/packs/pack_bubble.h"
 
 namespace lanehop {
 
-class EBubbleGreatPack : public Component {
+class EBubbleGreatPack : public PackBubble {
 public:
-    /// The bubble: a glossy button with the tickets, its caption, and the clips "idle2" and "idle".
+    /// The bubble: the tickets, the caption "Classes", and the clips "idle2" and "idle".
     static Prefab Template();
 
-    void OnClick();
+    void OnClick() override;
 
 private:
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void IdleCycle();
     Routine LoopIdle();
     void OnBuyPack();
-
-    /// Null for a bubble without one; it then stands still.
-    Animator* skeletonGraphic_ = nullptr;
-    RoutineHandle idle_;
 };
 
 }  // namespace lanehop

@@ -9,8 +9,8 @@
 #include "common_ui/flow/flow_roles.h"
 #include "common_ui/store/iap_manager.h"
 #include "sdk/facade/vocabulary.h"
+#include "shop/packs/level_pack.h"
 #include "shop/packs/pack_purchase.h"
-#include "shop/packs/wrapper_pack.h"
 
 namespace lanehop {
 
@@ -30,28 +30,9 @@ public:
     static std::vector<std::type_index> Order3_2_1();
 };
 
-/// A revival pack's wrapper: its banner is listed in levels only, and its purchases start again on a later day.
+/// A revival pack's wrapper: a pack of the levels whose purchase also revives the level.
 template <class Wrapper, class Record, class CS>
-class RevivalPack : public WrapperPack<Wrapper, Record, CS>, public IPackBanner {
-public:
-    // What its banner needs to know beside the wrapper's type and Wrapper::kBanner, kWhy and kTitle.
-    static constexpr bool kUnlimited = false;
-    /// A purchase in a level also sorts the queue and closes the popups.
-    static constexpr bool kBonusRevival = true;
-    /// Its banner's withdrawal test after a purchase: the day's purchases are used up.
-    static bool CheckLimited() {
-        const Wrapper* pack = GameDataCenter::Get<Wrapper>();
-        return pack && pack->data && pack->data->buy >= pack->data->primaryPackData.limitedBuy;
-    }
-
-    bool ShowInGame() const override { return true; }
-    bool ShowOutGame() const override { return false; }
-    bool HaveBubble() const override { return false; }
-
-protected:
-    /// Only when the wrapper is made on a later day: a running one does not notice midnight.
-    void OnInitNewDay() override { this->data->buy = 0; }
-};
+using RevivalPack = LevelPack<Wrapper, Record, CS, true>;
 
 /// Offers one of the revival packs when a level runs out of space: on the first loss of an attempt, and on every
 /// second one after.
@@ -59,16 +40,6 @@ class WrapperGroupRevivalPack : public Object, public IShowPopupOutOfSpace {
 public:
     bool ConditionOutOfSpacePopup() override;
     void ActionShowPopup() override;
-};
-
-/// Its server message: makes the pack, hands it the server's copy, and makes sure the out-of-space offer exists.
-template <class Self, class Wrapper, class Record>
-struct SCRevivalPack : WithFields<Self, SCMessage> {
-    void OnData() override {
-        GameDataCenter::GetOrCreate<Wrapper>().SyncFromServer(data);
-        GameDataCenter::GetOrCreate<WrapperGroupRevivalPack>();
-    }
-    Record data;
 };
 
 // clang-format off
@@ -100,11 +71,11 @@ public:
     static constexpr std::string_view kTitle = "Mega Revival";
 };
 
-struct SCRevival : SCRevivalPack<SCRevival, WrapperRevival, RevivalData> {};
+struct SCRevival : SCPack<SCRevival, WrapperRevival, RevivalData, WrapperGroupRevivalPack> {};
 BOOST_DESCRIBE_STRUCT(SCRevival, (VMessage), (data))
-struct SCRevival2 : SCRevivalPack<SCRevival2, WrapperRevival_2, Revival2Data> {};
+struct SCRevival2 : SCPack<SCRevival2, WrapperRevival_2, Revival2Data, WrapperGroupRevivalPack> {};
 BOOST_DESCRIBE_STRUCT(SCRevival2, (VMessage), (data))
-struct SCRevival3 : SCRevivalPack<SCRevival3, WrapperRevival_3, Revival3Data> {};
+struct SCRevival3 : SCPack<SCRevival3, WrapperRevival_3, Revival3Data, WrapperGroupRevivalPack> {};
 BOOST_DESCRIBE_STRUCT(SCRevival3, (VMessage), (data))
 // clang-format on
 

@@ -10,8 +10,6 @@ namespace lanehop {
 namespace {
 
 constexpr float kAppearSeconds = 3, kIdleSeconds = 8;
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
 
 std::shared_ptr<const Clip> AppearClip() {
     static const auto clip = std::make_shared<const Clip>(
@@ -38,21 +36,10 @@ std::shared_ptr<const Clip> IdleClip() {
 
 Prefab EBubbleStarterPack::Template() {
     return {"EBubbleStarterPack", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "StarterPackBubble").Size(kBubbleSize);
-                kit::SquareButton(bubble, "StarterPack", Sprite("banners/starter"), kit::Green, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Label(bubble, "Starter", 38).Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
-                bubble.Add<Animator>().Add(AppearClip()).Add(IdleClip());
-                bubble.Add<EBubbleStarterPack>();
-                return bubble;
+                return PackBubble::Build<EBubbleStarterPack>(
+                    area,
+                    {"StarterPack", Sprite("banners/starter"), kit::Green, "Starter", {AppearClip(), IdleClip()}});
             }};
-}
-
-void EBubbleStarterPack::OnCreated() {
-    skeletonGraphic_ = GetNode().GetInChildren<Animator>();
-    if (auto* button = GetNode().GetInChildren<ui::Button>()) button->OnClick.Add(Bind(&EBubbleStarterPack::OnClick));
 }
 
 void EBubbleStarterPack::OnEnabled() {

@@ -2,28 +2,22 @@
 // bought anywhere.
 #pragma once
 
-#include "engine/anim/animator.h"
-#include "engine/scene/pool.h"
+#include "shop/packs/pack_bubble.h"
 
 namespace lanehop {
 
-class EBubbleStarterPack : public Component {
+class EBubbleStarterPack : public PackBubble {
 public:
-    /// The bubble: a glossy button with the gift, its caption, and the clips "Appear2" and "idle3".
+    /// The bubble: the gift, the caption "Starter", and the clips "Appear2" and "idle3".
     static Prefab Template();
 
-    void OnClick();
+    void OnClick() override;
 
 private:
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     Routine LoopIdle();
     void OnEndStarterPack();
-
-    /// Null for a bubble without one; it then stands still.
-    Animator* skeletonGraphic_ = nullptr;
-    RoutineHandle idle_;
 };
 
 }  // namespace lanehop

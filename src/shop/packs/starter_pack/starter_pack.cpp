@@ -32,13 +32,6 @@ void DoubleGoldDay() {
 
 }  // namespace
 
-void SCStarterPack::OnData() {
-    WrapperStarterPack& pack = GameDataCenter::GetOrCreate<WrapperStarterPack>();
-    const bool serverWins = WrapperStarterPack::ServerWins(pack.data, data);
-    pack.SyncFromServer(data);
-    PackPurchase::AfterServerCopy(pack, serverWins);
-}
-
 int WrapperStarterPack::AccountDay() {
     return WrapperTime::CurrentDay() - GameContext::WrapperLevel().Data().dayCreateAccount;
 }

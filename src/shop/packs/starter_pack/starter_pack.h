@@ -64,10 +64,7 @@ public:
 };
 
 /// Its server message: makes the pack and hands it the server's copy.
-struct SCStarterPack : WithFields<SCStarterPack, SCMessage> {
-    void OnData() override;
-    StarterPackData data;
-};
+struct SCStarterPack : SCPack<SCStarterPack, WrapperStarterPack, StarterPackData> {};
 BOOST_DESCRIBE_STRUCT(SCStarterPack, (VMessage), (data))
 
 /// Its banner's row: the bent product, and the mark of doubled gold.

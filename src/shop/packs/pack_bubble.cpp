@@ -1,6 +1,8 @@
 #include "shop/packs/pack_bubble.h"
 
 #include "toolkit/kit/kit.h"
+#include "toolkit/time/time_extension.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 namespace {
@@ -17,7 +19,11 @@ Node& PackBubble::BuildNode(Node& area, const PackBubbleLook& look) {
         .Size(kButtonSize)
         .Anchor(ui::Top)
         .At(0, -kButtonSize / 2);
-    kit::Label(bubble, look.caption, kCaptionSize).Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
+    kit::Label(bubble, look.caption, kCaptionSize)
+        .Named("Caption")
+        .Size(kBubbleSize.x + 10, 56)
+        .Anchor(ui::Bottom)
+        .At(0, 30);
     Animator& animator = bubble.Add<Animator>();
     for (const auto& clip : look.clips) animator.Add(clip);
     return bubble;
@@ -25,7 +31,29 @@ Node& PackBubble::BuildNode(Node& area, const PackBubbleLook& look) {
 
 void PackBubble::OnCreated() {
     skeletonGraphic_ = GetNode().GetInChildren<Animator>();
+    if (Node* caption = GetNode().Find("Caption")) textTime = caption->Get<ui::Text>();
     if (auto* button = GetNode().GetInChildren<ui::Button>()) button->OnClick.Add(Bind(&PackBubble::OnClick));
+}
+
+bool PackBubble::AttachCountdown(std::string key) {
+    DetachCountdown();
+    if (!WrapperTime::AddAction(key, Bind(&PackBubble::DoCountTimer))) return false;
+    countdown_ = std::move(key);
+    return true;
+}
+
+void PackBubble::DetachCountdown() {
+    if (countdown_.empty()) return;
+    WrapperTime::RemoveAction(countdown_, Bind(&PackBubble::DoCountTimer));
+    countdown_.clear();
+}
+
+void PackBubble::DoCountTimer(std::int64_t seconds) {
+    if (seconds <= 0) {
+        GetNode().SetActive(false);
+        return;
+    }
+    if (textTime) textTime->SetText(TimeExtension::ToTime(seconds));
 }
 
 }  // namespace lanehop

@@ -1,12 +1,19 @@
 // The base of a pack's bubble in the home screen's left column: a glossy square button with the pack's picture and
-// a caption, whose tap opens the pack's popup, and an animator for its idle clips.
+// a caption, whose tap opens the pack's popup, and an animator for its idle clips. A pack on sale for a while shows
+// its countdown in the caption:
+//
+//     void EBubbleNewYear::OnEnabled() { if (!AttachCountdown(WrapperNewYear::Key())) GetNode().SetActive(false); }
+//     void EBubbleNewYear::OnDisabled() { DetachCountdown(); }
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/ui.h"
 #include "toolkit/kit/tone.h"
 
 namespace lanehop {
@@ -35,11 +42,21 @@ public:
 protected:
     void OnCreated() override;
 
+    /// Follows the countdown of that name in the caption, from now on; false, and nothing changes, when there is no
+    /// such countdown.
+    bool AttachCountdown(std::string key);
+    void DetachCountdown();
+    /// Each second of the countdown: the time left in the caption, and the bubble hidden at 0.
+    virtual void DoCountTimer(std::int64_t seconds);
+
     /// Null for a bubble without one; it then stands still.
     Animator* skeletonGraphic_ = nullptr;
+    /// The caption.
+    ui::Text* textTime = nullptr;
     RoutineHandle idle_;
 
 private:
+    std::string countdown_;  // the key of the countdown followed, if any
     static Node& BuildNode(Node& area, const PackBubbleLook& look);
 };
 

@@ -39,6 +39,8 @@ struct Options {
     std::filesystem::path abFile;
     /// The packs on offer, as backend/game/packs.h shows. Read at each login; empty for none.
     std::filesystem::path packsFile;
+    /// The seasons of the seasonal offers, as backend/game/calendar.h shows. Read at each login; empty for none.
+    std::filesystem::path calendarFile;
     /// Milliseconds since 1970; the system's clock if empty. Called on the back end's threads, and by its destructor.
     std::function<std::int64_t()> clock;
     /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's threads,

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     command.add_option("--ab", options.abFile, "JSON file with the A/B answer")->check(CLI::ExistingFile);
     command.add_option("--packs", options.packsFile, "JSON file of the packs on offer")->check(CLI::ExistingFile);
+    command.add_option("--calendar", options.calendarFile, "JSON file of the seasons of the seasonal offers")
+        ->check(CLI::ExistingFile);
     command.add_option("--preview", previewFile, "Ask players for a picture of the level with this readable text")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(command, argc, argv);

@@ -222,7 +222,7 @@ void Session::SendRecords(const Account& account) {
     Send("sc_update_all_data", {{"clientData", std::move(clientData)}});
 
     for (const RecordKind& kind : kRecordKinds) {
-        if (!kind.loginEvent || kind.isPack) continue;
+        if (!kind.loginEvent || kind.isPack || kind.season) continue;
         if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
     }
     SendPacks();
@@ -231,14 +231,23 @@ void Session::SendRecords(const Account& account) {
 // The packs on offer: each as the server now defines it, with what the player's updates have told us of its purchases.
 // Those of a daily pack count for the day; one whose purchases of the day have reached its limit is not on sale until
 // the next.
+// A seasonal one is on sale only while its season is open, and so is a sale whose packs the game defines.
 void Session::SendPacks() {
     const std::map<std::string, PackDefinition> packs =
         PackDefinitions(server_.options_.packsFile, server_.options_.log);
-    const std::int64_t today = NowSeconds() / kSecondsPerDay;
+    const Calendar calendar = Calendar::Read(server_.options_.calendarFile, server_.options_.log);
+    const std::int64_t now = NowSeconds(), today = now / kSecondsPerDay;
     for (const RecordKind& kind : kRecordKinds) {
-        const auto definition = kind.isPack ? packs.find(kind.name) : packs.end();
+        const std::optional<SeasonWindow> season =
+            kind.season ? calendar.Open(kind.season, now) : std::optional<SeasonWindow>();
+        if (kind.season && !season) continue;
+        if (!kind.isPack) {
+            if (season) Send(kind.loginEvent, {{kind.loginField, SaleForPlayer(HeldRecord(kind), *season, today)}});
+            continue;
+        }
+        const auto definition = packs.find(kind.name);
         if (definition == packs.end()) continue;
-        if (auto pack = PackForPlayer(definition->second, HeldRecord(kind), today))
+        if (auto pack = PackForPlayer(definition->second, HeldRecord(kind), today, season))
             Send(kind.loginEvent, {{kind.loginField, std::move(*pack)}});
     }
 }

@@ -41,19 +41,37 @@ std::map<std::string, PackDefinition> PackDefinitions(const std::filesystem::pat
     return definitions;
 }
 
-std::optional<Json> PackForPlayer(const PackDefinition& definition, const Json& held, std::int64_t today) {
+std::optional<Json> PackForPlayer(const PackDefinition& definition, const Json& held, std::int64_t today,
+                                  const std::optional<SeasonWindow>& season) {
     Json pack = held.is_object() ? held : Json{{"sequence", 0}, {"buy", 0}};
     for (const char* member : kDefined)
         if (definition.record.contains(member)) pack[member] = definition.record.at(member);
-    if (!definition.daily) return pack;
 
-    // The purchases of an earlier day no longer count.
-    if (!pack.contains("buy") || !pack.contains("day") || IntOf(pack, "day") < today) pack["buy"] = 0;
+    // The purchases of an earlier day, or of an earlier season, no longer count.
+    const std::int64_t countsFrom = definition.daily ? today : season ? season->opens / kSecondsPerDay : 0;
+    if (!pack.contains("buy") || (countsFrom > 0 && (!pack.contains("day") || IntOf(pack, "day") < countsFrom)))
+        pack["buy"] = 0;
     const Json& terms = definition.record.at("primaryPackData");
-    if (terms.contains("limitedBuy") && IntOf(pack, "buy") >= IntOf(terms, "limitedBuy")) return std::nullopt;
-    pack["day"] = today;
-    pack["endTime"] = (today + 1) * kSecondsPerDay;
+    const int limit = terms.contains("limitedBuy") ? IntOf(terms, "limitedBuy") : 0;
+    if (limit > 0 && IntOf(pack, "buy") >= limit) return std::nullopt;
+    if (definition.daily) {
+        pack["day"] = today;
+        pack["endTime"] = (today + 1) * kSecondsPerDay;
+    } else if (season) {
+        pack["day"] = today;
+        pack["endTime"] = season->closes;
+    }
     return pack;
+}
+
+Json SaleForPlayer(const Json& held, const SeasonWindow& season, std::int64_t today) {
+    const std::int64_t id = season.opens / kSecondsPerDay;
+    Json sale = held.is_object() && held.contains("id") && IntOf(held, "id") == id
+                    ? held
+                    : Json{{"id", id}, {"sequence", 0}, {"buy", 0}, {"buy2", 0}};
+    sale["day"] = today;
+    sale["endTime"] = season.closes;
+    return sale;
 }
 
 }  // namespace lanehop::backend

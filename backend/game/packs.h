@@ -8,7 +8,8 @@
 //                 "primaryPackData": {"productId": "inapp_2_usd", "limitedBuy": 3, "rewards": []}}]}
 //
 // A pack with "daily" counts its purchases afresh each day, ends with the day, and is withheld once the purchases of
-// the day reach its "limitedBuy".
+// the day reach its "limitedBuy"; any other pack is withheld once all its purchases do. A seasonal pack (its row in
+// record_kinds.h names a season of calendar.h) ends with its season and counts only the purchases made in it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/game/calendar.h"
 #include "backend/input.h"
 
 namespace lanehop::backend {
@@ -35,7 +37,13 @@ std::map<std::string, PackDefinition> PackDefinitions(const std::filesystem::pat
                                                       const std::function<void(const std::string&)>& log);
 
 /// What the player is sent after a login on day `today`: the server's definition, with the purchases and the save
-/// count of the player's own record, if there is one. Nothing for a daily pack whose day's purchases are used up.
-std::optional<Json> PackForPlayer(const PackDefinition& definition, const Json& held, std::int64_t today);
+/// count of the player's own record, if there is one; a seasonal pack in the season that is open. Nothing for a pack
+/// whose purchases are used up.
+std::optional<Json> PackForPlayer(const PackDefinition& definition, const Json& held, std::int64_t today,
+                                  const std::optional<SeasonWindow>& season = std::nullopt);
+
+/// The record of a sale whose packs the game defines, as the player is sent it in an open season: the player's own
+/// if it is of this season, and otherwise a new one with no purchases. Its id is the season's first day.
+Json SaleForPlayer(const Json& held, const SeasonWindow& season, std::int64_t today);
 
 }  // namespace lanehop::backend

@@ -20,6 +20,9 @@ struct RecordKind {
     /// A pack: the server's definition goes with it after every login, whether the player has a record or not, and
     /// what the client sends keeps the rules of a pack (packs.h).
     bool isPack = false;
+    /// The season of calendar.h in which it is on sale; null if it is not seasonal. After a login the server sends
+    /// it only while its season is open, ending with the season, and a new season counts its purchases afresh.
+    const char* season = nullptr;
 };
 
 inline constexpr RecordKind kRecordKinds[] = {
@@ -46,6 +49,14 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"revival3",        RecordKind::Order::OwnSequence,    "CSRevival3Update",            "eventData",         "SCRevival3",      "data", true},
     {"boosterPack1",    RecordKind::Order::OwnSequence,    "CSBoosterPack1Update",        "eventData",         "SCBoosterPack1",  "data", true},
     {"boosterPack2",    RecordKind::Order::OwnSequence,    "CSBoosterPack2Update",        "eventData",         "SCBoosterPack2",  "data", true},
+    // Seasonal packs, and the two sales whose packs the game itself defines.
+    {"womenDay",        RecordKind::Order::OwnSequence,    "CSWomenDayUpdate",            "eventData",         "SCWomenDay",      "data", true, "womenDay"},
+    {"womenDayBonus",   RecordKind::Order::OwnSequence,    "CSWomenDayBonusUpdate",       "eventData",         "SCWomenDayBonus", "data", true, "womenDay"},
+    {"lunar",           RecordKind::Order::OwnSequence,    "CSLunarUpdate",               "eventData",         "SCLunar",         "data", true, "lunar"},
+    {"lunarBonus",      RecordKind::Order::OwnSequence,    "CSLunarBonusUpdate",          "eventData",         "SCLunarBonus",    "data", true, "lunar"},
+    {"newYear",         RecordKind::Order::OwnSequence,    "CSNewYearUpdate",             "eventData",         "SCNewYear",       "data", true, "newYear"},
+    {"christmasSale",   RecordKind::Order::OwnSequence,    "CSChristmasSalePackUpdate",   "eventData",         "SCChristmasSalePack", "data", false, "christmas"},
+    {"halloween",       RecordKind::Order::OwnSequence,    "CSHalloweenUpdate",           "eventData",         "SCHalloween",     "data", false, "halloween"},
     // clang-format on
 };
 

@@ -163,6 +163,17 @@ inline constexpr MemberRule kPackData[] = {
     {"primaryPackData", Holds::Object, true, kPrimaryPackData},
 };
 
+/// A sale whose two packs the game defines: the purchases of each.
+inline constexpr MemberRule kSaleData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"buy", Holds::Count},
+    {"buy2", Holds::Count},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -185,6 +196,13 @@ inline constexpr RecordRule kRecordRules[] = {
     {"revival3",        kPackData},
     {"boosterPack1",    kPackData},
     {"boosterPack2",    kPackData},
+    {"womenDay",        kPackData},
+    {"womenDayBonus",   kPackData},
+    {"lunar",           kPackData},
+    {"lunarBonus",      kPackData},
+    {"newYear",         kPackData},
+    {"christmasSale",   kSaleData},
+    {"halloween",       kSaleData},
 };
 // clang-format on
 

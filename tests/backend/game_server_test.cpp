@@ -192,6 +192,57 @@ TEST_F(GameServerTest, ADailyPackComesWithThePurchasesOfTheDayAndStaysAwayOnceTh
     EXPECT_EQ(packs["SCRevival"]["data"]["sequence"], 4);
 }
 
+TEST_F(GameServerTest, SeasonalOffersAreOnSaleInTheirSeasonAndCountTheirPurchasesAfreshInTheNext) {
+    options.packsFile = Paths::Assets() / "packs.json";  // as the game ships them
+    options.calendarFile = TempDir() / "calendar.json";
+    // The test's clock starts on 2026-01-05.
+    Put(options.calendarFile, R"({"seasons": {"womenDay": [{"from": "01-01", "until": "01-10"}],
+                                              "christmas": [{"from": "12-20", "until": "01-08"}],
+                                              "halloween": [{"from": "10-20", "until": "11-03"}]}})");
+    Restart();
+    constexpr std::int64_t kDay = 86'400, kJan1 = 1'767'225'600;  // 2026-01-01
+    Json answers = LogIn();
+    EXPECT_THAT(Events(answers), testing::IsSupersetOf({"SCWomenDay", "SCWomenDayBonus", "SCChristmasSalePack"}));
+    for (const char* closed : {"SCLunar", "SCLunarBonus", "SCNewYear", "SCHalloween"})
+        EXPECT_FALSE(answers.contains(closed)) << closed;
+    EXPECT_EQ(answers["SCWomenDay"]["data"]["endTime"], kJan1 + 9 * kDay);
+    const Json sale = answers["SCChristmasSalePack"]["data"];
+    EXPECT_EQ(sale["endTime"], kJan1 + 7 * kDay);
+    EXPECT_EQ(sale["id"], kJan1 / kDay - 12) << "the day the season opened, 2025-12-20";
+    EXPECT_EQ(sale["buy"], 0);
+    EXPECT_EQ(sale["buy2"], 0);
+
+    Json women = answers["SCWomenDay"]["data"];
+    women.update({{"sequence", 2}, {"buy", 1}});
+    client->Say("CSWomenDayUpdate", {{"eventData", women}});
+    Json bought = sale;
+    bought.update({{"sequence", 3}, {"buy2", 1}});
+    client->Say("CSChristmasSalePackUpdate", {{"eventData", bought}});
+    answers = LogIn();
+    EXPECT_EQ(answers["SCWomenDay"]["data"]["buy"], 1) << "an unlimited pack stays on sale";
+    EXPECT_EQ(answers["SCChristmasSalePack"]["data"]["buy2"], 1);
+    EXPECT_EQ(answers["SCChristmasSalePack"]["data"]["sequence"], 3);
+
+    now += 365 * kDay * 1000;  // 2027-01-05: both seasons again
+    answers = LogIn();
+    EXPECT_EQ(answers["SCWomenDay"]["data"]["buy"], 0);
+    EXPECT_EQ(answers["SCWomenDay"]["data"]["endTime"], kJan1 + (365 + 9) * kDay);
+    EXPECT_EQ(answers["SCChristmasSalePack"]["data"]["buy2"], 0);
+    EXPECT_NE(answers["SCChristmasSalePack"]["data"]["id"], sale["id"]) << "so that the game takes the new counts";
+}
+
+TEST_F(GameServerTest, ALimitedPackIsWithheldOnceBoughtUpToItsLimit) {
+    options.packsFile = Paths::Assets() / "packs.json";
+    Restart();
+    Json starter = LogIn()["SCStarterPack"]["data"];
+    ASSERT_EQ(starter["primaryPackData"]["limitedBuy"], 1);
+    starter.update({{"sequence", 1}, {"buy", 1}});
+    client->Say("CSStarterPackDataUpdate", {{"eventData", starter}});
+    const Json answers = LogIn();
+    EXPECT_FALSE(answers.contains("SCStarterPack"));
+    EXPECT_TRUE(answers.contains("SCEconomyClass")) << "an unlimited pack stays";
+}
+
 TEST_F(GameServerTest, RequestsAreAnsweredUnderTheirId) {
     client.emplace(ports.game);
     Json time = client->Say("cs_system_time", {{"_id", "a"}, {"r", 2}})["cs_sc_response"];
@@ -345,6 +396,8 @@ Json GoodRecord(std::string_view kind) {
           {"countBuy", 3},
           {"lose", {25, 3}},
           {"active", {{"Full3Slot", 10}, {"FreeRevive", 1}}}}},
+        {"christmasSale", {{"id", 20'442}, {"endTime", 1767614400}, {"buy", 1}, {"buy2", 0}}},
+        {"halloween", {{"id", 20'381}, {"endTime", 1767614400}, {"buy", 0}, {"buy2", 2}}},
     };
     const Json pack = {{"id", 31},
                        {"code", 5},

@@ -45,10 +45,16 @@ ServerLink& ServerLink::Instance() { return Immortal<ServerLink>(); }
 
 std::filesystem::path ServerLink::LevelsFolder() { return Paths::Data() / "backend-levels"; }
 
+std::filesystem::path ServerLink::CalendarFile() { return Paths::Data() / "backend-calendar.json"; }
+
 void ServerLink::Open(const Options& options) {
     UseNoServer();
     if (options.backend) {
-        embedded_.emplace(LevelsFolder());
+        // The game's own seasons, until a script gives others.
+        std::error_code ignored;
+        std::filesystem::copy_file(Paths::Assets() / "calendar.json", CalendarFile(),
+                                   std::filesystem::copy_options::skip_existing, ignored);
+        embedded_.emplace(LevelsFolder(), CalendarFile());
         VClientManager::Instance().Register<AwaitedPong>();
     } else if (!options.server.empty()) {
         UseServer(options.server);

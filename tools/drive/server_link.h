@@ -25,6 +25,8 @@ public:
 
     /// The levels that the embedded back end offers.
     static std::filesystem::path LevelsFolder();
+    /// The embedded back end's calendar of seasons, read at each login.
+    static std::filesystem::path CalendarFile();
     /// Null without --backend.
     EmbeddedBackend* Embedded() { return embedded_ ? &*embedded_ : nullptr; }
     /// Waits until the game has handled all that the back end has sent, or has noticed that it is gone.

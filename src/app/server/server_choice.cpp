@@ -23,10 +23,11 @@ void UseServer(std::string_view address) {
     Settings().serverTcpPort = port;
 }
 
-EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder)
+EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, const std::filesystem::path& calendarFile)
     : options_{.stateFile = Paths::Data() / "backend.db",
                .levelsFolder = levelsFolder,
                .packsFile = Paths::Assets() / "packs.json",
+               .calendarFile = calendarFile.empty() ? Paths::Assets() / "calendar.json" : calendarFile,
                .clock = WallClock::NowMilliseconds,
                .log = [](const std::string& line) { Log::Warning("Back end: {}", line); }} {
     Start();

@@ -17,8 +17,9 @@ void UseServer(std::string_view address);
 /// All three, inside this process: on free loopback ports, on the game's clock, with their state in the data folder.
 class EmbeddedBackend {
 public:
-    /// Throws if it cannot start.
-    explicit EmbeddedBackend(const std::filesystem::path& levelsFolder = {});
+    /// Throws if it cannot start. The seasons come from the game's own calendar unless another file is named.
+    explicit EmbeddedBackend(const std::filesystem::path& levelsFolder = {},
+                             const std::filesystem::path& calendarFile = {});
 
     void Stop() { running_.reset(); }
     /// On the same ports as before.

@@ -36,6 +36,14 @@ void ServeLevel(Driver&, const Words& arguments) {
         Fail("cannot write {}", file.string());
 }
 
+void UseCalendar(Driver&, const Words& arguments) {
+    Embedded();
+    std::error_code failure;
+    std::filesystem::copy_file(std::filesystem::absolute(arguments[0]), ServerLink::CalendarFile(),
+                               std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure) Fail("cannot use {} as the calendar: {}", arguments[0], failure.message());
+}
+
 void RequestPreview(Driver&, const Words& arguments) {
     Running().RequestPreview(LoadLevelExtensions::GetTextLevel(ToCount(arguments[0])).value_or(""));
     ServerLink::Instance().CatchUp();
@@ -70,19 +78,21 @@ Json LoggedTables(const backend::Backend& server) {
 }  // namespace
 
 Subject ServerSubject() {
-    return {.commands = {{"backend-stop", "stops the embedded back end", Stop},
-                         {"backend-start", "starts it again, as a restart does too", Start},
-                         {"backend-level N FILE", "has it offer that file as level N from the next login", ServeLevel},
-                         {"backend-preview N", "has it ask for a picture of level N", RequestPreview},
-                         {"save-preview FILE", "writes the last picture it was sent", SavePreview},
-                         {"lose-saves", "restarts with no saved records, but the same device id", LoseSaves}},
-            .state = {{"connected", [] { return Json(IsServerConnected()); }},
-                      {"gameDay", [] { return Json(WrapperTime::CurrentDay()); }},
-                      {"userCode", [] { return Json(ClientData::UserInfo().code); }},
-                      {"previewWanted", [] { return Json(GameContext::sendScreenShot()); }},
-                      {"backendLogins", FromBackend<Logins>},
-                      {"backendPreviews", FromBackend<Previews>},
-                      {"backendTables", FromBackend<LoggedTables>}}};
+    return {
+        .commands = {{"backend-stop", "stops the embedded back end", Stop},
+                     {"backend-start", "starts it again, as a restart does too", Start},
+                     {"backend-level N FILE", "has it offer that file as level N from the next login", ServeLevel},
+                     {"backend-calendar FILE", "has it open the seasons of that file from the next login", UseCalendar},
+                     {"backend-preview N", "has it ask for a picture of level N", RequestPreview},
+                     {"save-preview FILE", "writes the last picture it was sent", SavePreview},
+                     {"lose-saves", "restarts with no saved records, but the same device id", LoseSaves}},
+        .state = {{"connected", [] { return Json(IsServerConnected()); }},
+                  {"gameDay", [] { return Json(WrapperTime::CurrentDay()); }},
+                  {"userCode", [] { return Json(ClientData::UserInfo().code); }},
+                  {"previewWanted", [] { return Json(GameContext::sendScreenShot()); }},
+                  {"backendLogins", FromBackend<Logins>},
+                  {"backendPreviews", FromBackend<Previews>},
+                  {"backendTables", FromBackend<LoggedTables>}}};
 }
 
 }  // namespace lanehop::drive

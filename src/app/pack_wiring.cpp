@@ -103,8 +103,13 @@ void WireLevelPackBanners() {
         LevelPackBanner<WrapperBoosterPack1>(kit::Blue, Rgb(0x4AA8F6), "icons/shuffle"),
         LevelPackBanner<WrapperBoosterPack2>(kit::Green, Rgb(0x5CCB6B), "icons/merge"),
     };
-    for (const BannerKind& kind : kinds)
+    for (const BannerKind& kind : kinds) {
         BannerSO::Named(BannerSO::kLists).Banners[kind.wrapper] = BannerBase::Template(kind, BannerFrom::PopupContinue);
+        // The revival packs are also sold by the carousel of a level popup of its own.
+        if (kind.bonusRevival)
+            BannerSO::Named(BannerSO::kPopups).Banners[kind.wrapper] =
+                BannerBase::Template(kind, BannerFrom::PopupContinue);
+    }
 }
 
 /// The order of each list. The women's day packs join them as they come.
@@ -123,6 +128,7 @@ void WireBannerTables() {
         return TypesOf<WrapperPresidentClass, WrapperVipClass, WrapperDeluxeClass, WrapperSleeperClass,
                        WrapperReclinerClass, WrapperEconomyClass>();
     };
+    tables.popupGroups[2] = [] { return TypesOf<WrapperRevival, WrapperRevival_3, WrapperRevival_2>(); };
 }
 
 /// The level popups' carousels: the revival packs first after a loss, the booster packs beside the boosters.

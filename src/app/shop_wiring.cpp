@@ -6,6 +6,7 @@
 #include "home/screen/home_tab_manager.h"
 #include "player/player_hooks.h"
 #include "sdk/facade/vocabulary.h"
+#include "sdk/facts/game_queries.h"
 #include "shop/banners/banner_lists.h"
 #include "shop/gold_offer.h"
 #include "shop/packs/super_vip_pack/super_vip_pack.h"
@@ -40,6 +41,11 @@ void WireHooks() {
         return SuperVip() && SuperVip()->GetAndChangeShowPopup(consume);
     };
     PlayerHooks::Instance().isSuperVIP = [] { return SuperVip() && SuperVip()->IsSuperVIP(); };
+    // The attribution service counts a purchase at its share of the store's price.
+    GameQueries::Instance().productPrice = [](std::string_view productId) {
+        const IAPManager& store = IAPManager::Instance();
+        return ProductPrice{static_cast<float>(store.GetLocalizedPrice(productId)), store.GetCurrencyCode(productId)};
+    };
 }
 
 void WireHomeScreen() {

@@ -153,6 +153,12 @@ TEST_F(StarterPacks, ItsBannerSellsTheBentProductCountsAsABannerPurchaseAndMarks
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->IsActive()) << "the double-gold mark";
     SaveShot("starter_pack_banner");
+    // Shown again on a later day of the account, it no longer promises the double gold.
+    banner.SetActive(false);
+    SetPlayer(5, 12, 0);
+    banner.SetActive(true);
+    EXPECT_FALSE(mark->IsActive());
+    SetPlayer(4, 12, 0);
     const int gold = Gold();
 
     Press("BuyStarterPack", 1);

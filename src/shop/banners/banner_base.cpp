@@ -106,7 +106,11 @@ void BannerBase::BuildLook() {
     t_Price = &buy.Label();
 }
 
-void BannerBase::OnEnabled() { Messenger::Subscribe(kind_.wrapper, Bind(&BannerBase::SetPack)); }
+void BannerBase::OnEnabled() {
+    Messenger::Subscribe(kind_.wrapper, Bind(&BannerBase::SetPack));
+    // A day of doubled gold may have come within reach, or gone, while the banner stood hidden.
+    if (doubleGold_) doubleGold_->SetActive(kind_.doubleGold());
+}
 
 void BannerBase::OnDisabled() { Messenger::UnSubscribe(kind_.wrapper, Bind(&BannerBase::SetPack)); }
 

@@ -69,9 +69,12 @@ void PopupSuperVipPack::BuildTier(Node& panel, int tier) {
 Routine PopupSuperVipPack::OnShowPopup() {
     indexPackBuy_ = 0;
     for (int tier = 1; tier <= WrapperSuperVipPack::kTiers; ++tier) {
+        Tier& shown = tiers_[tier - 1];
+        // The products stay those of when the popup was made; their prices are the store's of now.
+        shown.buy->SetText(IAPManager::Instance().GetPrice(shown.product).value_or(""));
         const bool bought = Pack() && Pack()->IsBought(tier);
-        tiers_[tier - 1].buy->Shown(!bought);
-        tiers_[tier - 1].owned->SetActive(bought);
+        shown.buy->Shown(!bought);
+        shown.owned->SetActive(bought);
     }
     co_return;
 }

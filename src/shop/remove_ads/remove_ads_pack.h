@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common_ui/flow/flow_roles.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/element.h"
 #include "toolkit/context/game_data_center.h"
 
@@ -19,7 +20,8 @@ private:
     static bool IsDue();
 };
 
-/// WrapperShop's bubble on the home page: opens the offer.
+/// WrapperShop's bubble on the home page: opens the offer. While it stands it hops ("idle2") and then sways
+/// ("idle") for 6 s, over and over.
 class EBubbleRemoveAds : public ui::Widget<EBubbleRemoveAds> {
 public:
     static constexpr float kSize = 190;
@@ -31,6 +33,11 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnUpdateRemoveAds();
+    void IdleCycle();
+    Routine LoopIdle();
+
+    Animator* animator_ = nullptr;
+    RoutineHandle idle_;
 };
 
 }  // namespace lanehop

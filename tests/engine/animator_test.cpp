@@ -55,6 +55,16 @@ TEST_F(Clips, HoldTheirLastPoseButNeverCompleteWhenCutOff) {
     EXPECT_TRUE(queued.IsDone());
 }
 
+TEST_F(Clips, AnIdleCyclePlaysOneClipThroughThenLoopsTheOtherForAWhileAndAgain) {
+    const RoutineHandle idle = owner.StartRoutine(IdleCycle(animator, "open", "idle", 1));
+    RunSeconds(1.5f);
+    EXPECT_EQ(animator.Current(), "idle");
+    RunSeconds(0.6f);
+    EXPECT_EQ(animator.Current(), "open");
+    EXPECT_EQ(heard, "begin half open. idle. idle. begin ") << "the loop of 0.5 s, twice";
+    EXPECT_TRUE(idle.IsRunning());
+}
+
 TEST_F(Clips, NobodyWaitsForAnUnknownClipOrADestroyedAnimator) {
     const RoutineHandle waiter = owner.StartRoutine([&]() -> Routine {
         co_await animator.Play("dance");

@@ -180,4 +180,12 @@ void Animator::Withdraw(detail::ClipRun& run) {
         if (const auto& [node, rest] = run.bindings[i]; node && rest) run.clip->tracks_[i].Write(*node, *rest);
 }
 
+Routine IdleCycle(Animator& animator, std::string once, std::string looped, float seconds) {
+    for (;;) {
+        co_await animator.Play(once, {.loop = false});
+        animator.Play(looped, {.loop = true});
+        co_await WaitSeconds(seconds);
+    }
+}
+
 }  // namespace lanehop

@@ -15,6 +15,7 @@
 #include "engine/anim/clip.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/signal.h"
+#include "engine/routine/routine.h"
 
 namespace lanehop {
 
@@ -110,5 +111,10 @@ private:
     float speed_ = 1;
     bool unscaled_ = false;
 };
+
+/// An idle that never ends, as a routine of the animator's owner: `once` to its end, then `looped` for `seconds`, and
+/// again.
+///     idle_ = StartRoutine(IdleCycle(*animator, "idle2", "idle", 6));
+Routine IdleCycle(Animator& animator, std::string once, std::string looped, float seconds);
 
 }  // namespace lanehop

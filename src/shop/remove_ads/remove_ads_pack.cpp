@@ -61,20 +61,7 @@ void EBubbleRemoveAds::OnEnabled() {
     Messenger::Subscribe<AdsRemoved>(Bind(&EBubbleRemoveAds::OnUpdateRemoveAds));
     const auto* shop = GameDataCenter::Get<WrapperShop>();
     if (!shop || !shop->IsRemoveAdsShown()) return GetNode().SetActive(false);
-    IdleCycle();
-}
-
-void EBubbleRemoveAds::IdleCycle() {
-    animator_->Play("idle2", {.loop = false}).OnComplete(Bind([this] {
-        idle_.Stop();
-        idle_ = StartRoutine(LoopIdle());
-    }));
-}
-
-Routine EBubbleRemoveAds::LoopIdle() {
-    animator_->Play("idle", {.loop = true});
-    co_await WaitSeconds(kIdleSeconds);
-    IdleCycle();
+    idle_ = StartRoutine(IdleCycle(*animator_, "idle2", "idle", kIdleSeconds));
 }
 
 void EBubbleRemoveAds::OnDisabled() { Messenger::UnSubscribe<AdsRemoved>(Bind(&EBubbleRemoveAds::OnUpdateRemoveAds)); }

@@ -33,8 +33,6 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnUpdateRemoveAds();
-    void IdleCycle();
-    Routine LoopIdle();
 
     Animator* animator_ = nullptr;
     RoutineHandle idle_;

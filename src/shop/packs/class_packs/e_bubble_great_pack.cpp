@@ -40,25 +40,11 @@ Prefab EBubbleGreatPack::Template() {
 
 void EBubbleGreatPack::OnEnabled() {
     Messenger::Subscribe<PackClassExtension::BuyPack>(Bind(&EBubbleGreatPack::OnBuyPack));
-    IdleCycle();
+    if (skeletonGraphic_) idle_ = StartRoutine(IdleCycle(*skeletonGraphic_, "idle2", "idle", kIdleSeconds));
 }
 
 void EBubbleGreatPack::OnDisabled() {
     Messenger::UnSubscribe<PackClassExtension::BuyPack>(Bind(&EBubbleGreatPack::OnBuyPack));
-}
-
-void EBubbleGreatPack::IdleCycle() {
-    if (!skeletonGraphic_) return;
-    skeletonGraphic_->Play("idle2", {.loop = false}).OnComplete(Bind([this] {
-        idle_.Stop();
-        idle_ = StartRoutine(LoopIdle());
-    }));
-}
-
-Routine EBubbleGreatPack::LoopIdle() {
-    skeletonGraphic_->Play("idle", {.loop = true});
-    co_await WaitSeconds(kIdleSeconds);
-    IdleCycle();
 }
 
 void EBubbleGreatPack::OnBuyPack() {

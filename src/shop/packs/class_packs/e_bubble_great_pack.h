@@ -16,8 +16,6 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void IdleCycle();
-    Routine LoopIdle();
     void OnBuyPack();
 };
 

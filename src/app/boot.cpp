@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "ads/admob/admob_main_thread.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -36,6 +37,8 @@ void Boot(const BootOptions& options) {
     RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
+    // The ad networks' callbacks reach the main thread through it.
+    Vespar::Admob::AdmobMainThread::Install();
 }
 
 void ShutDownGame() {

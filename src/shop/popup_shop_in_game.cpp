@@ -4,6 +4,7 @@
 #include "core/game/manager_win_lose.h"
 #include "engine/render/camera.h"
 #include "level_ui/hud/in_game_ui.h"
+#include "shop/banners/banner_lists.h"
 
 namespace lanehop {
 namespace {
@@ -18,6 +19,8 @@ void ShowGoldPlus(bool shown) {
 
 void PopupShopInGame::Build(ui::Node& root) {
     shopUI_ = &ui::AddWidget<ShopUI>(root, "ShopUI", InGameUI::Instance().GoldOutGame).Stretch();
+    // The packs of the shop page are on sale here too; what they bring is shown on the level's own HUD.
+    shopUI_->PackBanners().Add<MyBannerController>(BannerFrom::Shop);
     kit::CloseButton(root, Bind(&PopupShopInGame::OnClickBack)).Anchor(ui::TopRight).At(-90, -100);
 }
 

@@ -1,5 +1,5 @@
-// The shop over a level: the page of the home screen, whose purchases count up on the HUD's gold counter. A win or a
-// loss while it is open closes it.
+// The shop over a level: the page of the home screen, its pack banners included, whose purchases count up on the
+// HUD's gold counter. A win or a loss while it is open closes it.
 #pragma once
 
 #include "shop/shop_ui.h"

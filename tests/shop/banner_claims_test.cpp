@@ -11,6 +11,7 @@
 #include "shop/packs/class_packs/class_banners.h"
 #include "shop/packs/class_packs/class_packs.h"
 #include "shop/packs/pack_purchase.h"
+#include "shop/popup_shop_in_game.h"
 #include "support/picture.h"
 
 namespace lanehop {
@@ -92,6 +93,23 @@ TEST_F(InLevelClaims, ABoughtSlotOpensALotAndPlaysOnOnlyIfNoBonusSlotRanBeforeAn
         EXPECT_EQ(State(), c.state) << c.slotRunning << c.lotsLeft;
         EXPECT_EQ(IsShowing<PopupGameLose>(), c.state == GameState::Lose) << "a level in play again is played on";
     }
+}
+
+TEST_F(InLevelClaims, APackBoughtInTheShopOverALostLevelOpensALotAndPlaysOn) {
+    BannerTables::Instance().outOfLevel = {typeid(WrapperEconomyClass)};
+    Lose();
+    PopupShopInGame::Show();
+    RunSeconds(0.5);
+    ASSERT_TRUE(IsShowing<PopupShopInGame>());
+    SaveShot("banners_shop_in_level");
+    const int gold = Gold();
+    Buy();
+    EXPECT_EQ(Gold(), gold + 100);
+    EXPECT_EQ(GoldOnCounter(), gold + 100);
+    EXPECT_EQ(std::ssize(Lots()), 5);
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_FALSE(IsShowing<PopupShopInGame>());
+    EXPECT_FALSE(IsShowing<PopupGameLose>());
 }
 
 TEST_F(InLevelClaims, APackInTheQuitWarningThatRevivesSortsTheQueueAndClosesThePopups) {

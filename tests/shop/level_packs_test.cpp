@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "level_ui/lose/popup_game_lose.h"
 #include "shop/packs/level_effects.h"
+#include "shop/packs/pack_purchase_counter.h"
 #include "shop/packs/revival/popup_revival_pack.h"
 #include "support/picture.h"
 
@@ -43,6 +44,7 @@ TEST_F(RevivalPacks, BoughtWhenSpaceRunsOutAPackGrantsItsRowsAndPlayGoesOnWithTh
         SkipTime(2 * 3600);  // the bought slot's time runs out
     }
     EXPECT_EQ(RevivePackManager::BuyCount, 2);
+    EXPECT_EQ(StarterPackManager::GetBuyCount().count, 2) << "each is a purchase through the pack's banner";
 }
 
 TEST_F(RevivalPacks, TheOfferComesAtAnAttemptsFirstLossForSpaceAndAtEverySecondOne) {

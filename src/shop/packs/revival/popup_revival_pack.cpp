@@ -85,8 +85,9 @@ void PopupRevivalPack::OnClickBuy(int index) {
     SoundManager::Play(SoundKey::TapButton);
     const IPack* pack = PackAt(index);
     if (!pack) return NotifierCommon::Show("Pack error, contact admin");
+    // Each pack here is its banner, so the starter pack counts the purchase as one made through a banner.
     PackPurchase::Buy(*pack, Where_SourceSink::ShopIAP, std::string(AllShown()[index].why),
-                      Bind([this, index] { ClaimReward(index); }));
+                      Bind([this, index] { ClaimReward(index); }), true);
 }
 
 void PopupRevivalPack::ClaimReward(int index) {

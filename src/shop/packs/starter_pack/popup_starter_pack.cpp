@@ -15,6 +15,23 @@ namespace {
 
 constexpr float kPictureHeight = 260;
 constexpr float kDoubleGoldMark = 96;
+/// From the gift's entrance to its idle sway.
+constexpr float kAppearSeconds = 3;
+constexpr char kPicture[] = "Showcase";
+
+std::shared_ptr<const Clip> AppearClip() {
+    static const auto clip = std::make_shared<const Clip>(
+        Clip("Appear", 0.8f)
+            .Scale(kPicture, {{0, 0.3f}, {0.35f, 1.12f, Ease::OutBack}, {0.55f, 0.95f}, {0.8f, 1}})
+            .RotationZ(kPicture, {{0, -10}, {0.35f, 4}, {0.8f, 0}}));
+    return clip;
+}
+
+std::shared_ptr<const Clip> IdleClip() {
+    static const auto clip = std::make_shared<const Clip>(
+        Clip("idle", 2.4f).Looping().RotationZ(kPicture, {{0, 0}, {0.6f, 3}, {1.8f, -3}, {2.4f, 0}}));
+    return clip;
+}
 
 WrapperStarterPack* Pack() { return GameDataCenter::Get<WrapperStarterPack>(); }
 
@@ -29,7 +46,8 @@ void Withdraw() {
 void PopupStarterPack::Build(ui::Node& root) {
     auto& panel =
         kit::Panel(root, "Starter Pack", {.onClose = Bind(&PopupStarterPack::OnClickBack), .tone = kit::Green});
-    kit::Showcase(panel, Sprite("banners/starter"), kPictureHeight);
+    ui::Image& picture = kit::Showcase(panel, Sprite("banners/starter"), kPictureHeight);
+    animator_ = &picture.GetNode().Parent()->Add<Animator>().Add(AppearClip()).Add(IdleClip());
     kit::Body(panel, "A head start for new drivers: gold and boosters at a price you will see only once!");
     offer_ = &ui::AddWidget<PackOfferView>(panel, "Offer", Bind(&PopupStarterPack::OnClickBuyPack));
     doubleGoldLine_ = &ui::AddRow(panel, 16).Named("DoubleGold").GetNode();
@@ -51,6 +69,13 @@ Routine PopupStarterPack::OnShowPopup() {
     offer_->ShowSaving(WrapperStarterPack::SaleValue(product_),
                        IAPManager::Instance().GetPrice(WrapperStarterPack::kFullPriceProduct).value_or(""));
     doubleGoldLine_->SetActive(doubleGold_);
+    StartRoutine(Entrance());
+}
+
+Routine PopupStarterPack::Entrance() {
+    animator_->Play("Appear", {.loop = false});
+    co_await WaitSeconds(kAppearSeconds);
+    animator_->Play("idle", {.loop = true});
 }
 
 void PopupStarterPack::OnBackKey() {

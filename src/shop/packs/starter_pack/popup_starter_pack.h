@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "shop/packs/pack_offer_view.h"
 #include "toolkit/popup/base_popup.h"
 
@@ -26,9 +27,12 @@ private:
     void ClaimReward();
     /// The rewards fly to where they are kept, and the pack leaves the registry and the lists.
     void AnimationClaim();
+    /// The gift pops in ("Appear"), and after a while sways ("idle") for as long as the popup stands.
+    Routine Entrance();
 
     PackOfferView* offer_ = nullptr;
     ui::Node* doubleGoldLine_ = nullptr;
+    Animator* animator_ = nullptr;
     std::string product_;
     bool doubleGold_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "ads/revenue/log_service.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -31,6 +32,7 @@ void Boot(const BootOptions& options) {
     WirePacks();
     WireShop();
     Vespar::Start();
+    Mediation::LogService::AutoCreate();
     WireServer();
     WireLevelPacks();
     RegisterMechanics();

@@ -60,7 +60,7 @@ void VesparPopupForceUpdate::ShowOkOnly() { Show(false); }
 void VesparPopupForceUpdate::ShowOkCancel() { Show(true); }
 
 void VesparPopupForceUpdate::Show(bool canCancel) {
-    textBody_->SetText(canCancel ? "A new version of Lane Hop is out, with the latest fixes. Update now?"
+    textBody_->SetText(canCancel ? "A new version of Lane Hop is ready for you. Update now?"
                                  : "This version of Lane Hop is no longer supported. Update to keep playing!");
     groupOk_->SetActive(!canCancel);
     groupOkCancel_->SetActive(canCancel);

@@ -1,6 +1,5 @@
 #include "app/boot.h"
 
-#include "ads/revenue/log_service.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -32,7 +31,6 @@ void Boot(const BootOptions& options) {
     WirePacks();
     WireShop();
     Vespar::Start();
-    Mediation::LogService::AutoCreate();
     WireServer();
     WireLevelPacks();
     RegisterMechanics();

@@ -1,5 +1,6 @@
 #include "app/start/start_behavior.h"
 
+#include "ads/revenue/log_service.h"
 #include "app/start/check_internet.h"
 #include "app/start/notification_manager.h"
 #include "app/start/quality_automatic.h"
@@ -26,6 +27,8 @@ void StartBehavior::OnCreated() {
     for (const char* funnel : {FunnelName::User_Drop_Level, FunnelName::Log_Level_1_Step})
         LogLumetrix::FunnelLogFiltered(0, funnel, "Start", 0);
     StartRoutine(GetNode().Add<CorePopupForceUpdate>().LoadResources());
+    // Before the remote configuration's first answer, which makes its trackers.
+    Mediation::LogService::AutoCreate();
     QualityAutomatic::Instance();
     CheckInternet::Instance();
 

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/analytics_sink.h"
 #include "platform/browser.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/network.h"
+#include "platform/notifications.h"
 #include "platform/store.h"
 
 namespace lanehop {
@@ -56,6 +58,8 @@ struct SimulatedPhone {
     Connection& network = INetwork::Use<Connection>();
     Motor& haptics = IHaptics::Use<Motor>();
     History& browser = IBrowser::Use<History>();
+    AnalyticsRecorder& analytics = IAnalyticsSink::Use<AnalyticsRecorder>();
+    NotificationTray& notifications = INotifications::Use<NotificationTray>();
     /// The desktop stand-in, with its purchases kept in the data folder.
     IStore& store = IStore::UseStandIn();
     StoreScript& storeScript = IStore::StandInScript() = {};

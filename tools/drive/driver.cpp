@@ -16,6 +16,7 @@
 #include "engine/io/paths.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record.h"
+#include "engine/io/settings.h"
 #include "engine/loop/application.h"
 #include "engine/render/screen.h"
 #include "player/config/game_context.h"
@@ -143,6 +144,7 @@ void Driver::Launch() {
     phone.network.reachable = run_.online;
     phone.storeScript = {static_cast<StoreScript::Answer>(run_.storeAnswer), run_.storeDelaySeconds};
     Paths::SetData(run_.dataDir);
+    if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
     ServerLink::Instance().Open(options);
     Scenes::Register(kGalleryScene, BuildGallery);
     // After a restart the game launches as usual, on the save as the script has left it.

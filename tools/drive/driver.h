@@ -64,6 +64,9 @@ public:
     /// The script goes on at its next line, in a new process.
     [[noreturn]] void Restart(Ending ending);
 
+    /// The version the game is installed as, from the next launch on.
+    void InstallVersion(std::string version) { run_.appVersion = std::move(version); }
+
     static Json State();
     /// One member of it. Fails for an unknown key.
     static Json State(std::string_view key);

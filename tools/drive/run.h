@@ -23,9 +23,12 @@ struct Run {
     bool online = true;
     int storeAnswer = 0;  // a StoreScript::Answer
     float storeDelaySeconds = StoreScript{}.delaySeconds;
+    /// The version the game is installed as; empty for that of the settings.
+    std::string appVersion;
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
-                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds))
+                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
+                       appVersion))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

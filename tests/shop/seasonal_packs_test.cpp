@@ -176,6 +176,25 @@ TEST_F(SeasonalPacks, APaidPackWhoseGrantTheAppDidNotLiveToSeeIsGrantedOnceAtThe
     EXPECT_EQ(Gold(), 5000);
 }
 
+TEST_F(SeasonalPacks, ABrokenRecordIsRefusedWholeAndThePackStandsAsItWas) {
+    const char* broken[] = {
+        R"({"data": {"packVersion": 2, "endTime": 5})",
+        R"({"data": {"endTime": -1, "primaryPackData": {"productId": "inapp_5_usd"}}})",
+        R"({"data": {"primaryPackData": {"productId": "inapp_5_usd", "rewards": [{"name": "Gold", "amount": -5}]}}})",
+        R"({"data": {"buy": "1", "primaryPackData": {"productId": "inapp_5_usd"}}})",
+    };
+    for (const Offer& offer : Offers()) {
+        ASSERT_TRUE(Send(offer.message));
+        for (const char* data : broken) {
+            EXPECT_THROW(VClientManager::Instance().Read(offer.message, Json::Parse(data)), JsonError)
+                << offer.message << " " << data;
+        }
+        ASSERT_NE(Record(offer.wrapper), nullptr) << offer.message;
+        EXPECT_EQ(Record(offer.wrapper)->endTime, 4102444800) << offer.message;
+        EXPECT_EQ(Record(offer.wrapper)->primaryPackData.rewards.size(), 3u) << offer.message;
+    }
+}
+
 TEST_F(SeasonalPacks, APackEndsAtItsEndTimeItsBubbleGoesAndAnEndAlreadyPastEndsItAtOnce) {
     for (const Offer& offer : Offers()) ASSERT_TRUE(Send(offer.message, WrapperTime::CurrentSecond() + 90'000));
     ASSERT_TRUE(Send("SCNewYear", WrapperTime::CurrentSecond() + 5));

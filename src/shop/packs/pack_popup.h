@@ -42,7 +42,10 @@ public:
     T& SetData(std::pair<std::string, RewardList> data, int indexPack) {
         data_ = std::move(data);
         indexPack_ = indexPack;
-        if (panel_) panel_->title->SetText(TitleOf(indexPack_));
+        if (panel_) {
+            panel_->title->SetText(TitleOf(indexPack_));
+            picture_->SetSprite(PictureOf(indexPack_));
+        }
         return static_cast<T&>(*this);
     }
 
@@ -64,6 +67,8 @@ protected:
     virtual PackPopupLook Look() const = 0;
     /// The ribbon's words for that pack.
     virtual std::string TitleOf(int indexPack) const { return Look().title + " " + std::to_string(indexPack); }
+    /// The picture of that pack: the offer's own, unless its packs differ.
+    virtual Sprite PictureOf(int) const { return Look().picture; }
     /// The reason of the shown pack's purchases.
     virtual std::string Why() const = 0;
     /// The notice has closed and the rewards are on their way: the offer takes its pack off sale.
@@ -83,9 +88,9 @@ protected:
         const PackPopupLook look = Look();
         panel_ =
             &kit::Panel(root, TitleOf(indexPack_), {.onClose = this->Bind(&Popup::OnClickBack), .tone = look.tone});
-        ui::Image& picture = kit::Showcase(*panel_, look.picture, kPictureHeight);
-        picture.Named("Background");
-        background_ = &picture.GetNode().Add<Animator>();
+        picture_ = &kit::Showcase(*panel_, PictureOf(indexPack_), kPictureHeight);
+        picture_->Named("Background");
+        background_ = &picture_->GetNode().Add<Animator>();
         background_->Add(PackPopupAppearClip());
         background_->Add(PackPopupIdleClip());
         kit::Body(*panel_, look.body);
@@ -140,6 +145,7 @@ private:
     }
 
     kit::PanelView* panel_ = nullptr;
+    ui::Image* picture_ = nullptr;
     PackOfferView* offer_ = nullptr;
     Animator* background_ = nullptr;
 };

@@ -11,6 +11,10 @@ PackPopupLook PopupLunar::Look() const {
             "Lanterns are lit for the new year: lucky gold and boosters for the road ahead!"};
 }
 
+Sprite PopupLunar::PictureOf(int indexPack) const {
+    return Sprite(indexPack == 2 ? "packs/lunar_bonus" : "packs/lunar");
+}
+
 std::string PopupLunar::Why() const {
     return indexPack_ == 1 ? Why_SourceSink::LunarPack : Why_SourceSink::LunarBonusPack;
 }

@@ -9,6 +9,8 @@ namespace lanehop {
 class PopupLunar : public PackPopup<PopupLunar> {
 private:
     PackPopupLook Look() const override;
+    /// The bonus pack has its own.
+    Sprite PictureOf(int indexPack) const override;
     std::string Why() const override;
     void OnClaimed() override;
     void Listen(bool on) override;

@@ -11,6 +11,10 @@ PackPopupLook PopupWomenDay::Look() const {
             "Flowers for every driver: a bouquet of gold and boosters for women's day!"};
 }
 
+Sprite PopupWomenDay::PictureOf(int indexPack) const {
+    return Sprite(indexPack == 2 ? "packs/women_day_bonus" : "packs/women_day");
+}
+
 std::string PopupWomenDay::Why() const {
     return indexPack_ == 1 ? Why_SourceSink::WomenDayPack : Why_SourceSink::WomenDayBonusPack;
 }

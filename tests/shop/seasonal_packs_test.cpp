@@ -176,6 +176,36 @@ TEST_F(SeasonalPacks, APaidPackWhoseGrantTheAppDidNotLiveToSeeIsGrantedOnceAtThe
     EXPECT_EQ(Gold(), 5000);
 }
 
+TEST_F(SeasonalPacks, EachBubblePlaysItsOwnCycleOfClips) {
+    SendAll();
+    Scenes::Load(SceneNames::kHome);
+    RunFrames(2);
+    // Seconds after the home opens, and the clip each bubble then plays, or holds.
+    const struct {
+        double at;
+        const char *womenDay, *womenDayBonus, *lunar, *lunarBonus, *newYear;
+    } cases[] = {
+        {0.2, "idle", "idle", "idle", "", "appear"},       {4, "idle", "idle", "idle", "", "idle"},
+        {9, "idle", "Appear", "Appear", "idle", "appear"}, {12, "idle", "idle", "idle", "idle", "idle"},
+        {17, "idle2", "idle", "idle", "Appear", "idle"},
+    };
+    const auto playing = [](const char* button) {
+        for (const Animator* animator : Scenes::Root(SceneNames::kHome)->GetAllInChildren<Animator>())
+            if (animator->GetNode().Name() == std::string(button) + "Bubble") return std::string(animator->Current());
+        return std::string("no bubble");
+    };
+    double now = 0;
+    for (const auto& c : cases) {
+        RunSeconds(c.at - now);
+        now = c.at;
+        EXPECT_EQ(playing("WomenDay"), c.womenDay) << c.at;
+        EXPECT_EQ(playing("WomenDayBonus"), c.womenDayBonus) << c.at;
+        EXPECT_EQ(playing("Lunar"), c.lunar) << c.at;
+        EXPECT_EQ(playing("LunarBonus"), c.lunarBonus) << c.at;
+        EXPECT_EQ(playing("NewYear"), c.newYear) << c.at;
+    }
+}
+
 TEST_F(SeasonalPacks, ABrokenRecordIsRefusedWholeAndThePackStandsAsItWas) {
     const char* broken[] = {
         R"({"data": {"packVersion": 2, "endTime": 5})",

@@ -8,6 +8,7 @@
 #include "app/player_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
+#include "app/seasonal_pack_wiring.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
 #include "app/shop_wiring.h"
@@ -30,6 +31,7 @@ void Boot(const BootOptions& options) {
     WireScreens();
     WireHome();
     WirePacks();
+    WireSeasonalPacks();
     WireShop();
     Vespar::Start();
     WireServer();

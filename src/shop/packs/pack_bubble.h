@@ -2,8 +2,8 @@
 // a caption, whose tap opens the pack's popup, and an animator for its idle clips. A pack on sale for a while shows
 // its countdown in the caption:
 //
-//     void EBubbleNewYear::OnEnabled() { if (!AttachCountdown(WrapperNewYear::Key())) GetNode().SetActive(false); }
-//     void EBubbleNewYear::OnDisabled() { DetachCountdown(); }
+//     void EBubbleNewYear::OnEnabled() { ShowWhileOnSale(GameDataCenter::Get<WrapperNewYear>(), WrapperNewYear::Key());
+//     } void EBubbleNewYear::OnDisabled() { DetachCountdown(); }
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/ui.h"
+#include "shop/packs/wrapper_pack.h"
 #include "toolkit/kit/tone.h"
 
 namespace lanehop {
@@ -46,6 +47,9 @@ protected:
     /// such countdown.
     bool AttachCountdown(std::string key);
     void DetachCountdown();
+    /// A pack's bubble shows only while the pack is here and not bought: then it follows the pack's countdown, of
+    /// that name, and says true; otherwise it hides.
+    bool ShowWhileOnSale(const IPack* pack, std::string key);
     /// Each second of the countdown: the time left in the caption, and the bubble hidden at 0.
     virtual void DoCountTimer(std::int64_t seconds);
 

@@ -33,6 +33,14 @@ void BuyAs(const IPack& pack, const std::string& product, bool doubleGold, const
     IAPManager::Instance().BuyProduct({product, where, why, ToJson(offer)}, std::move(onBought));
 }
 
+void BuyShown(const std::pair<std::string, RewardList>& shown, const std::string& where, const std::string& why,
+              Action onBought) {
+    PackOffer offer;
+    for (const auto& reward : shown.second)
+        if (reward) offer.rewards.push_back({reward->Name(), reward->Amount(), ""});
+    IAPManager::Instance().BuyProduct({shown.first, where, why, ToJson(offer)}, std::move(onBought));
+}
+
 PackOffer OfferOf(const PurchaseRequest& paid) { return TryFromJson<PackOffer>(paid.offer).value_or(PackOffer{}); }
 
 std::vector<RewardInfo> RowsOf(const PurchaseRequest& paid) {

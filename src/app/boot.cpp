@@ -5,6 +5,7 @@
 #include "app/mechanic_table.h"
 #include "app/pack_wiring.h"
 #include "app/player_wiring.h"
+#include "app/sale_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
 #include "app/server/p_network_behavior.h"
@@ -29,6 +30,7 @@ void Boot(const BootOptions& options) {
     WireScreens();
     WireHome();
     WirePacks();
+    WireSales();
     WireShop();
     Vespar::Start();
     WireServer();

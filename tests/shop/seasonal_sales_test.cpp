@@ -140,6 +140,32 @@ TEST_F(SeasonalSales, APurchaseCountsPackZeroOrOneAndAnyOtherIndexOnlySaves) {
     EXPECT_EQ(&WrapperHalloween::GetPack(5), &WrapperHalloween::GetPack(1)) << "any index but 0 is the second pack";
 }
 
+TEST_F(SeasonalSales, EachBubbleFollowsTheTimeLeftAndHalloweensWearTheSkinOfTheirPack) {
+    ASSERT_TRUE(Send("SCChristmasSalePack", Sale(7, 0, 0, 0)));
+    ASSERT_TRUE(Send("SCHalloween", Sale(7, 0, 0, 0, 2 * kDay + 5 * 3600)));
+    OpenHome();
+    // Christmas first, then Halloween, each in the order of its packs.
+    const auto captions = [] {
+        std::vector<std::string> shown;
+        for (const SaleBubbleBase* bubble : Scenes::Root(SceneNames::kHome)->GetAllInChildren<SaleBubbleBase>())
+            shown.push_back(bubble->GetNode().Find("Caption")->Get<ui::Text>()->GetText());
+        return shown;
+    };
+    EXPECT_EQ(captions(), (std::vector<std::string>{"10d 0h", "10d 0h", "2d 5h", "2d 5h"}));
+    SkipTime(2 * 3600);
+    RunSeconds(1.1);
+    const std::vector<std::string> later = captions();
+    EXPECT_NE(later[0], "10d 0h");
+    EXPECT_NE(later[2], "2d 5h");
+    EXPECT_EQ(later[0], later[1]);
+
+    const auto bubbles = Scenes::Root(SceneNames::kHome)->GetAllInChildren<EBubbleHalloween>();
+    ASSERT_EQ(bubbles.size(), 2u);
+    for (const EBubbleHalloween* bubble : bubbles)
+        EXPECT_EQ(bubble->GetNode().Get<Animator>()->Skin(), bubble->indexPack == 0 ? "icon1" : "icon2");
+    SaveShot("seasonal_sale_bubbles");
+}
+
 TEST_F(SeasonalSales, EachPopupShowsThePackOfItsBubbleWithItsNumberSavingAndContents) {
     ASSERT_TRUE(Send("SCChristmasSalePack", Sale(7, 0, 0, 0)));
     ASSERT_TRUE(Send("SCHalloween", Sale(7, 0, 0, 0)));

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/io/prefs.h"
 #include "engine/ui/inspection.h"
 #include "home/bubbles/home_event_manager.h"
 #include "home/home_scene.h"
@@ -214,8 +215,12 @@ TEST_F(SeasonalSales, BuyingAPackGrantsItOnceInTheFrameItCompletesAndHidesOnlyIt
     OpenHome();
     const int gold = Gold();
     Press("ChristmasSale1", 1);
-    Press("BuyPack", 1);
-    // Granted and counted before the success notice is closed, which only plays the flight home.
+    Press("BuyPack", 0);
+    ASSERT_TRUE(RunUntil([&] { return Gold() != gold; }));
+    // In the frame the purchase completes, the count is stored with the grant, before the success notice shows and
+    // long before it is closed, which only plays the flight home.
+    EXPECT_EQ(LoadRecord<ChristmasSalePackData>(WrapperChristmasSale::Key())->buy, 1);
+    RunSeconds(1);
     EXPECT_EQ(Gold(), gold + 2000);
     for (const char* booster : {"SortBooster", "ShuffleBooster", "VIPBooster"}) EXPECT_EQ(Boosters(booster), 1);
     EXPECT_EQ(Christmas()->BuyNum(), (std::array{1, 0}));
@@ -277,6 +282,10 @@ TEST_F(SeasonalSales, APurchasePaidJustBeforeAKillIsGrantedAndCountedOnceAtTheNe
     EXPECT_EQ(Gold(), gold + 10000) << "granted once";
     ASSERT_TRUE(Send("SCHalloween", Sale(8, 0, 0, 0)));
     EXPECT_EQ(Halloween()->BuyNum(), (std::array{0, 0})) << "a new season counts afresh";
+
+    Prefs::SetString(WrapperHalloween::Key() + "Unsent", R"({"id": 8, "buy": [2000000000, -3]})");
+    ASSERT_TRUE(Send("SCHalloween", Sale(8, 90, 0, 0)));
+    EXPECT_EQ(Halloween()->BuyNum(), (std::array{100, 0})) << "a tampered note counts no more than anyone pays";
 }
 
 }  // namespace

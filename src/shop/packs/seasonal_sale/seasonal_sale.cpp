@@ -1,5 +1,7 @@
 #include "shop/packs/seasonal_sale/seasonal_sale.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record_check.h"
@@ -11,6 +13,10 @@ namespace lanehop::SalePurchase {
 namespace {
 
 std::string UnsentKey(const std::string& key) { return key + "Unsent"; }
+
+/// Each of these was paid for, and no player pays that often before the server is heard from again: a stored note
+/// that says more has been tampered with.
+constexpr int kMostUnsent = 100;
 
 }  // namespace
 
@@ -50,7 +56,10 @@ std::array<int, kSalePacks> TakeUnsent(const std::string& key, int id) {
     const std::optional<SalePurchasesUnsent> unsent = LoadRecord<SalePurchasesUnsent>(UnsentKey(key));
     if (!unsent) return {};
     Prefs::DeleteKey(UnsentKey(key));
-    return unsent->id == id ? unsent->buy : std::array<int, kSalePacks>{};
+    if (unsent->id != id) return {};
+    std::array<int, kSalePacks> counts{};
+    for (int index = 0; index < kSalePacks; ++index) counts[index] = std::clamp(unsent->buy[index], 0, kMostUnsent);
+    return counts;
 }
 
 }  // namespace lanehop::SalePurchase

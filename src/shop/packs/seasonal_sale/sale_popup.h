@@ -1,5 +1,6 @@
 // The popup of a seasonal sale: the pack of the bubble tapped, on the kit's pack offer, with the title of its number,
-// the saving the sale states, and for a sale that warns of them, its last days. Each sale names its own:
+// the saving the sale states (or else the one its contents are worth), and for a sale that warns of them, its last
+// days. Each sale names its own:
 //
 //     class PopupChristmasSalePack final : public SalePopup<PopupChristmasSalePack, WrapperChristmasSale> {};
 //     PopupChristmasSalePack::Get().SetIndex(1).ShowPopup();
@@ -23,7 +24,7 @@ public:
     static constexpr int kLastDays = 4;
 
     void Build(ui::Node& root, const SaleLook& look, Action onClose, Action onBuy);
-    /// Pack `index` of the sale: its title, price, stated saving and contents.
+    /// Pack `index` of the sale: its title, price, saving and contents.
     void Show(const SaleTerms& terms, int index);
     /// The warning of the last days, for a sale that gives one.
     void ShowLastDays(bool shown);

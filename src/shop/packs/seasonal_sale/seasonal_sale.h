@@ -31,7 +31,7 @@ inline constexpr int kSalePacks = 2;
 /// One pack of a sale.
 struct SalePack {
     std::string productId;
-    int saleOff = 0;                   // the saving its popup states, in percent; 0 states none
+    int saleOff = 0;                   // the saving its popup states, in percent; at 0, what its contents are worth
     std::vector<RewardInfo> contents;  // the gold first, then the boosters
 };
 

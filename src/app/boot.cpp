@@ -6,6 +6,7 @@
 #include "app/mechanic_table.h"
 #include "app/pack_wiring.h"
 #include "app/player_wiring.h"
+#include "app/sale_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
 #include "app/seasonal_pack_wiring.h"
@@ -32,6 +33,7 @@ void Boot(const BootOptions& options) {
     WireHome();
     WirePacks();
     WireSeasonalPacks();
+    WireSales();
     WireShop();
     Vespar::Start();
     WireServer();

@@ -29,11 +29,11 @@ struct PackBubbleLook {
 
 class PackBubble : public Component {
 public:
-    /// The bubble's node, with a component B on it: PackBubble::Build<EBubbleGreatPack>(area, look).
-    template <std::derived_from<PackBubble> B>
-    static Node& Build(Node& area, const PackBubbleLook& look) {
+    /// The bubble's node, with a component B made of `arguments`: PackBubble::Build<EBubbleGreatPack>(area, look).
+    template <std::derived_from<PackBubble> B, class... Arguments>
+    static Node& Build(Node& area, const PackBubbleLook& look, Arguments&&... arguments) {
         Node& bubble = BuildNode(area, look);
-        bubble.Add<B>();
+        bubble.Add<B>(std::forward<Arguments>(arguments)...);
         return bubble;
     }
 

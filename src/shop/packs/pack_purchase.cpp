@@ -13,6 +13,8 @@ BeforeGrant& LastGrant() { return Immortal<BeforeGrant>(); }
 
 constexpr char kUnsentKey[] = "PackPurchasesUnsent";
 using Unsent = std::map<std::string, int>;
+/// More than anyone buys before the server has heard of it: a note that says more was tampered with.
+constexpr int kMostUnsent = 100;
 
 bool ByBanner(const PurchaseRequest& paid) {
     const auto offer = TryFromJson<PackOffer>(paid.offer);
@@ -63,7 +65,7 @@ const BeforeGrant& StateBeforeLastGrant() { return LastGrant(); }
 int UnsentPurchases(const std::string& key) {
     const Unsent unsent = TryFromJson<Unsent>(Prefs::GetString(kUnsentKey)).value_or(Unsent{});
     const auto found = unsent.find(key);
-    return found == unsent.end() ? 0 : found->second;
+    return found == unsent.end() ? 0 : std::clamp(found->second, 0, kMostUnsent);
 }
 
 void SetUnsentPurchases(const std::string& key, int count) {

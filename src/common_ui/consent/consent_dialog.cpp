@@ -55,7 +55,7 @@ void ConsentDialog::OnCreated() {
               "ads for you, and to learn which ad brought you here?",
               44);
     Meaning(panel, Icon::Check, "Accept: ads match what you like, and partners learn which ad brought you.");
-    Meaning(panel, Icon::Lock, "Refuse: ads stay general, and no data goes to partners to track you.");
+    Meaning(panel, Icon::Lock, "Refuse: ads stay general, and partners may not use your data to follow you.");
     auto& buttons = ui::AddRow(panel, 40).Named("Answers").Size(kit::kInnerWidth, 160);
     kit::Button(buttons, "Refuse", kit::Blue, Bind([this] { Answer(false); })).Size(360, 160);
     kit::Button(buttons, "Accept", kit::Green, Bind([this] { Answer(true); })).Size(360, 160);

@@ -16,6 +16,7 @@ namespace {
 
 /// When the stand-in first started on this install, in milliseconds since 1970: its id is made from it.
 constexpr const char* kInstallKey = "attribution_stand_in_install";
+constexpr std::int64_t kLatestMillis = 253'402'300'799'999;  // 9999-12-31
 
 std::string InstallTimeText(std::int64_t millis) {
     const std::chrono::sys_time<std::chrono::milliseconds> moment{std::chrono::milliseconds(millis)};
@@ -43,8 +44,12 @@ void AttributionRecorder::Start() {
     if (!setUp_) return Log::Error("[Attribution] Started before it was set up; nothing happens");
     if (std::exchange(started_, true)) return;
     firstLaunch_ = !Prefs::HasKey(kInstallKey);
-    if (firstLaunch_) Prefs::SetInt64(kInstallKey, WallClock::NowMilliseconds());
     installMillis_ = Prefs::GetInt64(kInstallKey);
+    // A time that is no time since 1970 is taken for a first launch.
+    if (installMillis_ <= 0 || installMillis_ > kLatestMillis) {
+        installMillis_ = WallClock::NowMilliseconds();
+        Prefs::SetInt64(kInstallKey, installMillis_);
+    }
     id_ = fmt::format("{}-{:016x}", installMillis_, std::hash<std::string>()(customerId));
     Log::Info("[Attribution] Started");
 

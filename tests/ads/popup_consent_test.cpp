@@ -73,7 +73,11 @@ TEST_F(ConsentFirst, TheSecondFormForgetsTheAnswerOnceAndAsksAgainOnlyWhileItIsR
     phone.device.region = "NL";
     int trackingAsked = 0;
     CMPManager::CallShowATT() = owner.Bind([&] { ++trackingAsked; });
-    Prefs::SetInt("consent_stand_in_answer", 2);
+    IConsent::Current().RequestInfoUpdate([] { IConsent::Current().LoadAndShowIfRequired({}); });
+    RunSeconds(0.5);
+    ASSERT_TRUE(form);
+    std::exchange(form, {})(false);
+    ASSERT_EQ(IConsent::Current().Answer(), ConsentAnswer::Refused);
 
     const struct {
         bool answer;

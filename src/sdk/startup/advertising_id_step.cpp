@@ -21,6 +21,4 @@ Steps Init() {
     co_yield NextFrame();
 }
 
-std::string Id() { return AttributionFacts::Current().advertisingId.value_or(""); }
-
 }  // namespace lanehop::VesparAdvertisingId

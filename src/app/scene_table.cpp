@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/start/notification_manager.h"
+#include "ads/popup_consent.h"
 #include "app/start/p_loading_scene.h"
 #include "app/start/start_behavior.h"
 #include "core/board/board_scene.h"
@@ -31,6 +32,7 @@ constexpr struct {
          root.Add<StartBehavior>();
          // Here, so that it has started before the plan is first made.
          root.AddChild("NotificationManager").Add<NotificationManager>();
+         root.AddChild("PopupConsent").Add<PopupConsent>();
      }},
     {SceneNames::kLoading, [](Node& root) { root.Add<PLoadingScene>(); }},
     {SceneNames::kGame, BuildGameScene},

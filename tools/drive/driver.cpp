@@ -143,6 +143,10 @@ void Driver::Launch() {
     Resize(run_.size);
     phone.network.reachable = run_.online;
     phone.storeScript = {static_cast<StoreScript::Answer>(run_.storeAnswer), run_.storeDelaySeconds};
+    phone.device.region = run_.region.empty() ? std::nullopt : std::optional(run_.region);
+    phone.consentScript.failure = static_cast<ConsentScript::Failure>(run_.consentFailure);
+    phone.attributionScript.conversion = run_.conversion;
+    phone.attributionScript.fails = run_.conversionFails;
     Paths::SetData(run_.dataDir);
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
     ServerLink::Instance().Open(options);
@@ -194,6 +198,10 @@ void Driver::Restart(Ending ending) {
     run_.online = phone.network.reachable;
     run_.storeAnswer = static_cast<int>(phone.storeScript.answer);
     run_.storeDelaySeconds = phone.storeScript.delaySeconds;
+    run_.region = phone.device.region.value_or("");
+    run_.consentFailure = static_cast<int>(phone.consentScript.failure);
+    run_.conversion = phone.attributionScript.conversion;
+    run_.conversionFails = phone.attributionScript.fails;
     ++run_.restarts;
     HandOver(run_);
 }

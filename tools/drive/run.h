@@ -25,10 +25,14 @@ struct Run {
     float storeDelaySeconds = StoreScript{}.delaySeconds;
     /// The version the game is installed as; empty for that of the settings.
     std::string appVersion;
+    std::string region = "US";              // empty: the device does not say
+    int consentFailure = 0;                 // a ConsentScript::Failure
+    std::optional<std::string> conversion;  // the attribution service's answer; nothing for its own
+    bool conversionFails = false;
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
                       (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
-                       appVersion))
+                       appVersion, region, consentFailure, conversion, conversionFails))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

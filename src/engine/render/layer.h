@@ -14,6 +14,8 @@ inline constexpr int kMainCanvas = 0;
 inline constexpr int kHighlightCamera = 100;
 inline constexpr int kOverlayCanvas = 200;
 inline constexpr int kLoading = 1000;
+/// What the phone itself shows over the app, such as the consent form.
+inline constexpr int kSystemDialog = 2000;
 }  // namespace LayerOrder
 
 enum class LayerSpace {

@@ -16,6 +16,7 @@ const std::vector<Subject>& AllSubjects() {
         StressSubject(),         // the monkey and the benchmark
         LevelPacksSubject(),     // what sells inside a level
         PhoneServicesSubject(),  // reminders, revenue events, the installed version
+        PrivacySubject(),        // consent, attribution and the analytics service
     };
     return subjects;
 }

@@ -39,6 +39,7 @@ Subject ChecksSubject();
 Subject StressSubject();
 Subject LevelPacksSubject();
 Subject PhoneServicesSubject();
+Subject PrivacySubject();
 
 const std::vector<Subject>& AllSubjects();
 

@@ -23,9 +23,11 @@ struct Run {
     bool online = true;
     int storeAnswer = 0;  // a StoreScript::Answer
     float storeDelaySeconds = StoreScript{}.delaySeconds;
+    bool storeAnswersAtRandom = false;
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
-                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds))
+                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
+                       storeAnswersAtRandom))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

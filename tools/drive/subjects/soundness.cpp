@@ -9,6 +9,7 @@
 #include "core/passengers/manager_passenger.h"
 #include "core/vehicle/behavior_bus.h"
 #include "drive/subjects/board.h"
+#include "drive/watched_store.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
@@ -95,6 +96,7 @@ Json Surface() { return Json::Array({Driver::State("scene"), Driver::State("popu
 void CheckSoundness() {
     CheckStock();
     CheckSeats();
+    WatchedStore::Current().CheckGrants();
 }
 
 void CheckAnswersAfterQuiet(Driver& driver) {

@@ -1,4 +1,6 @@
+#include "drive/subjects/live.h"
 #include "drive/subjects/subjects.h"
+#include "shop/banners/slider_extension.h"
 #include "shop/packs/wrapper_pack.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/context/type_name.h"
@@ -18,8 +20,17 @@ Json Packs() {
     return packs;
 }
 
+/// Each banner carousel on screen: the banner it shows, from 0, of how many.
+Json Carousels() {
+    Json carousels = Json::Array();
+    for (const SliderExtension* slider : AllLive<SliderExtension>())
+        if (slider->GetNode().IsActiveInScene())
+            carousels.Add(Json::Object({{"index", slider->CurrentIndex()}, {"count", slider->Count()}}));
+    return carousels;
+}
+
 }  // namespace
 
-Subject PacksSubject() { return {.state = {{"packs", Packs}}}; }
+Subject PacksSubject() { return {.state = {{"packs", Packs}, {"carousels", Carousels}}}; }
 
 }  // namespace lanehop::drive

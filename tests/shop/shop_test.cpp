@@ -50,6 +50,7 @@ protected:
         HomePages::Instance().builders[HomePage::Shop] = [](ui::Node& page) {
             ui::AddWidget<ShopUI>(page, "ShopUI").Stretch();
         };
+        HomePages::Instance().opaque.insert(HomePage::Shop);
         HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperShop)] = {
             Prefab::Of<EBubbleRemoveAds, ui::Node>("EBubbleRemoveAds")};
         FeatureHooks::Instance().offerGold = &GoldOffer::NotEnough;
@@ -145,6 +146,21 @@ TEST_F(Shop, WhoIsShortOfGoldAtHomeIsSentToTheShop) {
     GoldExtension::NotEnough();
     RunSeconds(1);
     EXPECT_TRUE(CanTap("$1.99"));
+}
+
+TEST_F(Shop, TheStreetIsDrawnOnlyWhileItShowsBesideThePage) {
+    OpenHome();
+    const Handle<Camera>& street = HomeTabManager::Instance().street;
+    ASSERT_TRUE(street);
+    EXPECT_TRUE(street->drawn);
+    HomeTabManager::Instance().GoToScreen(HomePage::Shop);
+    RunFrames(2);
+    EXPECT_TRUE(street->drawn) << "on its way, the page leaves part of the street in sight";
+    RunSeconds(1.5);
+    EXPECT_FALSE(street->drawn);
+    HomeTabManager::Instance().GoToScreen(HomePage::Home);
+    RunFrames(2);
+    EXPECT_TRUE(street->drawn);
 }
 
 class RemoveAds : public Shop {

@@ -64,6 +64,16 @@ int HomeTabManager::IndexOf(HomePage page) const {
     return static_cast<int>(std::ranges::find(pages_, page) - pages_.begin());
 }
 
+void HomeTabManager::OnLateUpdate() {
+    if (!street) return;
+    // Resting on an opaque page, or sliding between two, the view shows no street.
+    const float at = view_->PagePosition();
+    const auto opaque = [&](int index) {
+        return index >= 0 && index < std::ssize(pages_) && HomePages::Instance().opaque.contains(pages_[index]);
+    };
+    street->drawn = !(opaque(static_cast<int>(std::floor(at))) && opaque(static_cast<int>(std::ceil(at))));
+}
+
 void HomeTabManager::OnPageChanged(int index) {
     for (int i = 0; i < std::ssize(listBTabs_); ++i) listBTabs_[i]->OnChange(i == index);
     if (index >= 0 && index < std::ssize(pages_)) HomePages::Instance().onShown(pages_[index]);

@@ -40,7 +40,7 @@ FrameStats Pipeline::DrawFrame() {
     for (const Camera* camera : LiveInOrder<Camera>()) {
         const auto above = std::ranges::lower_bound(layers, camera->order, {}, &FlatLayer::order);
         DrawScreenLayers({std::exchange(undrawn, above), above});
-        DrawCamera(*camera, layers);
+        if (camera->drawn) DrawCamera(*camera, layers);
     }
     DrawScreenLayers({undrawn, layers.end()});
     frame_->Bind();

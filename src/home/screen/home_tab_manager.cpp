@@ -1,5 +1,6 @@
 #include "home/screen/home_tab_manager.h"
 
+#include "engine/ui/canvas.h"
 #include "home/bubbles/home_event_manager.h"
 
 namespace lanehop {
@@ -12,6 +13,11 @@ constexpr struct {
 
 const auto& LookOf(HomePage page) { return kLooks[static_cast<int>(page)]; }
 
+/// Home's own first frames come first.
+constexpr float kPrepareAfterSeconds = 1;
+/// About a millisecond of rasterising a frame.
+constexpr std::size_t kElementsPreparedAFrame = 4;
+
 }  // namespace
 
 void HomeTabManager::OnCreated() {
@@ -22,7 +28,10 @@ void HomeTabManager::OnCreated() {
     view_ = &ui::AddScrollView(GetNode(), ui::ScrollView::Direction::Horizontal).Stretch().Paged();
     view_->SetInteractable(!builders.empty());
     const auto addPage = [this](HomePage page) -> ui::Node& {
-        return ui::AddNode(view_->Content(), fmt::format("{}Page", LookOf(page).name)).Size(view_->GetNode().GetSize());
+        ui::Node& node =
+            ui::AddNode(view_->Content(), fmt::format("{}Page", LookOf(page).name)).Size(view_->GetNode().GetSize());
+        pageNodes_.emplace_back(&node);
+        return node;
     };
     for (const auto& [page, build] : builders) build(addPage(page));
 
@@ -62,6 +71,21 @@ Node* HomeTabManager::TabOf(HomePage page) const {
 
 int HomeTabManager::IndexOf(HomePage page) const {
     return static_cast<int>(std::ranges::find(pages_, page) - pages_.begin());
+}
+
+void HomeTabManager::OnStarted() { StartRoutine(PrepareOtherPages()); }
+
+Routine HomeTabManager::PrepareOtherPages() {
+    co_await WaitSeconds(kPrepareAfterSeconds);
+    for (std::size_t index = 0; index < pageNodes_.size(); ++index) {
+        if (pages_[index] == HomePage::Home || !pageNodes_[index]) continue;
+        const std::vector<Handle<ui::Element>> elements = ui::ElementsOf(*pageNodes_[index]);
+        for (std::size_t first = 0; first < elements.size(); first += kElementsPreparedAFrame) {
+            ui::PrepareArt(
+                std::span(elements).subspan(first, std::min(kElementsPreparedAFrame, elements.size() - first)));
+            co_await NextFrame();
+        }
+    }
 }
 
 void HomeTabManager::OnLateUpdate() {

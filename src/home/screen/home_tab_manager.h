@@ -48,13 +48,18 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
     void OnLateUpdate() override;
+    /// Rasterises the art of the pages beside home a little a frame, so that none costs a slow frame when it first
+    /// slides in.
+    Routine PrepareOtherPages();
     void BuildTabs();
     int IndexOf(HomePage page) const;
     void OnPageChanged(int index);
 
     ui::ScrollView* view_ = nullptr;
     std::vector<HomePage> pages_;
+    std::vector<Handle<ui::Node>> pageNodes_;  // in the order of pages_
     std::vector<UIButtonTabBehavior*> listBTabs_;
 };
 

@@ -5,6 +5,7 @@
 #include "common_ui/store/popup_purchase_notify.h"
 #include "engine/input/input.h"
 #include "engine/input/input_lock.h"
+#include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
 #include "home/bubbles/home_event_manager.h"
 #include "home/home_scene.h"
@@ -156,11 +157,16 @@ TEST_F(Shop, TheStreetIsDrawnOnlyWhileItShowsBesideThePage) {
     HomeTabManager::Instance().GoToScreen(HomePage::Shop);
     RunFrames(2);
     EXPECT_TRUE(street->drawn) << "on its way, the page leaves part of the street in sight";
+    ASSERT_TRUE(street->seen) << "and only that part is drawn";
+    EXPECT_GT(street->seen->min.x, 0);
+    EXPECT_EQ(street->seen->max, Screen::Size());
     RunSeconds(1.5);
     EXPECT_FALSE(street->drawn);
     HomeTabManager::Instance().GoToScreen(HomePage::Home);
     RunFrames(2);
     EXPECT_TRUE(street->drawn);
+    RunSeconds(1.5);
+    EXPECT_FALSE(street->seen) << "at home, all of it";
 }
 
 class RemoveAds : public Shop {

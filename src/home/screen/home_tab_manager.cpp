@@ -1,5 +1,6 @@
 #include "home/screen/home_tab_manager.h"
 
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "home/bubbles/home_event_manager.h"
 
@@ -90,12 +91,18 @@ Routine HomeTabManager::PrepareOtherPages() {
 
 void HomeTabManager::OnLateUpdate() {
     if (!street) return;
-    // Resting on an opaque page, or sliding between two, the view shows no street.
     const float at = view_->PagePosition();
     const auto opaque = [&](int index) {
         return index >= 0 && index < std::ssize(pages_) && HomePages::Instance().opaque.contains(pages_[index]);
     };
-    street->drawn = !(opaque(static_cast<int>(std::floor(at))) && opaque(static_cast<int>(std::ceil(at))));
+    // Between two pages, the left one has slid this far off the screen, and the right one fills the rest.
+    const int left = static_cast<int>(std::floor(at)), right = static_cast<int>(std::ceil(at));
+    const float edge = (1 - (at - static_cast<float>(left))) * Screen::Size().x;
+    const bool leftCovers = opaque(left), rightCovers = opaque(right);
+    street->drawn = !(leftCovers && rightCovers);
+    street->seen.reset();
+    if (leftCovers != rightCovers)
+        street->seen = leftCovers ? Rect{{edge, 0}, Screen::Size()} : Rect{{0, 0}, {edge, Screen::Size().y}};
 }
 
 void HomeTabManager::OnPageChanged(int index) {

@@ -104,6 +104,7 @@ Driver::Driver(Options options, Run run)
     Log::SetListener([this](Log::Level level, std::string_view line) {
         const std::scoped_lock lock(logMutex_);
         if (level == Log::Level::Exception && firstException_.empty()) firstException_ = line;
+        if (WatchedStore* store = store_) store->Heard(line);
     });
 }
 
@@ -124,6 +125,7 @@ bool Driver::Play() {
             place = fmt::format("line {}: {}", run_.linesDone, line);
             Execute(SplitWords(line));
             CheckLog();
+            store_.load()->CheckGrants();
         }
         place = "quit";
         Quit();
@@ -149,6 +151,9 @@ void Driver::Launch() {
     phone.attributionScript.fails = run_.conversionFails;
     Paths::SetData(run_.dataDir);
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
+    WatchedStore& store = IStore::Use<WatchedStore>(random);
+    store.randomAnswers = run_.storeAnswersAtRandom;
+    store_ = &store;
     ServerLink::Instance().Open(options);
     Scenes::Register(kGalleryScene, BuildGallery);
     // After a restart the game launches as usual, on the save as the script has left it.
@@ -202,8 +207,27 @@ void Driver::Restart(Ending ending) {
     run_.consentFailure = static_cast<int>(phone.consentScript.failure);
     run_.conversion = phone.attributionScript.conversion;
     run_.conversionFails = phone.attributionScript.fails;
+    run_.storeAnswersAtRandom = store_.load()->randomAnswers;
     ++run_.restarts;
     HandOver(run_);
+}
+
+void Driver::KillWithin(double seconds) {
+    if (killFrame_) Fail("a kill is set already");
+    const std::vector<std::string> lines = SplitLines(run_.script);
+    const auto marker = std::find_if(lines.begin() + run_.linesDone, lines.end(), [](const std::string& line) {
+        const Words words = SplitWords(line);
+        return !words.empty() && words.front() == "kill-by-now";
+    });
+    if (marker == lines.end()) Fail("no line \"kill-by-now\" follows");
+    linesAfterKill_ = static_cast<int>(marker - lines.begin()) + 1;
+    killFrame_ = Time::Frame() + random.Range(0, RoundToInt(seconds / kFrameSeconds) + 1);
+}
+
+void Driver::KillByNow() {
+    if (!killFrame_) Fail("no kill was set");
+    run_.linesDone = linesAfterKill_;
+    Restart(Ending::Killed);
 }
 
 void Driver::CheckLog() {
@@ -213,6 +237,7 @@ void Driver::CheckLog() {
 
 void Driver::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (killFrame_ && Time::Frame() >= *killFrame_) KillByNow();
         const Clock::time_point start = Clock::now();
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
@@ -225,6 +250,7 @@ void Driver::RunFrames(int frames) {
         } else if (drawEvery > 0 && Time::Frame() % drawEvery == 0) {
             Renderer::DrawToCompletion();
         }
+        store_.load()->AfterFrame();
         trail_.Note(Time::Frame());
         KeepClockAhead();
         CheckLog();

@@ -29,10 +29,11 @@ struct Run {
     int consentFailure = 0;                 // a ConsentScript::Failure
     std::optional<std::string> conversion;  // the attribution service's answer; nothing for its own
     bool conversionFails = false;
+    bool storeAnswersAtRandom = false;
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
                       (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
-                       appVersion, region, consentFailure, conversion, conversionFails))
+                       appVersion, region, consentFailure, conversion, conversionFails, storeAnswersAtRandom))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

@@ -1,6 +1,8 @@
+#include "drive/subjects/live.h"
 #include "drive/subjects/subjects.h"
 #include "shop/packs/seasonal_sale/christmas_sale.h"
 #include "shop/packs/seasonal_sale/halloween.h"
+#include "shop/banners/slider_extension.h"
 #include "shop/packs/wrapper_pack.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/context/type_name.h"
@@ -37,8 +39,17 @@ Json Sales() {
     return sales;
 }
 
+/// Each banner carousel on screen: the banner it shows, from 0, of how many.
+Json Carousels() {
+    Json carousels = Json::Array();
+    for (const SliderExtension* slider : AllLive<SliderExtension>())
+        if (slider->GetNode().IsActiveInScene())
+            carousels.Add(Json::Object({{"index", slider->CurrentIndex()}, {"count", slider->Count()}}));
+    return carousels;
+}
+
 }  // namespace
 
-Subject PacksSubject() { return {.state = {{"packs", Packs}, {"sales", Sales}}}; }
+Subject PacksSubject() { return {.state = {{"packs", Packs}, {"sales", Sales}, {"carousels", Carousels}}}; }
 
 }  // namespace lanehop::drive

@@ -496,6 +496,12 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"companion", "/active/Forever", "1"},
         {"companion", "/active/FreeRevive", ""},
         {"revival", "/buy", "-1"},
+        {"womenDay", "/buy", "-1"},
+        {"newYear", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": 1000000001}])"},
+        {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
+        {"christmasSale", "/buy", R"("1")"},
+        {"halloween", "/buy", ""},
+        {"halloween", "/buy2", "-1"},
         {"revival2", "/primaryPackData", ""},
         {"revival3", "/primaryPackData/productId", ""},
         {"revival3", "/primaryPackData/levelUnlock", "2000000"},

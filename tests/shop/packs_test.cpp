@@ -121,5 +121,19 @@ TEST_F(Packs, APurchaseGrantsTheRowsShownAndCountsOnceAlsoAcrossAKill) {
     EXPECT_EQ(Player().Data().gold, 6000);
 }
 
+TEST_F(Packs, APurchaseCarriesOnlyRowsThatAPacksRecordCouldHold) {
+    const struct {
+        const char* rows;
+        std::size_t granted;
+    } cases[] = {{R"([{"name": "Gold", "amount": 5000}])", 1},
+                 {R"([{"name": "Gold", "amount": 2000000000}])", 0},
+                 {R"([{"name": "Gold", "amount": -5}])", 0}};
+    for (const auto& c : cases) {
+        const PurchaseRequest paid{"inapp_5_usd", Where_SourceSink::ShopIAP, Why_SourceSink::EconomyClassPack,
+                                   fmt::format(R"({{"rewards": {}}})", c.rows)};
+        EXPECT_EQ(PackPurchase::RowsOf(paid).size(), c.granted) << c.rows;
+    }
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -347,6 +347,30 @@ TEST_F(SeasonalPacks, BoughtFromABannerAPackStaysOnSaleAndOnlyItsBubbleGoes) {
     EXPECT_FALSE(CanTap("WomenDay")) << "a bought pack has no bubble";
 }
 
+TEST_F(SeasonalPacks, TheWomensDayPopupSaysTheOfferEndedAndClosesOnceBothPacksAreGone) {
+    const struct {
+        const char* ending;  // the pack shown, which ends first
+        const char* other;   // null when only the shown pack was ever on sale
+        bool closes;
+    } cases[] = {{"WomenDay", nullptr, true}, {"WomenDayBonus", nullptr, true}, {"WomenDay", "WomenDayBonus", false}};
+    for (const auto& c : cases) {
+        GameDataCenter::Remove<WrapperWomenDay>().Remove<WrapperWomenDayBonus>().Remove<WrapperGroupWomenPack>();
+        ASSERT_TRUE(Send(std::string("SC") + c.ending, WrapperTime::CurrentSecond() + 3));
+        if (c.other) ASSERT_TRUE(Send(std::string("SC") + c.other));
+        // The main pack's bubble stands at home, and hears of its end before the popup does.
+        OpenHome();
+        Press(c.ending);
+        ASSERT_TRUE(IsShowing<PopupWomenDay>()) << c.ending;
+        SkipTime(3);
+        EXPECT_EQ(ShowsText("Event ended!"), c.closes) << c.ending;
+        RunSeconds(1.2);
+        EXPECT_EQ(IsShowing<PopupWomenDay>(), !c.closes) << c.ending;
+        EXPECT_EQ(GameDataCenter::Get<WrapperGroupWomenPack>() == nullptr, c.closes) << c.ending;
+        if (IsShowing<PopupWomenDay>()) PopupWomenDay::Get().OnClickBack();
+        RunSeconds(5);  // the word fades
+    }
+}
+
 TEST_F(SeasonalPacks, TheLunarPopupClosesOnTheEndOfEitherPack) {
     ASSERT_TRUE(Send("SCLunar"));
     ASSERT_TRUE(Send("SCLunarBonus", WrapperTime::CurrentSecond() + 3));

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record_check.h"
+#include "player/records/record_rules.h"
 #include "shop/packs/pack_purchase_counter.h"
 #include "toolkit/reward/reward.h"
 
@@ -47,7 +48,8 @@ PackOffer OfferOf(const PurchaseRequest& paid) { return TryFromJson<PackOffer>(p
 
 std::vector<RewardInfo> RowsOf(const PurchaseRequest& paid) {
     try {
-        return FromCheckedJson<PackOffer>(Json::Parse(paid.offer), RecordRules()).rewards;
+        // Held to the bounds of a pack's record from the server, as what the player was shown came from one.
+        return FromCheckedJson<PackOffer>(Json::Parse(paid.offer), GameRecordRules()).rewards;
     } catch (const JsonError& failure) {
         Log::Error("[PackPurchase] The purchase of {} names no rows [{}]", paid.productId, failure.what());
         return {};

@@ -42,8 +42,10 @@ void PopupWomenDay::Listen(bool on) {
 }
 
 void PopupWomenDay::OnEndEvent() {
-    if (!GameDataCenter::Get<WrapperGroupWomenPack>() || !WrapperGroupWomenPack::AllPackBought()) return;
-    GameDataCenter::Remove<WrapperGroupWomenPack>();
+    // Both packs gone is what ends the offer: the main pack's bubble hears its end first, and may have let the group
+    // go already.
+    if (!WrapperGroupWomenPack::AllPackBought()) return;
+    WrapperGroupWomenPack::RemoveIfAllGone();
     CloseAsEnded();
 }
 

@@ -49,7 +49,7 @@ TEST_F(SaleWiring, EachSalesMessageOpensItWithABubbleForEachPackAndItsPurchasesA
         for (const char* bubble : c.bubbles) EXPECT_TRUE(ui::FindTapTarget(bubble).has_value()) << bubble;
 
         const int gold = Player().Data().gold;
-        const SaleOffer offer{.index = 0, .contents = {{"Gold", c.gold, ""}}};
+        const SaleOffer offer{.index = 0};
         IAPManager::Instance().BuyProduct({"inapp_2_usd", Where_SourceSink::ShopIAP, c.why, ToJson(offer)}, {});
         RunSeconds(1);
         EXPECT_EQ(Player().Data().gold, gold + c.gold) << c.why;

@@ -264,6 +264,26 @@ TEST_F(SeasonalSales, EachSaleBuysItsProductWithItsOwnPlaceAndReason) {
     }
 }
 
+TEST_F(SeasonalSales, AStoredPurchaseGrantsTheGamesOwnContentsOfThePackItsProductBuys) {
+    ASSERT_TRUE(Send("SCHalloween", Sale(7, 0, 0, 0)));
+    const std::string big = WrapperHalloween::Terms().packs[1].productId;
+    const struct {
+        std::string productId, offer;
+        int gold;
+    } cases[] = {
+        {big, R"({"index": 1, "contents": [{"name": "Gold", "amount": 900000000}]})", 10000},
+        {WrapperHalloween::Terms().packs[0].productId, R"({"index": 1})", 0},  // another pack's product
+        {big, R"({"index": -1})", 0},
+        {big, R"({"index": 2})", 0},
+    };
+    for (const auto& c : cases) {
+        const int gold = Gold();
+        WrapperHalloween::Grant({c.productId, Where_SourceSink::Event, Why_SourceSink::Halloween, c.offer});
+        EXPECT_EQ(Gold(), gold + c.gold) << c.offer;
+    }
+    EXPECT_EQ(Halloween()->BuyNum(), (std::array{0, 1}));
+}
+
 TEST_F(SeasonalSales, APurchasePaidJustBeforeAKillIsGrantedAndCountedOnceAtTheNextStart) {
     ASSERT_TRUE(Send("SCHalloween", Sale(7, 0, 0, 0)));
     OpenHome();

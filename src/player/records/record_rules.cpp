@@ -65,8 +65,8 @@ constexpr FieldRule kRules[] = {
     {"HalloweenData", "buy2", Required},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
+    {"SaleOffer", "index", AtLeast, 0},
     {"SaleOffer", "index", AtMost, 1},
-    {"SaleOffer", "contents", Required},
 };
 
 }  // namespace

@@ -22,14 +22,18 @@ constexpr int kMostUnsent = 100;
 
 void Buy(const SaleTerms& terms, int index, Action onBought, Action onFailed) {
     const SalePack& pack = terms.packs[index == 0 ? 0 : 1];
-    const SaleOffer offer{.index = index, .contents = pack.contents};
+    const SaleOffer offer{.index = index};
     IAPManager::Instance().BuyProduct({pack.productId, terms.where, terms.why, ToJson(offer)}, std::move(onBought),
                                       std::move(onFailed));
 }
 
-std::optional<SaleOffer> OfferOf(const PurchaseRequest& paid) {
+std::optional<SaleOffer> OfferOf(const PurchaseRequest& paid, const SaleTerms& terms) {
     try {
-        return FromCheckedJson<SaleOffer>(Json::Parse(paid.offer), GameRecordRules());
+        const auto offer = FromCheckedJson<SaleOffer>(Json::Parse(paid.offer), GameRecordRules());
+        if (terms.packs[offer.index].productId == paid.productId) return offer;
+        Log::Error("[SalePurchase] The purchase of {} names pack {} of {}, which is another product", paid.productId,
+                   offer.index, paid.detail);
+        return std::nullopt;
     } catch (const JsonError& failure) {
         Log::Error("[SalePurchase] The purchase of {} names no pack of {} [{}]", paid.productId, paid.detail,
                    failure.what());
@@ -37,9 +41,9 @@ std::optional<SaleOffer> OfferOf(const PurchaseRequest& paid) {
     }
 }
 
-void GrantContents(const SaleTerms& terms, const SaleOffer& offer) {
+void GrantContents(const SaleTerms& terms, const SalePack& pack) {
     const ResourceInfo info{terms.why, terms.where};
-    for (const RewardInfo& row : offer.contents)
+    for (const RewardInfo& row : pack.contents)
         if (const auto reward = RewardExtensions::CastToReward(row)) BaseCollector::Claim(*reward, info);
 }
 

@@ -62,11 +62,11 @@ struct SaleTerms {
 };
 
 /// Kept with a purchase, in the request's `offer`: which pack, and what it was shown to hold.
+/// What a purchase carries of the pack it buys. The contents are the game's own, never the stored request's.
 struct SaleOffer {
     int index = 0;
-    std::vector<RewardInfo> contents;
 };
-BOOST_DESCRIBE_STRUCT(SaleOffer, (), (index, contents))
+BOOST_DESCRIBE_STRUCT(SaleOffer, (), (index))
 
 /// Purchases counted on a sale's stored record while the sale was not there to tell the server, with the run of the
 /// sale they were made in.
@@ -81,9 +81,10 @@ namespace SalePurchase {
 /// Asks the store for pack `index` of the sale, with what it holds as shown. `onBought` only shows the result.
 void Buy(const SaleTerms& terms, int index, Action onBought, Action onFailed = {});
 /// What the purchase carries; nothing, logged, when it carries nothing that can be read.
-std::optional<SaleOffer> OfferOf(const PurchaseRequest& paid);
+/// The pack that the purchase names, if it is one of the sale's and the product paid for is that pack's.
+std::optional<SaleOffer> OfferOf(const PurchaseRequest& paid, const SaleTerms& terms);
 /// Grants the contents, each as its kind of reward, with the sale's reason and place.
-void GrantContents(const SaleTerms& terms, const SaleOffer& offer);
+void GrantContents(const SaleTerms& terms, const SalePack& pack);
 
 void NoteUnsent(const std::string& key, int id, int index);
 /// Takes the note of the sale under `key`: its counts by pack, for run `id` only; none for another run.
@@ -129,9 +130,9 @@ public:
     /// server message has not made in this run yet, the count goes into its stored record, and the server hears of
     /// it when the sale comes.
     static void Grant(const PurchaseRequest& paid) {
-        const std::optional<SaleOffer> offer = SalePurchase::OfferOf(paid);
+        const std::optional<SaleOffer> offer = SalePurchase::OfferOf(paid, W::Terms());
         if (!offer) return;
-        SalePurchase::GrantContents(W::Terms(), *offer);
+        SalePurchase::GrantContents(W::Terms(), GetPack(offer->index));
         Messenger::Send(EndTimeEvent{offer->index});
         if (W* sale = GameDataCenter::Get<W>()) return sale->ModifyBuyPack(offer->index);
         Data record = LoadRecord<Data>(Base::Key()).value_or(Data{});

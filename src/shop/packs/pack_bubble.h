@@ -1,9 +1,7 @@
 // The base of a pack's bubble in the home screen's left column: a glossy square button with the pack's picture and
 // a caption, whose tap opens the pack's popup, and an animator for its idle clips. A pack on sale for a while shows
-// its countdown in the caption:
-//
-//     void EBubbleNewYear::OnEnabled() { ShowWhileOnSale(GameDataCenter::Get<WrapperNewYear>(), WrapperNewYear::Key());
-//     } void EBubbleNewYear::OnDisabled() { DetachCountdown(); }
+// its countdown in the caption (ShowWhileOnSale); TimedPackBubble (shop/packs/timed_pack_bubble.h) does so for a
+// wrapper of its own.
 #pragma once
 
 #include <cstdint>

@@ -15,9 +15,12 @@
 #include "common_ui/store/iap_manager.h"
 #include "engine/anim/animator.h"
 #include "sdk/facade/vocabulary.h"
+#include "shop/banners/banner_lists.h"
 #include "shop/packs/pack_offer_view.h"
 #include "shop/packs/pack_purchase.h"
 #include "shop/reward_flight.h"
+#include "toolkit/context/game_data_center.h"
+#include "toolkit/context/messenger.h"
 #include "toolkit/notify/notifier_common.h"
 #include "toolkit/popup/base_popup.h"
 #include "toolkit/sound/sound_manager.h"
@@ -148,6 +151,58 @@ private:
     ui::Image* picture_ = nullptr;
     PackOfferView* offer_ = nullptr;
     Animator* background_ = nullptr;
+};
+
+/// The popup of an offer of two timed packs, a main one (1) and a bonus one (2), each with its own picture and reason.
+/// Bought here, the pack shown is off sale for the rest of the run; the popup hears both packs' ends.
+template <class T, class Main, class Bonus>
+class PairedPackPopup : public PackPopup<T> {
+protected:
+    struct Pair {
+        const char* mainPicture;
+        const char* bonusPicture;
+        std::string mainWhy, bonusWhy;
+    };
+    virtual Pair Packs() const = 0;
+    /// After a pack has gone off sale here, before the shop's list is brought up to date.
+    virtual void AfterClaimed() {}
+    /// Either pack has ended while the popup is open.
+    virtual void OnEndEvent() = 0;
+
+    Sprite PictureOf(int indexPack) const override {
+        return Sprite(indexPack == 2 ? Packs().bonusPicture : Packs().mainPicture);
+    }
+    std::string Why() const override { return ShowsBonus() ? Packs().bonusWhy : Packs().mainWhy; }
+
+    void OnClaimed() override {
+        if (ShowsBonus()) {
+            TakeOffSale<Bonus>();
+        } else {
+            TakeOffSale<Main>();
+        }
+        AfterClaimed();
+        if (MyBannerController* list = MyBannerController::TryInstance()) list->UpdateBannerActive();
+    }
+
+    void Listen(bool on) override {
+        const auto heard = this->Bind(&PairedPackPopup::OnEndEvent);
+        if (on) {
+            Messenger::Subscribe<typename Main::EndMessage>(heard);
+            Messenger::Subscribe<typename Bonus::EndMessage>(heard);
+        } else {
+            Messenger::UnSubscribe<typename Main::EndMessage>(heard);
+            Messenger::UnSubscribe<typename Bonus::EndMessage>(heard);
+        }
+    }
+
+private:
+    bool ShowsBonus() const { return this->indexPack_ == 2; }
+
+    template <class W>
+    static void TakeOffSale() {
+        Messenger::Send<typename W::EndMessage>();
+        GameDataCenter::Remove<W>();
+    }
 };
 
 }  // namespace lanehop

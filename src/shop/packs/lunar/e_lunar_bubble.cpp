@@ -1,11 +1,8 @@
 #include "shop/packs/lunar/e_lunar_bubble.h"
 
-#include "shop/packs/lunar/lunar.h"
 #include "shop/packs/lunar/popup_lunar.h"
-#include "toolkit/context/messenger.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/kit/sparks.h"
-#include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
 namespace {
@@ -58,38 +55,19 @@ ParticleEffect Sparks(Color color) {
 }  // namespace
 
 template <class W, int kIndex>
-void LunarBubble<W, kIndex>::OnEnabled() {
-    Messenger::Subscribe<typename W::EndMessage>(Bind(&LunarBubble::OnEndEvent));
-    if (!ShowWhileOnSale(GameDataCenter::Get<W>(), W::Key())) return;
-    idle_.Stop();
-    idle_ = StartRoutine(Cycle());
-}
-
-template <class W, int kIndex>
-void LunarBubble<W, kIndex>::OnDisabled() {
-    DetachCountdown();
-    Messenger::UnSubscribe<typename W::EndMessage>(Bind(&LunarBubble::OnEndEvent));
-}
-
-template <class W, int kIndex>
-void LunarBubble<W, kIndex>::OnEndEvent() {
-    GetNode().SetActive(false);
-}
-
-template <class W, int kIndex>
 Routine LunarBubble<W, kIndex>::Cycle() {
-    if (!skeletonGraphic_) co_return;
+    if (!this->skeletonGraphic_) co_return;
     // The effects join the bubble after its component does.
     co_await NextFrame();
-    if (Node* idle = GetNode().Find("FxIdle"); idle && !fxIdle) fxIdle = idle->Get<ui::Particles>();
-    if (Node* appear = GetNode().Find("FxAppear"); appear && !fxAppear) fxAppear = appear->Get<ui::Particles>();
+    if (Node* idle = this->GetNode().Find("FxIdle"); idle && !fxIdle) fxIdle = idle->Get<ui::Particles>();
+    if (Node* appear = this->GetNode().Find("FxAppear"); appear && !fxAppear) fxAppear = appear->Get<ui::Particles>();
     if (StartDelay() > 0) co_await WaitSeconds(StartDelay());
     while (true) {
-        skeletonGraphic_->Play("idle", {.loop = true});
+        this->skeletonGraphic_->Play("idle", {.loop = true});
         if (fxIdle) fxIdle->Play();
         co_await WaitSeconds(kIdleSeconds);
         if (fxIdle) fxIdle->Emitter().Stop();
-        skeletonGraphic_->Play("Appear", {.loop = false});
+        this->skeletonGraphic_->Play("Appear", {.loop = false});
         co_await WaitSeconds(kAppearSeconds);
         if (fxAppear) fxAppear->Play();
         co_await WaitSeconds(kSparksSeconds);
@@ -99,10 +77,7 @@ Routine LunarBubble<W, kIndex>::Cycle() {
 
 template <class W, int kIndex>
 void LunarBubble<W, kIndex>::OnClick() {
-    SoundManager::Play(SoundKey::TapButton);
-    const W* pack = GameDataCenter::Get<W>();
-    if (!pack) return;
-    PopupLunar::Get().SetData(pack->GetPack(), kIndex).SetOnBack({}).ShowPopup();
+    this->template OpenPopup<PopupLunar>(kIndex);
 }
 
 template class LunarBubble<WrapperLunar, 1>;

@@ -4,31 +4,26 @@
 #pragma once
 
 #include "engine/ui/particles.h"
-#include "shop/packs/pack_bubble.h"
+#include "shop/packs/lunar/lunar.h"
+#include "shop/packs/timed_pack_bubble.h"
 
 namespace lanehop {
 
 /// W is the pack's wrapper; `kIndex` its number in the popup.
 template <class W, int kIndex>
-class LunarBubble : public PackBubble {
+class LunarBubble : public TimedPackBubble<W> {
 public:
     void OnClick() override;
 
 protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-    void OnEndEvent();
     /// Seconds before the first cycle.
     virtual float StartDelay() const = 0;
     /// "idle" with the glow for a while, then "Appear" and a burst of sparks, and again.
-    Routine Cycle();
+    Routine Cycle() override;
 
     ui::Particles* fxIdle = nullptr;
     ui::Particles* fxAppear = nullptr;
 };
-
-class WrapperLunar;
-class WrapperLunarBonus;
 
 class ELunarBubble : public LunarBubble<WrapperLunar, 1> {
 public:

@@ -2,20 +2,17 @@
 // sale for the rest of the run.
 #pragma once
 
+#include "shop/packs/lunar/lunar.h"
 #include "shop/packs/pack_popup.h"
 
 namespace lanehop {
 
-class PopupLunar : public PackPopup<PopupLunar> {
+class PopupLunar : public PairedPackPopup<PopupLunar, WrapperLunar, WrapperLunarBonus> {
 private:
     PackPopupLook Look() const override;
-    /// The bonus pack has its own.
-    Sprite PictureOf(int indexPack) const override;
-    std::string Why() const override;
-    void OnClaimed() override;
-    void Listen(bool on) override;
+    Pair Packs() const override;
     /// Either pack's end, whichever it shows: the popup says so and closes.
-    void OnEndEvent() { CloseAsEnded(); }
+    void OnEndEvent() override { CloseAsEnded(); }
 };
 
 }  // namespace lanehop

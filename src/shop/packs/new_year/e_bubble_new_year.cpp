@@ -1,8 +1,6 @@
 #include "shop/packs/new_year/e_bubble_new_year.h"
 
-#include "shop/packs/new_year/new_year.h"
 #include "shop/packs/new_year/popup_new_year.h"
-#include "toolkit/context/messenger.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -55,18 +53,6 @@ Prefab EBubbleNewYear::Template() {
                 ui::AddParticles(bubble, Fireworks()).Named("FxFireWork").At(0, 60);
                 return bubble;
             }};
-}
-
-void EBubbleNewYear::OnEnabled() {
-    Messenger::Subscribe<EndEventNewYear>(Bind(&EBubbleNewYear::OnEndEvent));
-    if (!ShowWhileOnSale(GameDataCenter::Get<WrapperNewYear>(), WrapperNewYear::Key())) return;
-    idle_.Stop();
-    idle_ = StartRoutine(Cycle());
-}
-
-void EBubbleNewYear::OnDisabled() {
-    DetachCountdown();
-    Messenger::UnSubscribe<EndEventNewYear>(Bind(&EBubbleNewYear::OnEndEvent));
 }
 
 Routine EBubbleNewYear::Cycle() {

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/ui/particles.h"
-#include "shop/packs/pack_bubble.h"
+#include "shop/packs/new_year/new_year.h"
+#include "shop/packs/timed_pack_bubble.h"
 
 namespace lanehop {
 
-class EBubbleNewYear : public PackBubble {
+class EBubbleNewYear : public TimedPackBubble<WrapperNewYear> {
 public:
     /// The gift, the fireworks, and the clips "appear" and "idle".
     static Prefab Template();
@@ -15,10 +16,7 @@ public:
     void OnClick() override;
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
-    Routine Cycle();
-    void OnEndEvent() { GetNode().SetActive(false); }
+    Routine Cycle() override;
 
     ui::Particles* fxFireWork = nullptr;
 };

@@ -1,10 +1,7 @@
 #include "shop/packs/women_day/e_bubble_women_day.h"
 
 #include "shop/packs/women_day/popup_women_day.h"
-#include "shop/packs/women_day/women_day.h"
-#include "toolkit/context/messenger.h"
 #include "toolkit/kit/kit.h"
-#include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
 namespace {
@@ -31,30 +28,8 @@ std::shared_ptr<const Clip> BloomClip(const char* name, const char* button, floa
 }  // namespace
 
 template <class W, int kIndex>
-void WomenDayBubble<W, kIndex>::OnEnabled() {
-    Messenger::Subscribe<typename W::EndMessage>(Bind(&WomenDayBubble::OnEndEvent));
-    if (!ShowWhileOnSale(GameDataCenter::Get<W>(), W::Key())) return;
-    idle_.Stop();
-    idle_ = StartRoutine(LoopIdle());
-}
-
-template <class W, int kIndex>
-void WomenDayBubble<W, kIndex>::OnDisabled() {
-    DetachCountdown();
-    Messenger::UnSubscribe<typename W::EndMessage>(Bind(&WomenDayBubble::OnEndEvent));
-}
-
-template <class W, int kIndex>
-void WomenDayBubble<W, kIndex>::OnEndEvent() {
-    GetNode().SetActive(false);
-}
-
-template <class W, int kIndex>
 void WomenDayBubble<W, kIndex>::OnClick() {
-    SoundManager::Play(SoundKey::TapButton);
-    const W* pack = GameDataCenter::Get<W>();
-    if (!pack) return;
-    PopupWomenDay::Get().SetData(pack->GetPack(), kIndex).SetOnBack({}).ShowPopup();
+    this->template OpenPopup<PopupWomenDay>(kIndex);
 }
 
 template class WomenDayBubble<WrapperWomenDay, 1>;
@@ -71,7 +46,7 @@ Prefab EBubbleWomenDay::Template() {
             }};
 }
 
-Routine EBubbleWomenDay::LoopIdle() {
+Routine EBubbleWomenDay::Cycle() {
     if (!skeletonGraphic_) co_return;
     skeletonGraphic_->Play("idle", {.loop = true});
     co_await WaitSeconds(kIdleSeconds);
@@ -84,7 +59,7 @@ Routine EBubbleWomenDay::LoopIdle() {
 }
 
 void EBubbleWomenDay::OnEndEvent() {
-    WomenDayBubble::OnEndEvent();
+    TimedPackBubble::OnEndEvent();
     WrapperGroupWomenPack::RemoveIfAllGone();
 }
 
@@ -99,7 +74,7 @@ Prefab EBubbleWomenDayBonus::Template() {
             }};
 }
 
-Routine EBubbleWomenDayBonus::LoopIdle() {
+Routine EBubbleWomenDayBonus::Cycle() {
     if (!skeletonGraphic_) co_return;
     while (true) {
         skeletonGraphic_->Play("idle", {.loop = true});

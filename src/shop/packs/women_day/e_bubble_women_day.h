@@ -2,26 +2,17 @@
 // popup on that pack. A bubble hides once its pack has ended or been bought.
 #pragma once
 
-#include "shop/packs/pack_bubble.h"
+#include "shop/packs/timed_pack_bubble.h"
+#include "shop/packs/women_day/women_day.h"
 
 namespace lanehop {
 
 /// W is the pack's wrapper; `kIndex` its number in the popup.
 template <class W, int kIndex>
-class WomenDayBubble : public PackBubble {
+class WomenDayBubble : public TimedPackBubble<W> {
 public:
     void OnClick() override;
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-    /// The bubble's idle cycle, while the pack is on sale.
-    virtual Routine LoopIdle() = 0;
-    virtual void OnEndEvent();
 };
-
-class WrapperWomenDay;
-class WrapperWomenDayBonus;
 
 class EBubbleWomenDay : public WomenDayBubble<WrapperWomenDay, 1> {
 public:
@@ -29,7 +20,7 @@ public:
     static Prefab Template();
 
 private:
-    Routine LoopIdle() override;
+    Routine Cycle() override;
     /// The main bubble also lets the group go once both packs have.
     void OnEndEvent() override;
 };
@@ -40,7 +31,7 @@ public:
     static Prefab Template();
 
 private:
-    Routine LoopIdle() override;
+    Routine Cycle() override;
 };
 
 }  // namespace lanehop

@@ -3,19 +3,17 @@
 #pragma once
 
 #include "shop/packs/pack_popup.h"
+#include "shop/packs/women_day/women_day.h"
 
 namespace lanehop {
 
-class PopupWomenDay : public PackPopup<PopupWomenDay> {
+class PopupWomenDay : public PairedPackPopup<PopupWomenDay, WrapperWomenDay, WrapperWomenDayBonus> {
 private:
     PackPopupLook Look() const override;
-    /// The bonus pack has its own.
-    Sprite PictureOf(int indexPack) const override;
-    std::string Why() const override;
-    void OnClaimed() override;
-    void Listen(bool on) override;
+    Pair Packs() const override;
+    void AfterClaimed() override { WrapperGroupWomenPack::RemoveIfAllGone(); }
     /// Either pack's end: with both gone the offer is over, and the popup says so and closes.
-    void OnEndEvent();
+    void OnEndEvent() override;
 };
 
 }  // namespace lanehop

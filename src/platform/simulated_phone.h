@@ -4,9 +4,15 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/ad_market.h"
+#include "platform/audience_sdk.h"
+#include "platform/bidding_ads_sdk.h"
 #include "platform/browser.h"
 #include "platform/device.h"
+#include "platform/direct_ads_sdk.h"
 #include "platform/haptics.h"
+#include "platform/mediation_sdk.h"
+#include "platform/native_ad_module.h"
 #include "platform/network.h"
 #include "platform/store.h"
 
@@ -59,6 +65,13 @@ struct SimulatedPhone {
     /// The desktop stand-in, with its purchases kept in the data folder.
     IStore& store = IStore::UseStandIn();
     StoreScript& storeScript = IStore::StandInScript() = {};
+    /// The ad networks' stand-ins, on one fresh market read from ad_market.json.
+    AdMarket& ads = AdMarket::Reset();
+    IMediationSdk& mediation = IMediationSdk::UseStandIn();
+    IBiddingAdsSdk& bidding = IBiddingAdsSdk::UseStandIn();
+    IDirectAdsSdk& direct = IDirectAdsSdk::UseStandIn();
+    IAudienceSdk& audience = IAudienceSdk::UseStandIn();
+    INativeAdModule& nativeAds = INativeAdModule::UseStandIn();
 };
 
 }  // namespace lanehop

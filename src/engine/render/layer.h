@@ -14,6 +14,8 @@ inline constexpr int kMainCanvas = 0;
 inline constexpr int kHighlightCamera = 100;
 inline constexpr int kOverlayCanvas = 200;
 inline constexpr int kLoading = 1000;
+/// What the phone itself draws over the game, such as a full-screen ad.
+inline constexpr int kPhoneScreen = 5000;
 }  // namespace LayerOrder
 
 enum class LayerSpace {

@@ -15,6 +15,7 @@ const std::vector<Subject>& AllSubjects() {
         ChecksSubject(),      // the state and what is expected of it
         StressSubject(),      // the monkey and the benchmark
         LevelPacksSubject(),  // what sells inside a level
+        AdsSubject(),         // the ad market and its test ads
     };
     return subjects;
 }

@@ -38,6 +38,7 @@ Subject ShopSubject();
 Subject ChecksSubject();
 Subject StressSubject();
 Subject LevelPacksSubject();
+Subject AdsSubject();
 
 const std::vector<Subject>& AllSubjects();
 

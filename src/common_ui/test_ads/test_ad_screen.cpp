@@ -325,7 +325,9 @@ void TestAdScreen::Tick(const TestAdShow& show) {
     if (close_) close_->GetNode().SetActive(closable);
     if (countdown_) {
         countdown_->GetNode().SetActive(!closable);
-        countdown_->SetText(fmt::format("{}", static_cast<int>(std::ceil(left))));
+        const int wait = static_cast<int>(std::ceil(left));
+        countdown_->SetText(show.kind == AdKind::AppOpen ? fmt::format("Back to the game in {} s", wait)
+                                                         : fmt::format("{}", wait));
     }
 }
 

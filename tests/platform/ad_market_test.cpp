@@ -308,5 +308,51 @@ TEST_F(AdMarketTest, ABannerPaysOnlyWhileItIsShown) {
     EXPECT_TRUE(phone.ads.Strips().empty());
 }
 
+struct NativeRecorder : NativeLoadListener, NativeCompletedListener {
+    std::mutex lock;
+    std::vector<std::string> heard;
+    void Note(std::string what) {
+        const std::scoped_lock locked(lock);
+        heard.push_back(std::move(what));
+    }
+    void OnLoadingCompleted(int code, std::string) override { Note(fmt::format("loaded {}", code)); }
+    void OnLoadingStarted() override { Note("started"); }
+    void OnAdPaid(std::string, std::string unit, std::int64_t micros, std::string currency) override {
+        Note(fmt::format("paid {} {} {}", unit, micros, currency));
+    }
+    void OnAdCompleted(std::string message) override { Note("completed " + message); }
+};
+
+TEST_F(AdMarketTest, ANativeAdShowsInItsLayoutAndAHideRequestEndsIt) {
+    phone.ads.SetPrice("native-unit", 4);
+    const auto recorder = std::make_shared<NativeRecorder>();
+    const std::shared_ptr<NativeModuleAd> ad = phone.nativeAds.CreateAd();
+    ad->InitNative(2, 0, "native-unit", 5, 0);
+    ad->SetNativeListener(recorder);
+    ad->LoadNativeAd(2, 0);
+    Settle();
+    EXPECT_TRUE(ad->IsNativeAdReady(2));
+    EXPECT_DOUBLE_EQ(ad->GetLoadedRevenue(2), 0.004);
+
+    ad->ShowNativeAd(2, 3, 1, 2, std::nullopt, recorder);
+    Settle(0.1);
+    const TestAdShow* shown = phone.ads.Showing();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(std::tuple(shown->templateIndex, shown->style, shown->storeCorner, shown->closeCorner),
+              std::tuple(3, 2, 1, 2));
+    EXPECT_FALSE(phone.ads.CanClose()) << "a countdown of five seconds";
+    ad->HideNativeAd(2);
+    Settle(0.1);
+    EXPECT_FALSE(phone.ads.Showing());
+    EXPECT_FALSE(ad->IsNativeAdReady(2)) << "shown once";
+
+    ad->DestroyNativeAd();
+    ad->ShowNativeAd(2, 3, 1, 2, std::nullopt, recorder);
+    Settle(0.1);
+    const std::scoped_lock locked(recorder->lock);
+    EXPECT_THAT(recorder->heard, ElementsAre("started", "loaded 0", "paid native-unit 4000 USD", "completed ",
+                                             "completed the ad is not ready"));
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -142,7 +142,11 @@ AdMarket& AdMarket::Current() {
 
 AdMarket& AdMarket::Reset() {
     auto& slot = Immortal<MarketSlot>().market;
-    if (slot && slot->showing_) Application::SetPaused(false);
+    if (slot) {
+        // What its threads still run may ask for the market: it stays until they are done.
+        slot->WaitForWorkers();
+        if (slot->showing_) Application::SetPaused(false);
+    }
     slot.reset();
     slot = std::make_unique<AdMarket>();
     try {

@@ -102,8 +102,8 @@ void TestAdScreen::OnInstanceCreated() {
 void TestAdScreen::WarmArt() {
     const float banner = UnitsPerDp();
     const Drawn art[] = {
-        {"test_ads/poster_juice", Fit::KeepAspect, {900, 1200}},
-        {"test_ads/poster_garden", Fit::KeepAspect, {900, 1200}},
+        {"test_ads/poster_juice", Fit::KeepAspect, {810, 1080}},
+        {"test_ads/poster_garden", Fit::KeepAspect, {810, 1080}},
         {"test_ads/rewarded_scene", Fit::Cover, {}},
         {"test_ads/app_open_card", Fit::KeepAspect, {900, 700}},
         {"test_ads/native_media", Fit::Cover, {}},
@@ -116,9 +116,21 @@ void TestAdScreen::WarmArt() {
         {"test_ads/banner_strip", Fit::Stretch, kBannerDp * banner},
         {"test_ads/mrec_scene", Fit::Stretch, kMRecDp * banner},
     };
-    if (warmed_ >= std::size(art)) return;
-    const Drawn& next = art[warmed_++];
-    Atlas::Shared().Find(Sprite(next.art), ScaleOf(next));
+    if (warmed_ < std::size(art)) {
+        const Drawn& next = art[warmed_++];
+        Atlas::Shared().Find(Sprite(next.art), ScaleOf(next));
+        return;
+    }
+    // Then one page is drawn for a frame beside the screen, where no one sees it, for what its first drawing costs.
+    if (warmed_ == std::size(art)) {
+        BuildFullScreen({.network = std::string(AdNetworkName::kMediation), .unit = "rehearsal"});
+        page_->Named("TestAdRehearsal").At(ui::CanvasSize().x * 2, 0);
+        keys_.reset();
+    } else if (warmed_ == std::size(art) + 1 && page_) {
+        page_->Destroy();
+        page_ = nullptr;
+    }
+    ++warmed_;
 }
 
 void TestAdScreen::OnUpdate() {
@@ -159,7 +171,7 @@ void TestAdScreen::BuildFullScreen(const TestAdShow& show) {
 void TestAdScreen::BuildInterstitial(ui::Node& page, const TestAdShow& show) {
     const Advert& advert = PosterOf(show);
     ui::AddImage(page, advert.backdrop).Stretch();
-    ui::AddImage(page, Sprite(advert.art)).Size(900, 1200).At(0, -20).KeepAspect();
+    ui::AddImage(page, Sprite(advert.art)).Size(810, 1080).At(0, -50).KeepAspect();
     kit::Label(page, advert.headline, 110).Dock(ui::Top).At(0, -250).FitWidth(760);
     kit::Label(page, advert.line, 52).Dock(ui::Top).At(0, -380).FitWidth(900);
     kit::Button(page, advert.action, kit::Green, Bind([] { AdMarket::Current().Click(); }))
@@ -168,7 +180,8 @@ void TestAdScreen::BuildInterstitial(ui::Node& page, const TestAdShow& show) {
         .At(0, 140)
         .Pulsing();
     Header(page, show);
-    ui::Image& wait = ui::AddImage(page, kShade).Named("AdWait").Size(110).Dock(ui::TopRight).At(-35, -185);
+    ui::Image& wait =
+        ui::AddImage(page, kit::Toned("round", kit::Grey)).Named("AdWait").Size(110).Dock(ui::TopRight).At(-35, -185);
     countdown_ = &kit::Label(wait, "", 56).Stretch();
     close_ = &kit::CloseButton(page, Bind([] { AdMarket::Current().Close(); }))
                   .Named(kCloseName)

@@ -13,6 +13,7 @@
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
 #include "app/shop_wiring.h"
+#include "common_ui/test_ads/test_ad_screen.h"
 #include "engine/base/random.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
@@ -43,6 +44,8 @@ void Boot(const BootOptions& options) {
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
     // The ad networks' callbacks reach the main thread through it.
     Vespar::Admob::AdmobMainThread::Install();
+    // The phone's own screen over the game, where the ad networks' stand-ins show their test ads.
+    TestAdScreen::Instance();
 }
 
 void ShutDownGame() {

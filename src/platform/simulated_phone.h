@@ -4,13 +4,19 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/ad_market.h"
 #include "platform/advertising_id.h"
 #include "platform/analytics_sink.h"
 #include "platform/attribution.h"
+#include "platform/audience_sdk.h"
+#include "platform/bidding_ads_sdk.h"
 #include "platform/browser.h"
 #include "platform/consent.h"
 #include "platform/device.h"
+#include "platform/direct_ads_sdk.h"
 #include "platform/haptics.h"
+#include "platform/mediation_sdk.h"
+#include "platform/native_ad_module.h"
 #include "platform/network.h"
 #include "platform/notifications.h"
 #include "platform/store.h"
@@ -79,6 +85,13 @@ struct SimulatedPhone {
     AttributionRecorder& attribution = IAttribution::Use<AttributionRecorder>();
     AttributionScript& attributionScript = IAttribution::StandInScript() = {};
     AnalyticsRecorder& analytics = IAnalyticsSink::Use<AnalyticsRecorder>();
+    /// The ad networks' stand-ins, on one fresh market read from ad_market.json.
+    AdMarket& ads = AdMarket::Reset();
+    IMediationSdk& mediation = IMediationSdk::UseStandIn();
+    IBiddingAdsSdk& bidding = IBiddingAdsSdk::UseStandIn();
+    IDirectAdsSdk& direct = IDirectAdsSdk::UseStandIn();
+    IAudienceSdk& audience = IAudienceSdk::UseStandIn();
+    INativeAdModule& nativeAds = INativeAdModule::UseStandIn();
 };
 
 }  // namespace lanehop

@@ -21,6 +21,7 @@ constexpr int kLingerFrames = 3;
 
 struct ThisFrame {
     std::set<Key> keys;
+    std::set<Key> grabbedKeys;
     bool pressed = false;
     bool released = false;
     float wheel = 0;
@@ -33,6 +34,7 @@ struct State {
     Vec2 position{0};
     bool hovering = false;               // the mouse was the last to be heard from
     std::int64_t overUiUntilFrame = -1;  // set by a press or release on the interface
+    int grabs = 0;                       // KeyGrabs alive
 };
 
 State& Get() { return Immortal<State>(); }
@@ -79,11 +81,13 @@ void Deliver(const WheelEvent& event) {
 ui::TextInput* Typist() { return InputLock::IsLocked() ? nullptr : ui::TextInput::Focused(); }
 
 void Deliver(const KeyEvent& event) {
+    if (Get().grabs > 0) return void(Get().frame.grabbedKeys.insert(event.key));
     Get().frame.keys.insert(event.key);
     if (ui::TextInput* input = Typist()) input->Press(event.key);
 }
 
 void Deliver(const TextEvent& event) {
+    if (Get().grabs > 0) return;
     if (ui::TextInput* input = Typist()) input->Type(event.utf8);
 }
 
@@ -107,6 +111,10 @@ void Dispatch() {
 }
 
 bool KeyPressed(Key key) { return Get().frame.keys.contains(key); }
+
+KeyGrab::KeyGrab() { ++Get().grabs; }
+KeyGrab::~KeyGrab() { --Get().grabs; }
+bool KeyGrab::Pressed(Key key) const { return Get().frame.grabbedKeys.contains(key); }
 
 Vec2 PointerPosition() { return Get().position; }
 bool PointerPressed() { return Get().frame.pressed; }

@@ -45,6 +45,19 @@ void Dispatch();
 bool KeyPressed(Key key);
 inline bool BackPressed() { return KeyPressed(Key::Back); }
 
+/// While one lives, the keys go to its holder alone, as to a screen that the phone draws over the game: KeyPressed
+/// answers false and text inputs hear nothing.
+class KeyGrab {
+public:
+    KeyGrab();
+    ~KeyGrab();
+    KeyGrab(const KeyGrab&) = delete;
+    KeyGrab& operator=(const KeyGrab&) = delete;
+
+    /// Whether it went down in this frame.
+    bool Pressed(Key key) const;
+};
+
 /// Of the finger or mouse last heard from.
 Vec2 PointerPosition();
 /// Whether some pointer went down in this frame, is down, or went up in this frame; over the interface or not.

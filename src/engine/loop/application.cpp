@@ -17,6 +17,7 @@ namespace {
 
 struct State {
     bool paused = false;
+    bool framesGoOn = false;  // while paused
     bool focused = true;
     int targetFrameRate = 60;
     Signal<bool> onPause, onFocus;
@@ -54,7 +55,8 @@ void RunFrame(double realSeconds) {
     Prefs::Commit();
 }
 
-void SetPaused(bool paused) {
+void SetPaused(bool paused, bool framesGoOn) {
+    Get().framesGoOn = framesGoOn;
     if (std::exchange(Get().paused, paused) == paused) return;
     Get().onPause.RaiseGuarded("pause", paused);
     if (paused) FlushSaves();
@@ -67,6 +69,7 @@ void SetFocused(bool focused) {
 }
 
 bool IsPaused() { return Get().paused; }
+bool RunsFrames() { return !Get().paused || Get().framesGoOn; }
 bool HasFocus() { return Get().focused; }
 
 void Quit() { quitting = true; }

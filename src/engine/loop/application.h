@@ -9,10 +9,14 @@ namespace lanehop::Application {
 /// scene changes, and last the frame's saves as one transaction. Drawing is a separate step.
 void RunFrame(double realSeconds);
 
-/// Told by the window or the driver. Each raises its signal when the state changes.
-void SetPaused(bool paused);
+/// Told by the window or the driver. Each raises its signal when the state changes. A pause whose frames go on is
+/// one that the phone raises for a screen of its own over the game, as a full-screen ad: the loop keeps running and
+/// drawing under it.
+void SetPaused(bool paused, bool framesGoOn = false);
 void SetFocused(bool focused);
 bool IsPaused();
+/// False only in a pause whose frames stop.
+bool RunsFrames();
 bool HasFocus();
 
 /// Asks the loop to end after this frame. Safe in a signal handler.

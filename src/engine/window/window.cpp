@@ -51,7 +51,7 @@ public:
         Clock::time_point lastFrame = Clock::now(), due = lastFrame;
         for (int shown = 0; !Application::IsQuitting();) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-            if (Application::IsPaused()) {
+            if (!Application::RunsFrames()) {
                 SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
                 continue;
             }

@@ -17,6 +17,7 @@ const std::vector<Subject>& AllSubjects() {
         LevelPacksSubject(),     // what sells inside a level
         PhoneServicesSubject(),  // reminders, revenue events, the installed version
         PrivacySubject(),        // consent, attribution and the analytics service
+        AdsSubject(),            // the ad market and its test ads
     };
     return subjects;
 }

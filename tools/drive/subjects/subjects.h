@@ -40,6 +40,7 @@ Subject StressSubject();
 Subject LevelPacksSubject();
 Subject PhoneServicesSubject();
 Subject PrivacySubject();
+Subject AdsSubject();
 
 const std::vector<Subject>& AllSubjects();
 

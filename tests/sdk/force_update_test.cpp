@@ -79,6 +79,8 @@ TEST_F(ForceUpdatePopup, BelowTheMinimumItStaysThroughEveryTapAndSceneChange) {
     EXPECT_FALSE(Tap("Later"));
     ASSERT_TRUE(Tap("Update"));
     Input::Post(Input::KeyEvent{Key::Back});
+    RunFrames(1);
+    EXPECT_FALSE(Input::BackPressed()) << "the key is the notice's: no popup beneath hears it";
     Scenes::Load("Test");
     RunFrames(2);
     EXPECT_TRUE(Showing());
@@ -102,6 +104,14 @@ TEST_F(ForceUpdatePopup, BelowTheTargetItCanBeClosedAndOpensTheGamesOwnPageWitho
         ASSERT_TRUE(Tap("Later"));
         EXPECT_FALSE(Showing());
     }
+
+    Check();
+    Input::Post(Input::KeyEvent{Key::Back});
+    RunFrames(2);
+    EXPECT_FALSE(Showing()) << "the back key closes an offered update as Later does";
+    Input::Post(Input::KeyEvent{Key::Back});
+    RunFrames(1);
+    EXPECT_TRUE(Input::BackPressed()) << "and is the game's again";
 }
 
 TEST_F(ForceUpdatePopup, NoPopupAtOrAboveBothVersions) {

@@ -64,6 +64,8 @@ void VesparPopupForceUpdate::Show(bool canCancel) {
                                  : "This version of Lane Hop is no longer supported. Update to keep playing!");
     groupOk_->SetActive(!canCancel);
     groupOkCancel_->SetActive(canCancel);
+    canCancel_ = canCancel;
+    keys_ = std::make_unique<Input::KeyGrab>();
     GetNode().SetActive(true);
     Tween::Scale(content_, 1.f, kOpenSeconds).From(0.8f).Ease(Ease::OutBack).Unscaled();
 }
@@ -75,6 +77,15 @@ void VesparPopupForceUpdate::ButtonUpdate() {
 
 void VesparPopupForceUpdate::ButtonCancel() {
     SoundManager::Play(SoundKey::TapButton);
+    Hide();
+}
+
+void VesparPopupForceUpdate::OnUpdate() {
+    if (keys_ && keys_->Pressed(Key::Back) && canCancel_) ButtonCancel();
+}
+
+void VesparPopupForceUpdate::Hide() {
+    keys_.reset();
     GetNode().SetActive(false);
 }
 

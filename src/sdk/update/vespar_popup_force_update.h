@@ -1,7 +1,11 @@
 // The update notice: it lies over everything, through every scene, until the player leaves for the store or, when
-// the update is only offered, closes it.
+// the update is only offered, closes it. While it stands the back key is its own: it closes an offered notice and
+// reaches nothing beneath.
 #pragma once
 
+#include <memory>
+
+#include "engine/input/input.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/node.h"
@@ -26,12 +30,16 @@ public:
 
 private:
     void OnCreated() override;
+    void OnUpdate() override;
     void Show(bool canCancel);
+    void Hide();
 
     ui::Node* content_ = nullptr;
     ui::Node* groupOk_ = nullptr;
     ui::Node* groupOkCancel_ = nullptr;
     ui::Text* textBody_ = nullptr;
+    bool canCancel_ = false;
+    std::unique_ptr<Input::KeyGrab> keys_;  // while it stands
 };
 
 /// The check at start. It reads the remote values as they were when the game started, those of an earlier run or

@@ -1,10 +1,14 @@
 #include "ads/popup_consent.h"
 
+#include "ads/admob/admob_hooks.h"
 #include "engine/scene/scenes.h"
 #include "platform/consent.h"
+#include "player/config/game_context.h"
+#include "player/progress/wrapper_level.h"
 #include "sdk/consent/vespar_ump.h"
 #include "sdk/host/v_singleton.h"
 #include "sdk/startup/attribution_step.h"
+#include "toolkit/context/game_data_center.h"
 
 namespace lanehop {
 namespace {
@@ -72,6 +76,10 @@ void PopupConsent::InitMediation() {
     const MediationStart start{.personalised = IConsent::Current().PersonalisedAllowed(),
                                .onInitialized = [] { OnMediationInitialized().Raise(); }};
     Guarded("starting the mediation", [&] { InitCore()(start); });
+    // 0 until the player's record is loaded.
+    Vespar::Admob::AdmobMediationHooks::levelProvider = [] {
+        return GameDataCenter::Get<WrapperLevel>() ? GameContext::LevelCurrent() : 0;
+    };
 }
 
 }  // namespace lanehop

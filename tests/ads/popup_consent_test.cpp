@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "ads/admob/admob_hooks.h"
 #include "engine/io/prefs.h"
+#include "player/config/game_context.h"
+#include "player/progress/wrapper_level.h"
 #include "sdk/consent/cmp_manager.h"
 #include "sdk/consent/vespar_ump.h"
 #include "sdk/sdk_test.h"
+#include "toolkit/context/game_data_center.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 namespace {
@@ -27,6 +32,7 @@ protected:
         PopupConsent::InitCore() = {};
         PopupConsent::SetNetworkConsent() = {};
         CMPManager::CallShowATT() = {};
+        Vespar::Admob::AdmobMediationHooks::levelProvider = {};
     }
 
     Callback<void(bool)> form;
@@ -67,6 +73,14 @@ TEST_F(ConsentFirst, AttributionWaitsForTheAnswerAndARefusalKeepsItOffButTheMedi
         EXPECT_EQ(heardEarly, 1);
         EXPECT_EQ(heardLate, 1) << "heard at once, for it came too late";
     }
+
+    // The bidding network reads the player's level, 0 until the record is loaded.
+    using Vespar::Admob::AdmobMediationHooks;
+    EXPECT_EQ(AdmobMediationHooks::Level(), 0);
+    GameDataCenter::GetOrCreate<WrapperTime>();
+    GameDataCenter::GetOrCreate<WrapperLevel>();
+    EXPECT_GE(GameContext::LevelCurrent(), 1);
+    EXPECT_EQ(AdmobMediationHooks::Level(), GameContext::LevelCurrent());
 }
 
 TEST_F(ConsentFirst, TheSecondFormForgetsTheAnswerOnceAndAsksAgainOnlyWhileItIsRequired) {

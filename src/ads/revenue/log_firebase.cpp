@@ -239,6 +239,8 @@ void LogFirebase::AddValueMorsk(double revenue) {
         if (entry.count >= config.count) {
             Log::Info("[LogFirebase] 🎯 MORSK THRESHOLD REACHED! Key: {}, Value: {}", name, entry.sum);
             Send(name, entry.sum);
+            const std::string pair = fmt::format("({}, {})", entry.count, entry.sum);
+            Log::Info("[LogFirebase] Morsk Key '{}' đạt ngưỡng {}. Giá trị còn lại: {}", name, pair, pair);
             entry = {};
         }
     }

@@ -5,6 +5,7 @@
 #include "sdk/actions/main_thread_action.h"
 #include "sdk/facts/device_info_repo.h"
 #include "sdk/host/v_singleton.h"
+#include "sdk/storage/v_data_pool.h"
 
 namespace lanehop::VesparAnalyticsSink {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 /// Written and read on the main thread only.
 struct State : VSingleton<State> {
     bool isInitialize = false;
+    std::string firebaseToken;
 };
 
 void OnChecked(int status) {
@@ -27,12 +29,15 @@ void OnChecked(int status) {
 }  // namespace
 
 Steps Init() {
+    State::Instance().firebaseToken = VDataPool::Instance().GetOrSet<std::string>(kTokenKey, "");
     IAnalyticsSink::Current().CheckDependencies(
         [](int status) { std::make_shared<MainThreadAction>([status] { OnChecked(status); })->Invoke(); });
     co_yield NextFrame();
 }
 
 bool IsInitialize() { return State::Exists() && State::Instance().isInitialize; }
+
+const std::string& FirebaseToken() { return State::Instance().firebaseToken; }
 
 void SetUserId() { IAnalyticsSink::Current().SetUserId(VDeviceInfoRepo::DeviceId()); }
 

@@ -66,9 +66,10 @@ std::optional<Json> PackForPlayer(const PackDefinition& definition, const Json& 
 
 Json SaleForPlayer(const Json& held, const SeasonWindow& season, std::int64_t today) {
     const std::int64_t id = season.opens / kSecondsPerDay;
-    Json sale = held.is_object() && held.contains("id") && IntOf(held, "id") == id
-                    ? held
-                    : Json{{"id", id}, {"sequence", 0}, {"buy", 0}, {"buy2", 0}};
+    const bool sameRun = held.is_object() && held.contains("id") && IntOf(held, "id") == id;
+    Json sale = sameRun ? held : Json{{"id", id}, {"sequence", 0}, {"buy", 0}, {"buy2", 0}};
+    // A new season goes on from the last one's sequence, or the client's updates of it would count as overtaken.
+    if (!sameRun && held.is_object() && held.contains("sequence")) sale["sequence"] = IntOf(held, "sequence");
     sale["day"] = today;
     sale["endTime"] = season.closes;
     return sale;

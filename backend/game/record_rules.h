@@ -163,15 +163,15 @@ inline constexpr MemberRule kPackData[] = {
     {"primaryPackData", Holds::Object, true, kPrimaryPackData},
 };
 
-/// A sale whose two packs the game defines: the purchases of each.
+/// A sale whose two packs the game defines: the purchases of each, which the game will not do without.
 inline constexpr MemberRule kSaleData[] = {
     {"sequence", Holds::Count},
     {"id", Holds::Count},
     {"code", Holds::Count},
     {"day", Holds::Count},
     {"endTime", Holds::Time},
-    {"buy", Holds::Count},
-    {"buy2", Holds::Count},
+    {"buy", Holds::Count, true},
+    {"buy2", Holds::Count, true},
 };
 
 inline constexpr RecordRule kRecordRules[] = {

@@ -6,8 +6,10 @@
 #include "app/mechanic_table.h"
 #include "app/pack_wiring.h"
 #include "app/player_wiring.h"
+#include "app/sale_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
+#include "app/seasonal_pack_wiring.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
 #include "app/shop_wiring.h"
@@ -31,6 +33,8 @@ void Boot(const BootOptions& options) {
     WireScreens();
     WireHome();
     WirePacks();
+    WireSeasonalPacks();
+    WireSales();
     WireShop();
     Vespar::Start();
     WireServer();

@@ -112,7 +112,7 @@ void WireLevelPackBanners() {
     }
 }
 
-/// The order of each list. The women's day packs join them as they come.
+/// The order of each list. The packs of the seasons join them in seasonal_pack_wiring.cpp.
 void WireBannerTables() {
     BannerTables& tables = BannerTables::Instance();
     tables.outOfLevel = TypesOf<WrapperStarterPack, WrapperEconomyClass, WrapperReclinerClass, WrapperSleeperClass,

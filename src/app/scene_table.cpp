@@ -1,5 +1,7 @@
 #include "app/scene_table.h"
 
+#include "app/start/notification_manager.h"
+#include "ads/popup_consent.h"
 #include "app/start/p_loading_scene.h"
 #include "app/start/start_behavior.h"
 #include "core/board/board_scene.h"
@@ -25,7 +27,13 @@ constexpr struct {
     const char* name;
     void (*build)(Node& root);
 } kScenes[] = {
-    {SceneNames::kStart, [](Node& root) { root.Add<StartBehavior>(); }},
+    {SceneNames::kStart,
+     [](Node& root) {
+         root.Add<StartBehavior>();
+         // Here, so that it has started before the plan is first made.
+         root.AddChild("NotificationManager").Add<NotificationManager>();
+         root.AddChild("PopupConsent").Add<PopupConsent>();
+     }},
     {SceneNames::kLoading, [](Node& root) { root.Add<PLoadingScene>(); }},
     {SceneNames::kGame, BuildGameScene},
     {SceneNames::kHome, BuildHomeScene},

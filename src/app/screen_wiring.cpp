@@ -1,6 +1,7 @@
 #include "app/screen_wiring.h"
 
 #include "app/start/start_behavior.h"
+#include "common_ui/consent/consent_dialog.h"
 #include "common_ui/flow/flow_manager.h"
 #include "common_ui/notices/popup_store_rating.h"
 #include "common_ui/rewards/popup_win_streak.h"
@@ -13,6 +14,7 @@
 #include "level_ui/play/popup_play.h"
 #include "level_ui/start/start_entries.h"
 #include "mechanics/missions/manager_surprise_mission.h"
+#include "platform/consent.h"
 #include "platform/review.h"
 #include "player/player_hooks.h"
 #include "shop/remove_ads/remove_ads_pack.h"
@@ -45,6 +47,7 @@ void WirePopups() {
         PopupStoreRating::Get().SetOnBack(std::move(onClosed)).ShowPopup();
     };
     IStore::StandInDialog() = &PopupStoreCheckout::Ask;
+    IConsent::StandInDialog() = &ConsentDialog::Ask;
     // What was paid for when the app last stopped is granted as soon as the records it changes are loaded.
     StartUpHooks::Instance().onRecordsReady.Add([] { IAPManager::Instance().GrantPending(); });
 }

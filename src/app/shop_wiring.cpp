@@ -57,6 +57,7 @@ void WireHomeScreen() {
         counter.doImmediatelyGold = shop.Bind(&ShopUI::DoImmediatelyGold);
         counter.doCollectGold = shop.Bind(&ShopUI::DoCollectGold);
     };
+    HomePages::Instance().opaque.insert(HomePage::Shop);
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperShop)] = {
         Prefab::Of<EBubbleRemoveAds, ui::Node>("EBubbleRemoveAds")};
 }

@@ -12,7 +12,8 @@ void BuildHomeScene(Node& root) {
     const SceneUi& layers = SceneUi::AddTo(root);
     root.AddChild("Queue").Add<QueueActionShow>();
     Street::Build(root).Add<HomeAnimation>();
-    ui::AddNode(layers.ScreenLayer(), "Pages").Stretch().Add<HomeTabManager>();
+    auto& tabs = ui::AddNode(layers.ScreenLayer(), "Pages").Stretch().Add<HomeTabManager>();
+    tabs.street = root.Find("Camera")->Get<Camera>();
 }
 
 }  // namespace lanehop

@@ -5,17 +5,20 @@ namespace lanehop {
 std::unique_ptr<IAnalyticsSink> IAnalyticsSink::MakeStandIn() { return std::make_unique<AnalyticsRecorder>(); }
 
 AnalyticsRecorder::~AnalyticsRecorder() {
-    // The checks end on their own; only the threads are waited for, outside the lock they take.
-    std::vector<std::jthread> checks;
-    {
-        const std::lock_guard lock(mutex_);
-        checks.swap(checks_);
-    }
+    std::unique_lock lock(mutex_);
+    checksEnded_.wait(lock, [this] { return checksRunning_ == 0; });
 }
 
 void AnalyticsRecorder::CheckDependencies(std::function<void(int status)> onChecked) {
     const std::lock_guard lock(mutex_);
-    checks_.emplace_back([onChecked = std::move(onChecked), status = status_] { onChecked(status); });
+    ++checksRunning_;
+    // Detached, for the recorder may live to the end of the process; it is waited for by the count instead.
+    std::thread([this, onChecked = std::move(onChecked), status = status_] {
+        onChecked(status);
+        const std::lock_guard ended(mutex_);
+        --checksRunning_;
+        checksEnded_.notify_all();
+    }).detach();
 }
 
 void AnalyticsRecorder::SetCollectionEnabled(bool enabled) {

@@ -4,6 +4,7 @@
 //     IAnalyticsSink::Current().LogEvent("rv_2_default", {{"value", 0.105}, {"currency", "USD"}});
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -68,7 +69,8 @@ private:
     bool collectionEnabled_ = false;
     std::string userId_;
     std::vector<AnalyticsEvent> events_;
-    std::vector<std::jthread> checks_;
+    int checksRunning_ = 0;
+    std::condition_variable checksEnded_;
 };
 
 }  // namespace lanehop

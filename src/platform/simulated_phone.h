@@ -7,13 +7,18 @@
 #include "platform/ad_market.h"
 #include "platform/audience_sdk.h"
 #include "platform/bidding_ads_sdk.h"
+#include "platform/advertising_id.h"
+#include "platform/analytics_sink.h"
+#include "platform/attribution.h"
 #include "platform/browser.h"
+#include "platform/consent.h"
 #include "platform/device.h"
 #include "platform/direct_ads_sdk.h"
 #include "platform/haptics.h"
 #include "platform/mediation_sdk.h"
 #include "platform/native_ad_module.h"
 #include "platform/network.h"
+#include "platform/notifications.h"
 #include "platform/store.h"
 
 namespace lanehop {
@@ -58,10 +63,19 @@ struct SimulatedPhone {
         }
     };
 
+    struct AdvertisingId : IAdvertisingId {
+        /// Nothing: the phone withholds it.
+        std::optional<std::string> id = "5e1ec7ed-1a4e-4b0b-8000-00000000cafe";
+
+        std::optional<std::string> Read() override { return id; }
+    };
+
     Hardware& device = IDevice::Use<Hardware>();
+    AdvertisingId& advertisingId = IAdvertisingId::Use<AdvertisingId>();
     Connection& network = INetwork::Use<Connection>();
     Motor& haptics = IHaptics::Use<Motor>();
     History& browser = IBrowser::Use<History>();
+    NotificationTray& notifications = INotifications::Use<NotificationTray>();
     /// The desktop stand-in, with its purchases kept in the data folder.
     IStore& store = IStore::UseStandIn();
     StoreScript& storeScript = IStore::StandInScript() = {};
@@ -72,6 +86,12 @@ struct SimulatedPhone {
     IDirectAdsSdk& direct = IDirectAdsSdk::UseStandIn();
     IAudienceSdk& audience = IAudienceSdk::UseStandIn();
     INativeAdModule& nativeAds = INativeAdModule::UseStandIn();
+    /// The desktop stand-ins, which ask through their dialogs and keep their answers in the preference store.
+    IConsent& consent = IConsent::UseStandIn();
+    ConsentScript& consentScript = IConsent::StandInScript() = {};
+    AttributionRecorder& attribution = IAttribution::Use<AttributionRecorder>();
+    AttributionScript& attributionScript = IAttribution::StandInScript() = {};
+    AnalyticsRecorder& analytics = IAnalyticsSink::Use<AnalyticsRecorder>();
 };
 
 }  // namespace lanehop

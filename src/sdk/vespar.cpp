@@ -8,6 +8,9 @@
 #include "sdk/host/v_game_obj.h"
 #include "sdk/host/vespar_main.h"
 #include "sdk/sending/log_send_service.h"
+#include "sdk/startup/advertising_id_step.h"
+#include "sdk/startup/analytics_sink_step.h"
+#include "sdk/startup/attribution_step.h"
 #include "sdk/storage/v_data_pool.h"
 #include "sdk/threads/workers.h"
 
@@ -50,6 +53,10 @@ void Start() {
     VGameObj& host = VGameObj::Instance();
     Application::OnFlushSaves().Add(host.Bind([] { SaveIfQuitting(); }));
     host.After(NextFrame(), StartServices);
+    // The SDK's own steps, in this order; the fetch of the remote configuration comes after them.
+    VesparMain::AddStep(VesparAdvertisingId::Init);
+    VesparMain::AddStep(VesparAttribution::Init);
+    VesparMain::AddStep(VesparAnalyticsSink::Init);
     VesparMain::Init();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/io/settings.h"
 #include "player/player_test.h"
 #include "sdk/config/vespar_config.h"
+#include "sdk/host/vespar_main.h"
 #include "sdk/http_test_server.h"
 #include "sdk/sending/log_send_service.h"
 #include "sdk/threads/workers.h"
@@ -24,7 +25,7 @@ protected:
     /// Starts the SDK, and runs until its fetch is over and has been announced.
     static void Fetch() {
         Vespar::Start();
-        for (int frame = 0; frame < 20; ++frame) {
+        for (int frame = 0; frame < 20 || (!VesparMain::InitComplete() && frame < 600); ++frame) {
             RunFrames(1);
             while (!Workers::Idle()) std::this_thread::yield();
         }

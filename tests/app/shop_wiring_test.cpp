@@ -38,7 +38,9 @@ protected:
 };
 
 TEST_F(ShopWiring, APurchaseTellsTheAttributionServiceTheRevenueShareOfItsPriceInItsCurrency) {
-    const auto& events = IAttribution::Use<AttributionRecorder>().events;
+    const auto& events = phone.attribution.events;
+    phone.attribution.SetUp("player", "key", {});
+    phone.attribution.Start();
     phone.storeScript.answer = StoreScript::Answer::Buy;
     IAPManager::Instance().BuyProduct({"inapp_2_usd", Where_SourceSink::ShopIAP, Why_SourceSink::PackGoldIAP, "1"}, {});
     RunSeconds(1);

@@ -229,6 +229,12 @@ TEST_F(GameServerTest, SeasonalOffersAreOnSaleInTheirSeasonAndCountTheirPurchase
     EXPECT_EQ(answers["SCWomenDay"]["data"]["endTime"], kJan1 + (365 + 9) * kDay);
     EXPECT_EQ(answers["SCChristmasSalePack"]["data"]["buy2"], 0);
     EXPECT_NE(answers["SCChristmasSalePack"]["data"]["id"], sale["id"]) << "so that the game takes the new counts";
+
+    // What the game then sends of the new season is kept, though the last season's record had come further.
+    Json again = answers["SCChristmasSalePack"]["data"];
+    again.update({{"sequence", again["sequence"].get<int>() + 2}, {"buy", 1}});
+    client->Say("CSChristmasSalePackUpdate", {{"eventData", again}});
+    EXPECT_EQ(LogIn()["SCChristmasSalePack"]["data"]["buy"], 1);
 }
 
 TEST_F(GameServerTest, ALimitedPackIsWithheldOnceBoughtUpToItsLimit) {
@@ -490,6 +496,12 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"companion", "/active/Forever", "1"},
         {"companion", "/active/FreeRevive", ""},
         {"revival", "/buy", "-1"},
+        {"womenDay", "/buy", "-1"},
+        {"newYear", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": 1000000001}])"},
+        {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
+        {"christmasSale", "/buy", R"("1")"},
+        {"halloween", "/buy", ""},
+        {"halloween", "/buy2", "-1"},
         {"revival2", "/primaryPackData", ""},
         {"revival3", "/primaryPackData/productId", ""},
         {"revival3", "/primaryPackData/levelUnlock", "2000000"},

@@ -7,6 +7,7 @@
 #include "app/home_wiring.h"
 #include "app/mechanic_table.h"
 #include "app/player_wiring.h"
+#include "app/sale_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
 #include "app/server/p_network_behavior.h"
@@ -68,6 +69,7 @@ void StartGame() {
     WireScreens();
     WireHome();
     WireShop();
+    WireSales();
     WireServer();
     RegisterMechanics();
     RegisterScenes();

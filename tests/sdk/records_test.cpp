@@ -75,7 +75,9 @@ TEST_F(Records, ResourcesAreValuedInGold) {
 }
 
 TEST_F(Records, AttributionHearsOfEarlyLevelsAndMilestones) {
-    const auto& events = IAttribution::Use<AttributionRecorder>().events;
+    const auto& events = phone.attribution.events;
+    phone.attribution.SetUp("player", "key", {});
+    phone.attribution.Start();
     for (const int level : {49, 50, 51, 105, 110, 115, 201, 205}) LogAppsFlyer::LogLevelPass(level);
     std::vector<std::string> levels;
     for (const AttributionEvent& event : events) levels.push_back(event.values.at("af_level"));

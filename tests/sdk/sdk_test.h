@@ -18,11 +18,11 @@ protected:
     SdkTest() { Vespar::Reset(); }
     ~SdkTest() override { Quit(); }
 
-    /// Starts the SDK and runs until it is up.
+    /// Starts the SDK and runs until it is up, and what is due then has happened.
     static void Launch() {
         Vespar::Start();
+        ASSERT_TRUE(Await(VesparMain::InitComplete));
         Settle();
-        ASSERT_TRUE(VesparMain::InitComplete());
     }
     /// Afterwards, only what is on disk remains.
     static void Quit() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/prefs.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_test.h"
 #include "player/records/record_rules.h"
@@ -106,10 +107,32 @@ TEST_F(Packs, APurchaseGrantsTheRowsShownAndCountsOnceAlsoAcrossAKill) {
     EXPECT_EQ(Sorts(), 4);
     ASSERT_TRUE(Send(Economy(0, 0, 0)));
     EXPECT_EQ(Economy()->data->buy, 2) << "the device's record is newer than the server's";
+
+    // A note of purchases the server has not heard of counts them again on its copy, but never beyond belief.
+    for (const auto& [count, buy] : {std::pair{2'000'000'000, 100}, std::pair{-5, 0}}) {
+        const std::string note = fmt::format(R"({{"{}": {}}})", WrapperEconomyClass::Key(), count);
+        Prefs::SetString("PackPurchasesUnsent", note);
+        ASSERT_TRUE(Send(Economy(9, 0, 0)));
+        EXPECT_EQ(Economy()->data->buy, buy) << note;
+    }
     Restart();
     WireGranter();
     IAPManager::Instance().GrantPending();
     EXPECT_EQ(Player().Data().gold, 6000);
+}
+
+TEST_F(Packs, APurchaseCarriesOnlyRowsThatAPacksRecordCouldHold) {
+    const struct {
+        const char* rows;
+        std::size_t granted;
+    } cases[] = {{R"([{"name": "Gold", "amount": 5000}])", 1},
+                 {R"([{"name": "Gold", "amount": 2000000000}])", 0},
+                 {R"([{"name": "Gold", "amount": -5}])", 0}};
+    for (const auto& c : cases) {
+        const PurchaseRequest paid{"inapp_5_usd", Where_SourceSink::ShopIAP, Why_SourceSink::EconomyClassPack,
+                                   fmt::format(R"({{"rewards": {}}})", c.rows)};
+        EXPECT_EQ(PackPurchase::RowsOf(paid).size(), c.granted) << c.rows;
+    }
 }
 
 }  // namespace

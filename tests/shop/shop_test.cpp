@@ -5,6 +5,7 @@
 #include "common_ui/store/popup_purchase_notify.h"
 #include "engine/input/input.h"
 #include "engine/input/input_lock.h"
+#include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
 #include "home/bubbles/home_event_manager.h"
 #include "home/home_scene.h"
@@ -50,6 +51,7 @@ protected:
         HomePages::Instance().builders[HomePage::Shop] = [](ui::Node& page) {
             ui::AddWidget<ShopUI>(page, "ShopUI").Stretch();
         };
+        HomePages::Instance().opaque.insert(HomePage::Shop);
         HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperShop)] = {
             Prefab::Of<EBubbleRemoveAds, ui::Node>("EBubbleRemoveAds")};
         FeatureHooks::Instance().offerGold = &GoldOffer::NotEnough;
@@ -145,6 +147,26 @@ TEST_F(Shop, WhoIsShortOfGoldAtHomeIsSentToTheShop) {
     GoldExtension::NotEnough();
     RunSeconds(1);
     EXPECT_TRUE(CanTap("$1.99"));
+}
+
+TEST_F(Shop, TheStreetIsDrawnOnlyWhileItShowsBesideThePage) {
+    OpenHome();
+    const Handle<Camera>& street = HomeTabManager::Instance().street;
+    ASSERT_TRUE(street);
+    EXPECT_TRUE(street->drawn);
+    HomeTabManager::Instance().GoToScreen(HomePage::Shop);
+    RunFrames(2);
+    EXPECT_TRUE(street->drawn) << "on its way, the page leaves part of the street in sight";
+    ASSERT_TRUE(street->seen) << "and only that part is drawn";
+    EXPECT_GT(street->seen->min.x, 0);
+    EXPECT_EQ(street->seen->max, Screen::Size());
+    RunSeconds(1.5);
+    EXPECT_FALSE(street->drawn);
+    HomeTabManager::Instance().GoToScreen(HomePage::Home);
+    RunFrames(2);
+    EXPECT_TRUE(street->drawn);
+    RunSeconds(1.5);
+    EXPECT_FALSE(street->seen) << "at home, all of it";
 }
 
 class RemoveAds : public Shop {

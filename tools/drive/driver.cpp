@@ -16,6 +16,7 @@
 #include "engine/io/paths.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record.h"
+#include "engine/io/settings.h"
 #include "engine/loop/application.h"
 #include "engine/render/screen.h"
 #include "player/config/game_context.h"
@@ -103,6 +104,7 @@ Driver::Driver(Options options, Run run)
     Log::SetListener([this](Log::Level level, std::string_view line) {
         const std::scoped_lock lock(logMutex_);
         if (level == Log::Level::Exception && firstException_.empty()) firstException_ = line;
+        if (WatchedStore* store = store_) store->Heard(line);
     });
 }
 
@@ -123,6 +125,7 @@ bool Driver::Play() {
             place = fmt::format("line {}: {}", run_.linesDone, line);
             Execute(SplitWords(line));
             CheckLog();
+            store_.load()->CheckGrants();
         }
         place = "quit";
         Quit();
@@ -142,7 +145,15 @@ void Driver::Launch() {
     Resize(run_.size);
     phone.network.reachable = run_.online;
     phone.storeScript = {static_cast<StoreScript::Answer>(run_.storeAnswer), run_.storeDelaySeconds};
+    phone.device.region = run_.region.empty() ? std::nullopt : std::optional(run_.region);
+    phone.consentScript.failure = static_cast<ConsentScript::Failure>(run_.consentFailure);
+    phone.attributionScript.conversion = run_.conversion;
+    phone.attributionScript.fails = run_.conversionFails;
     Paths::SetData(run_.dataDir);
+    if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
+    WatchedStore& store = IStore::Use<WatchedStore>(random);
+    store.randomAnswers = run_.storeAnswersAtRandom;
+    store_ = &store;
     ServerLink::Instance().Open(options);
     Scenes::Register(kGalleryScene, BuildGallery);
     // After a restart the game launches as usual, on the save as the script has left it.
@@ -192,8 +203,31 @@ void Driver::Restart(Ending ending) {
     run_.online = phone.network.reachable;
     run_.storeAnswer = static_cast<int>(phone.storeScript.answer);
     run_.storeDelaySeconds = phone.storeScript.delaySeconds;
+    run_.region = phone.device.region.value_or("");
+    run_.consentFailure = static_cast<int>(phone.consentScript.failure);
+    run_.conversion = phone.attributionScript.conversion;
+    run_.conversionFails = phone.attributionScript.fails;
+    run_.storeAnswersAtRandom = store_.load()->randomAnswers;
     ++run_.restarts;
     HandOver(run_);
+}
+
+void Driver::KillWithin(double seconds) {
+    if (killFrame_) Fail("a kill is set already");
+    const std::vector<std::string> lines = SplitLines(run_.script);
+    const auto marker = std::find_if(lines.begin() + run_.linesDone, lines.end(), [](const std::string& line) {
+        const Words words = SplitWords(line);
+        return !words.empty() && words.front() == "kill-by-now";
+    });
+    if (marker == lines.end()) Fail("no line \"kill-by-now\" follows");
+    linesAfterKill_ = static_cast<int>(marker - lines.begin()) + 1;
+    killFrame_ = Time::Frame() + random.Range(0, RoundToInt(seconds / kFrameSeconds) + 1);
+}
+
+void Driver::KillByNow() {
+    if (!killFrame_) Fail("no kill was set");
+    run_.linesDone = linesAfterKill_;
+    Restart(Ending::Killed);
 }
 
 void Driver::CheckLog() {
@@ -203,6 +237,7 @@ void Driver::CheckLog() {
 
 void Driver::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (killFrame_ && Time::Frame() >= *killFrame_) KillByNow();
         const Clock::time_point start = Clock::now();
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
@@ -215,6 +250,7 @@ void Driver::RunFrames(int frames) {
         } else if (drawEvery > 0 && Time::Frame() % drawEvery == 0) {
             Renderer::DrawToCompletion();
         }
+        store_.load()->AfterFrame();
         trail_.Note(Time::Frame());
         KeepClockAhead();
         CheckLog();

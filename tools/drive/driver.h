@@ -1,6 +1,7 @@
 // Runs the game frame by frame on a simulated phone, and a script's commands against it.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "drive/options.h"
 #include "drive/run.h"
 #include "drive/trail.h"
+#include "drive/watched_store.h"
 #include "engine/base/random.h"
 #include "engine/io/json.h"
 #include "engine/render/renderer.h"
@@ -63,6 +65,14 @@ public:
     enum class Ending { Quit, Killed, SavesLost };
     /// The script goes on at its next line, in a new process.
     [[noreturn]] void Restart(Ending ending);
+    /// Kills the app at a random frame (from the seed) of the next `seconds` of play, or else at the next line
+    /// "kill-by-now"; either way the script goes on after that line.
+    void KillWithin(double seconds);
+    /// The kill that KillWithin promised, if it has not come yet.
+    [[noreturn]] void KillByNow();
+
+    /// The version the game is installed as, from the next launch on.
+    void InstallVersion(std::string version) { run_.appVersion = std::move(version); }
 
     static Json State();
     /// One member of it. Fails for an unknown key.
@@ -87,6 +97,11 @@ private:
 
     Run run_;
     Trail trail_;
+    /// Set at launch.
+    std::atomic<WatchedStore*> store_ = nullptr;
+    /// The frame of a kill that KillWithin set, and the line the script goes on at.
+    std::optional<std::int64_t> killFrame_;
+    int linesAfterKill_ = 0;
     /// The clock on disk is at least this far on.
     std::int64_t clockSavedUntil_ = 0;
     std::mutex logMutex_;

@@ -27,6 +27,7 @@ Run BeginRun(const Words& commandLine) {
 
     const Options options = ParseOptions(run.arguments);
     run.size = options.size;
+    run.region = options.region;
     run.dataDir = options.dataDir.empty() ? MakeTemporaryFolder() : options.dataDir.string();
     return run;
 }

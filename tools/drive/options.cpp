@@ -28,6 +28,7 @@ Options ParseOptions(Words arguments) {
         ->default_str("");
     app.add_option("--seed", options.seed, "For the game's randomness and the monkey's")->type_name("N");
     app.add_option("--size", options.size, "The screen, in pixels")->type_name("WxH");
+    app.add_option("--region", options.region, "The device's region, such as DE")->type_name("CODE");
     app.add_option("--progress", options.progress, "Set the save to level N and launch as usual")
         ->type_name("N")
         ->default_str("")

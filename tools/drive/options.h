@@ -17,6 +17,8 @@ struct Options {
     std::filesystem::path dataDir;
     std::uint64_t seed = 1;
     std::string size = "540x1170";
+    /// The device's region, two capitals.
+    std::string region = "US";
     /// The level to set the save to; 0 leaves it alone.
     int progress = 0;
     /// The same, and that level opens directly.

@@ -23,9 +23,17 @@ struct Run {
     bool online = true;
     int storeAnswer = 0;  // a StoreScript::Answer
     float storeDelaySeconds = StoreScript{}.delaySeconds;
+    /// The version the game is installed as; empty for that of the settings.
+    std::string appVersion;
+    std::string region = "US";              // empty: the device does not say
+    int consentFailure = 0;                 // a ConsentScript::Failure
+    std::optional<std::string> conversion;  // the attribution service's answer; nothing for its own
+    bool conversionFails = false;
+    bool storeAnswersAtRandom = false;
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
-                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds))
+                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
+                       appVersion, region, consentFailure, conversion, conversionFails, storeAnswersAtRandom))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "drive/driver.h"
+#include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "net/net_monobehavior.h"
 #include "net/session/session_messages.h"
@@ -47,6 +48,8 @@ std::filesystem::path ServerLink::LevelsFolder() { return Paths::Data() / "backe
 
 std::filesystem::path ServerLink::CalendarFile() { return Paths::Data() / "backend-calendar.json"; }
 
+std::filesystem::path ServerLink::ConfigFile() { return Paths::Data() / "backend-config.json"; }
+
 void ServerLink::Open(const Options& options) {
     UseNoServer();
     if (options.backend) {
@@ -54,7 +57,9 @@ void ServerLink::Open(const Options& options) {
         std::error_code ignored;
         std::filesystem::copy_file(Paths::Assets() / "calendar.json", CalendarFile(),
                                    std::filesystem::copy_options::skip_existing, ignored);
-        embedded_.emplace(LevelsFolder(), CalendarFile());
+        if (!std::filesystem::exists(ConfigFile()) && !Files::Write(ConfigFile(), "{}"))
+            Fail("cannot write {}", ConfigFile().string());
+        embedded_.emplace(LevelsFolder(), CalendarFile(), ConfigFile());
         VClientManager::Instance().Register<AwaitedPong>();
     } else if (!options.server.empty()) {
         UseServer(options.server);

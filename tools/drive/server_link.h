@@ -27,6 +27,8 @@ public:
     static std::filesystem::path LevelsFolder();
     /// The embedded back end's calendar of seasons, read at each login.
     static std::filesystem::path CalendarFile();
+    /// The A/B answer that the embedded back end gives, read at each request: {"configs": {...}}.
+    static std::filesystem::path ConfigFile();
     /// Null without --backend.
     EmbeddedBackend* Embedded() { return embedded_ ? &*embedded_ : nullptr; }
     /// Waits until the game has handled all that the back end has sent, or has noticed that it is gone.

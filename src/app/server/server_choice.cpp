@@ -23,9 +23,11 @@ void UseServer(std::string_view address) {
     Settings().serverTcpPort = port;
 }
 
-EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, const std::filesystem::path& calendarFile)
+EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, const std::filesystem::path& calendarFile,
+                                 const std::filesystem::path& abFile)
     : options_{.stateFile = Paths::Data() / "backend.db",
                .levelsFolder = levelsFolder,
+               .abFile = abFile,
                .packsFile = Paths::Assets() / "packs.json",
                .calendarFile = calendarFile.empty() ? Paths::Assets() / "calendar.json" : calendarFile,
                .clock = WallClock::NowMilliseconds,

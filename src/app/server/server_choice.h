@@ -17,9 +17,10 @@ void UseServer(std::string_view address);
 /// All three, inside this process: on free loopback ports, on the game's clock, with their state in the data folder.
 class EmbeddedBackend {
 public:
-    /// Throws if it cannot start. The seasons come from the game's own calendar unless another file is named.
+    /// Throws if it cannot start. The seasons come from the game's own calendar unless another file is named; the
+    /// remote configuration from `abFile`, read at each request, when one is named.
     explicit EmbeddedBackend(const std::filesystem::path& levelsFolder = {},
-                             const std::filesystem::path& calendarFile = {});
+                             const std::filesystem::path& calendarFile = {}, const std::filesystem::path& abFile = {});
 
     void Stop() { running_.reset(); }
     /// On the same ports as before.

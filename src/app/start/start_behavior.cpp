@@ -1,6 +1,8 @@
 #include "app/start/start_behavior.h"
 
+#include "ads/revenue/log_service.h"
 #include "app/start/check_internet.h"
+#include "app/start/notification_manager.h"
 #include "app/start/quality_automatic.h"
 #include "common_ui/flow/flow_manager.h"
 #include "core/level/load_level_extensions.h"
@@ -13,6 +15,7 @@
 #include "player/progress/tracking_level_manager.h"
 #include "sdk/facade/log_lumetrix.h"
 #include "sdk/facade/vocabulary.h"
+#include "sdk/update/vespar_popup_force_update.h"
 #include "toolkit/scene/load_scene_manager.h"
 #include "toolkit/scene/scene_ui.h"
 
@@ -23,7 +26,9 @@ void StartBehavior::OnCreated() {
     Log::SetEnabled(false);
     for (const char* funnel : {FunnelName::User_Drop_Level, FunnelName::Log_Level_1_Step})
         LogLumetrix::FunnelLogFiltered(0, funnel, "Start", 0);
-    StartUpHooks::Instance().checkForForcedUpdate();
+    StartRoutine(GetNode().Add<CorePopupForceUpdate>().LoadResources());
+    // Before the remote configuration's first answer, which makes its trackers.
+    Mediation::LogService::AutoCreate();
     QualityAutomatic::Instance();
     CheckInternet::Instance();
 
@@ -58,7 +63,7 @@ void StartBehavior::StartGame() {
         LoadLevelExtensions::GetNextLevelAndChangeScene();
     }
     EloManager::GetEloLevel();
-    StartUpHooks::Instance().setUpNotifications();
+    NotificationManager::Instance().SetupNotifications();
 }
 
 }  // namespace lanehop

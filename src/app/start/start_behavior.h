@@ -11,12 +11,10 @@ namespace lanehop {
 struct StartUpHooks {
     static StartUpHooks& Instance() { return Immortal<StartUpHooks>(); }
 
-    Action checkForForcedUpdate;
     /// After the player record and before the lives: adventure, daily login, lucky wheel, shop, Super VIP.
     Signal<> createFeatures;
     /// Every saved record has been loaded.
     Signal<> onRecordsReady;
-    Action setUpNotifications;
 };
 
 class StartBehavior : public Component {

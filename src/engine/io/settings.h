@@ -31,11 +31,15 @@ struct AppSettings {
 
     /// Attribution campaigns whose installs are shown more ads.
     std::vector<std::string> adsCampaignIds;
+    /// The attribution service's key for this app. It is a secret: never log it.
+    std::string attributionKey;
+    /// Regions, as two capitals, whose players are asked for consent before ads are personalised.
+    std::vector<std::string> consentRegions;
 };
 BOOST_DESCRIBE_STRUCT(AppSettings, (),
                       (packageName, gameName, version, serverHost, serverTcpPort, serverUdpPort, analyticsHost,
                        abTestingHost, storePage, privacyPage, termsPage, supportPage, netCheckPage, netCheckPageFa,
-                       netCheckPageZh, adsCampaignIds))
+                       netCheckPageZh, adsCampaignIds, attributionKey, consentRegions))
 
 /// Read on first use. To override one for this run, assign to it before starting whatever uses it. Main thread only.
 AppSettings& Settings();

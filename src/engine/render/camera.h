@@ -21,6 +21,11 @@ public:
     int order = LayerOrder::kBoardCamera;
     /// Without one, the camera draws over the layers below it.
     std::optional<Color> background;
+    /// False while something opaque covers the whole view: the camera still places and picks, but draws nothing,
+    /// nor the world-space layers it shows.
+    bool drawn = true;
+    /// Where on the screen it can be seen, in pixels from the lower left: it draws nowhere else. None: everywhere.
+    std::optional<Rect> seen;
 
     /// The live camera of the lowest order, or null.
     static Camera* Main();

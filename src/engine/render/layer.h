@@ -16,6 +16,8 @@ inline constexpr int kOverlayCanvas = 200;
 inline constexpr int kLoading = 1000;
 /// What the phone itself draws over the game, such as a full-screen ad.
 inline constexpr int kPhoneScreen = 5000;
+/// What the phone itself shows over the app, such as the consent form.
+inline constexpr int kSystemDialog = 2000;
 }  // namespace LayerOrder
 
 enum class LayerSpace {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/context.h"
 #include "engine/ui/element.h"
@@ -69,6 +70,24 @@ void Canvas::Paint(DrawList& list, const Camera* camera) {
             list.state.clip = {CanvasToScreen(context.clip->min), CanvasToScreen(context.clip->max)};
         element.Draw(painter);
     });
+}
+
+std::vector<Handle<Element>> ElementsOf(const Node& branch) {
+    UpdateLayouts();
+    std::vector<Handle<Element>> elements;
+    VisitBranch(branch, {}, [&](Element& element, const Context&) { elements.emplace_back(&element); });
+    return elements;
+}
+
+void PrepareArt(std::span<const Handle<Element>> elements) {
+    DrawList scratch;
+    scratch.Reset(1);
+    Painter painter{scratch, ScreenView()};
+    for (const Handle<Element>& element : elements) {
+        if (!element) continue;
+        scratch.state = {.transform = painter.view * element->GetNode().WorldMatrix(), .tint = kWhite};
+        element->Draw(painter);
+    }
 }
 
 Node& AddCanvas(lanehop::Node& parent, int order, std::string name) {

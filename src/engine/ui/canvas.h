@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "engine/render/layer.h"
+#include "engine/ui/element.h"
 #include "engine/ui/node.h"
 
 namespace lanehop::ui {
@@ -25,6 +28,12 @@ public:
     void Visit(const Visitor& visitor) const;
     void Paint(DrawList& list, const Camera* camera) override;
 };
+
+/// The live elements of a branch in drawing order, also those that a mask hides, for PrepareArt.
+std::vector<Handle<Element>> ElementsOf(const Node& branch);
+/// Draws the elements into a list that is thrown away, so that their art and letters are in the atlas before they
+/// first show. It costs what drawing them would.
+void PrepareArt(std::span<const Handle<Element>> elements);
 
 /// A rectangle that covers the view and follows its size. `parent` must sit at the origin, as a scene's root does.
 Node& AddCanvas(lanehop::Node& parent, int order = LayerOrder::kMainCanvas, std::string name = "Canvas");

@@ -1,5 +1,7 @@
 #include "home/screen/home_tab_manager.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "home/bubbles/home_event_manager.h"
 
 namespace lanehop {
@@ -12,6 +14,11 @@ constexpr struct {
 
 const auto& LookOf(HomePage page) { return kLooks[static_cast<int>(page)]; }
 
+/// Home's own first frames come first.
+constexpr float kPrepareAfterSeconds = 1;
+/// About a millisecond of rasterising a frame.
+constexpr std::size_t kElementsPreparedAFrame = 4;
+
 }  // namespace
 
 void HomeTabManager::OnCreated() {
@@ -22,7 +29,10 @@ void HomeTabManager::OnCreated() {
     view_ = &ui::AddScrollView(GetNode(), ui::ScrollView::Direction::Horizontal).Stretch().Paged();
     view_->SetInteractable(!builders.empty());
     const auto addPage = [this](HomePage page) -> ui::Node& {
-        return ui::AddNode(view_->Content(), fmt::format("{}Page", LookOf(page).name)).Size(view_->GetNode().GetSize());
+        ui::Node& node =
+            ui::AddNode(view_->Content(), fmt::format("{}Page", LookOf(page).name)).Size(view_->GetNode().GetSize());
+        pageNodes_.emplace_back(&node);
+        return node;
     };
     for (const auto& [page, build] : builders) build(addPage(page));
 
@@ -62,6 +72,37 @@ Node* HomeTabManager::TabOf(HomePage page) const {
 
 int HomeTabManager::IndexOf(HomePage page) const {
     return static_cast<int>(std::ranges::find(pages_, page) - pages_.begin());
+}
+
+void HomeTabManager::OnStarted() { StartRoutine(PrepareOtherPages()); }
+
+Routine HomeTabManager::PrepareOtherPages() {
+    co_await WaitSeconds(kPrepareAfterSeconds);
+    for (std::size_t index = 0; index < pageNodes_.size(); ++index) {
+        if (pages_[index] == HomePage::Home || !pageNodes_[index]) continue;
+        const std::vector<Handle<ui::Element>> elements = ui::ElementsOf(*pageNodes_[index]);
+        for (std::size_t first = 0; first < elements.size(); first += kElementsPreparedAFrame) {
+            ui::PrepareArt(
+                std::span(elements).subspan(first, std::min(kElementsPreparedAFrame, elements.size() - first)));
+            co_await NextFrame();
+        }
+    }
+}
+
+void HomeTabManager::OnLateUpdate() {
+    if (!street) return;
+    const float at = view_->PagePosition();
+    const auto opaque = [&](int index) {
+        return index >= 0 && index < std::ssize(pages_) && HomePages::Instance().opaque.contains(pages_[index]);
+    };
+    // Between two pages, the left one has slid this far off the screen, and the right one fills the rest.
+    const int left = static_cast<int>(std::floor(at)), right = static_cast<int>(std::ceil(at));
+    const float edge = (1 - (at - static_cast<float>(left))) * Screen::Size().x;
+    const bool leftCovers = opaque(left), rightCovers = opaque(right);
+    street->drawn = !(leftCovers && rightCovers);
+    street->seen.reset();
+    if (leftCovers != rightCovers)
+        street->seen = leftCovers ? Rect{{edge, 0}, Screen::Size()} : Rect{{0, 0}, {edge, Screen::Size().y}};
 }
 
 void HomeTabManager::OnPageChanged(int index) {

@@ -56,6 +56,17 @@ constexpr FieldRule kRules[] = {
     {"CompanionData", "active", AtMost, kMostCharges},
     {"CompanionData", "countBuy", AtMost, 3},
     {"CompanionData", "nextLevelOpen", AtMost, kMostLevel},
+    // A sale whose packs the game defines: the server's record carries its end and both counts of purchases.
+    {"ChristmasSalePackData", "endTime", Required},
+    {"ChristmasSalePackData", "buy", Required},
+    {"ChristmasSalePackData", "buy2", Required},
+    {"HalloweenData", "endTime", Required},
+    {"HalloweenData", "buy", Required},
+    {"HalloweenData", "buy2", Required},
+    // A purchase of a sale names one of its two packs.
+    {"SaleOffer", "index", Required},
+    {"SaleOffer", "index", AtMost, 1},
+    {"SaleOffer", "contents", Required},
 };
 
 }  // namespace

@@ -48,6 +48,15 @@ void PackBubble::DetachCountdown() {
     countdown_.clear();
 }
 
+bool PackBubble::ShowWhileOnSale(const IPack* pack, std::string key) {
+    const PData* record = pack ? pack->PackRecord() : nullptr;
+    if (!record || record->buy >= 1 || !AttachCountdown(std::move(key))) {
+        GetNode().SetActive(false);
+        return false;
+    }
+    return true;
+}
+
 void PackBubble::DoCountTimer(std::int64_t seconds) {
     if (seconds <= 0) {
         GetNode().SetActive(false);

@@ -2,8 +2,8 @@
 // a caption, whose tap opens the pack's popup, and an animator for its idle clips. A pack on sale for a while shows
 // its countdown in the caption:
 //
-//     void EBubbleNewYear::OnEnabled() { if (!AttachCountdown(WrapperNewYear::Key())) GetNode().SetActive(false); }
-//     void EBubbleNewYear::OnDisabled() { DetachCountdown(); }
+//     void EBubbleNewYear::OnEnabled() { ShowWhileOnSale(GameDataCenter::Get<WrapperNewYear>(), WrapperNewYear::Key());
+//     } void EBubbleNewYear::OnDisabled() { DetachCountdown(); }
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/ui.h"
+#include "shop/packs/wrapper_pack.h"
 #include "toolkit/kit/tone.h"
 
 namespace lanehop {
@@ -28,11 +29,11 @@ struct PackBubbleLook {
 
 class PackBubble : public Component {
 public:
-    /// The bubble's node, with a component B on it: PackBubble::Build<EBubbleGreatPack>(area, look).
-    template <std::derived_from<PackBubble> B>
-    static Node& Build(Node& area, const PackBubbleLook& look) {
+    /// The bubble's node, with a component B made of `arguments`: PackBubble::Build<EBubbleGreatPack>(area, look).
+    template <std::derived_from<PackBubble> B, class... Arguments>
+    static Node& Build(Node& area, const PackBubbleLook& look, Arguments&&... arguments) {
         Node& bubble = BuildNode(area, look);
-        bubble.Add<B>();
+        bubble.Add<B>(std::forward<Arguments>(arguments)...);
         return bubble;
     }
 
@@ -46,6 +47,9 @@ protected:
     /// such countdown.
     bool AttachCountdown(std::string key);
     void DetachCountdown();
+    /// A pack's bubble shows only while the pack is here and not bought: then it follows the pack's countdown, of
+    /// that name, and says true; otherwise it hides.
+    bool ShowWhileOnSale(const IPack* pack, std::string key);
     /// Each second of the countdown: the time left in the caption, and the bubble hidden at 0.
     virtual void DoCountTimer(std::int64_t seconds);
 

@@ -30,6 +30,9 @@ void Buy(const IPack& pack, const std::string& where, const std::string& why, Ac
 /// The same for a pack that bends its product, and may start a day of doubled gold, as the player was shown.
 void BuyAs(const IPack& pack, const std::string& product, bool doubleGold, const std::string& where,
            const std::string& why, Action onBought, bool byBanner = false);
+/// The same for the product and rows a popup shows, which may be fewer than the pack's.
+void BuyShown(const std::pair<std::string, RewardList>& shown, const std::string& where, const std::string& why,
+              Action onBought);
 /// What the purchase carries; a default one when it carries none that can be read.
 PackOffer OfferOf(const PurchaseRequest& paid);
 

@@ -17,8 +17,8 @@ struct Icon {
 
     static const Icon Arrow, Car, Check, Chest, ChestOpen, Clock, Close, Double, Edit, Exit, Eye, Flame, Gold, GoldPile,
         Hand, Home, Infinity, Info, Life, LifeBroken, LifeUnlimited, Lock, Merge, Music, NoAds, NoNetwork, Passenger,
-        Play, Plus, Retry, Settings, Shop, Shuffle, Skull, Slot, Sort, Sound, Star, SuperVip, Trophy, Vibration, Video,
-        Vip;
+        Play, Plus, Privacy, Retry, Settings, Shop, Shuffle, Skull, Slot, Sort, Sound, Star, SuperVip, Trophy,
+        Vibration, Video, Vip;
 };
 
 inline constexpr Icon Icon::Arrow{"icons/arrow"};
@@ -50,6 +50,7 @@ inline constexpr Icon Icon::NoNetwork{"icons/no_network"};
 inline constexpr Icon Icon::Passenger{"icons/passenger"};
 inline constexpr Icon Icon::Play{"icons/play"};
 inline constexpr Icon Icon::Plus{"icons/plus"};
+inline constexpr Icon Icon::Privacy{"icons/privacy"};
 inline constexpr Icon Icon::Retry{"icons/retry"};
 inline constexpr Icon Icon::Settings{"icons/settings"};
 inline constexpr Icon Icon::Shop{"icons/shop"};

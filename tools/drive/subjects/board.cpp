@@ -32,6 +32,8 @@ namespace {
 
 constexpr double kLongestOpening = 60, kLongestLevel = 1200;
 constexpr int kFramesBetweenLooks = 12;
+/// Home is settled once no popup has come for this long: the flows of a login open theirs one after another.
+constexpr int kSettledFrames = 90;
 
 Manager_Level* Level() { return GameManager::Get<Manager_Level>(); }
 
@@ -113,6 +115,28 @@ void Ready(Driver& driver, const Words&) {
         return false;
     };
     if (!driver.RunUntil(closePopups, kLongestOpening)) Fail("no level came to take taps");
+}
+
+void SettleHome(Driver& driver, const Words&) {
+    int quietFrames = 0;
+    const auto closePopups = [&] {
+        const auto* popups = PopupUIManager::TryInstance();
+        if (LoadSceneManager::IsLoading() || !Scenes::IsLoaded(SceneNames::kHome) || !popups) {
+            quietFrames = 0;
+            return false;
+        }
+        if (popups->StackPopupShowing().empty()) return ++quietFrames >= kSettledFrames;
+        quietFrames = 0;
+        if (Time::Frame() % kFramesBetweenLooks != 0) return false;
+        for (const char* name : {"Claim", "Great", "Close", "OK", "Continue"}) {
+            if (const auto button = ui::FindTapTarget(name)) {
+                Input::PostTap(button->pixel);
+                break;
+            }
+        }
+        return false;
+    };
+    if (!driver.RunUntil(closePopups, kLongestOpening)) Fail("home did not settle without popups");
 }
 
 void TapVehicle(Driver& driver, const Words& arguments) {
@@ -215,6 +239,9 @@ void PlayAStep() {
 Subject BoardSubject() {
     return {
         .commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
+                     {"settle-home",
+                      "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
+                      SettleHome},
                      {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
                      {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
                      {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",

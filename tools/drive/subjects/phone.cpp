@@ -8,6 +8,8 @@ void Wait(Driver& driver, const Words& arguments) { driver.RunSeconds(ToNumber(a
 void SkipTime(Driver& driver, const Words& arguments) { driver.Suspend(ToNumber(arguments[0])); }
 void Restart(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Quit); }
 void Kill(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Killed); }
+void KillWithin(Driver& driver, const Words& arguments) { driver.KillWithin(ToNumber(arguments[0])); }
+void KillByNow(Driver& driver, const Words&) { driver.KillByNow(); }
 void Offline(Driver& driver, const Words&) { driver.phone.network.reachable = false; }
 void Online(Driver& driver, const Words&) { driver.phone.network.reachable = true; }
 
@@ -19,6 +21,11 @@ Subject PhoneSubject() {
                      {"skip-time SECONDS", "suspends the app for that long", SkipTime},
                      {"restart", "quits, and launches a new process on the same saves and clock", Restart},
                      {"kill", "the same with no chance to save", Kill},
+                     {"kill-within SECONDS",
+                      "kills at a random frame (from the seed) of the next SECONDS of play, or at the next "
+                      "kill-by-now; the script goes on after that line",
+                      KillWithin},
+                     {"kill-by-now", "the kill that kill-within set, if it has not come yet", KillByNow},
                      {"offline", "takes the network away", Offline},
                      {"online", "brings it back", Online}},
         .state = {{"online", [] { return Json(Network::IsReachable()); }},

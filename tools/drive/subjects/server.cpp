@@ -3,6 +3,7 @@
 #include "drive/server_link.h"
 #include "drive/subjects/subjects.h"
 #include "engine/io/files.h"
+#include "engine/io/paths.h"
 #include "engine/io/record.h"
 #include "player/config/game_context.h"
 #include "player/records/client_data.h"
@@ -38,9 +39,13 @@ void ServeLevel(Driver&, const Words& arguments) {
 
 void UseCalendar(Driver&, const Words& arguments) {
     Embedded();
+    // As for level files: where the script runs, or else beside the journeys.
+    std::filesystem::path file = std::filesystem::absolute(arguments[0]);
+    if (!std::filesystem::exists(file))
+        file = std::filesystem::canonical(Paths::Assets()) / "../tests/journeys" / arguments[0];
     std::error_code failure;
-    std::filesystem::copy_file(std::filesystem::absolute(arguments[0]), ServerLink::CalendarFile(),
-                               std::filesystem::copy_options::overwrite_existing, failure);
+    std::filesystem::copy_file(file, ServerLink::CalendarFile(), std::filesystem::copy_options::overwrite_existing,
+                               failure);
     if (failure) Fail("cannot use {} as the calendar: {}", arguments[0], failure.message());
 }
 

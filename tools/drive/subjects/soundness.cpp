@@ -9,6 +9,8 @@
 #include "core/passengers/manager_passenger.h"
 #include "core/vehicle/behavior_bus.h"
 #include "drive/subjects/board.h"
+#include "drive/subjects/live.h"
+#include "drive/watched_store.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
@@ -24,16 +26,6 @@ namespace {
 constexpr double kSettlingSeconds = 5;
 /// Enough for the back key's popup to open or a scene to start loading.
 constexpr int kBackKeyFrames = 30;
-
-/// Every live T in the persistent nodes and the open scenes.
-template <class T>
-std::vector<T*> AllLive() {
-    std::vector<T*> all = Scenes::PersistentRoot().GetAllInChildren<T>();
-    for (const std::string& name : Scenes::Loaded())
-        for (T* found : Scenes::Root(name)->GetAllInChildren<T>()) all.push_back(found);
-    std::erase_if(all, [](const T* found) { return !found->IsLive(); });
-    return all;
-}
 
 void CheckStock() {
     if (const auto* player = GameDataCenter::Get<WrapperLevel>()) {
@@ -95,6 +87,7 @@ Json Surface() { return Json::Array({Driver::State("scene"), Driver::State("popu
 void CheckSoundness() {
     CheckStock();
     CheckSeats();
+    WatchedStore::Current().CheckGrants();
 }
 
 void CheckAnswersAfterQuiet(Driver& driver) {

@@ -5,8 +5,8 @@
 
 namespace lanehop::drive {
 
-/// Fails if gold, a booster or a life has dropped below zero, or if on an open level the free seats of a colour no
-/// longer match its passengers yet to board.
+/// Fails if gold, a booster or a life has dropped below zero, if on an open level the free seats of a colour no
+/// longer match its passengers yet to board, or if something was granted that no "Buy" paid for.
 void CheckSoundness();
 
 /// After this long without input, something on screen must answer a tap.

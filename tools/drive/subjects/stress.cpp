@@ -110,7 +110,14 @@ void Bench(Driver& driver, const Words& arguments) {
 }
 
 void Time(Driver& driver, const Words& arguments) {
-    PrintTimes(driver, [&] { driver.Execute(arguments); });
+    PrintTimes(driver, [&] {
+        // Commands parted by a word ";" are timed as one.
+        for (auto first = arguments.begin(); first != arguments.end();) {
+            const auto last = std::find(first, arguments.end(), ";");
+            driver.Execute(Words(first, last));
+            first = last == arguments.end() ? last : last + 1;
+        }
+    });
 }
 
 double Megabytes(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
@@ -174,7 +181,8 @@ Subject StressSubject() {
         .commands = {
             {"monkey N", "makes N random inputs at random intervals; fails when a rule of play breaks", Monkey},
             {"bench FRAMES", "lets the solver play, draws every frame and prints how long they took", Bench},
-            {"time COMMAND...", "runs that command, drawing every frame, and prints how long they took", Time},
+            {"time COMMAND...",
+             "runs that command, or those parted by \";\", drawing every frame, and prints how long they took", Time},
             {"footprint", "prints the memory held, its peak, and how long --level took to build", Footprint},
             {"marathon LEVELS", "wins that many levels one after another, printing the memory after each", Marathon},
         }};

@@ -16,6 +16,8 @@ const std::vector<Subject>& AllSubjects() {
         StressSubject(),      // the monkey and the benchmark
         LevelPacksSubject(),  // what sells inside a level
         AdsSubject(),         // the ad market and its test ads
+        PhoneServicesSubject(),  // reminders, revenue events, the installed version
+        PrivacySubject(),        // consent, attribution and the analytics service
     };
     return subjects;
 }

@@ -39,6 +39,8 @@ Subject ChecksSubject();
 Subject StressSubject();
 Subject LevelPacksSubject();
 Subject AdsSubject();
+Subject PhoneServicesSubject();
+Subject PrivacySubject();
 
 const std::vector<Subject>& AllSubjects();
 

@@ -49,10 +49,12 @@ void main() {
 /// Lets a sign lie exactly on the surface that carries it.
 constexpr float kDepthBiasSlope = -1, kDepthBiasUnits = -64;
 
-void Clip(const std::optional<Rect>& clip) {
-    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
-    const glm::ivec2 min = glm::round(clip->min), max = glm::round(clip->max);
+void Clip(const std::optional<Rect>& clip, const std::optional<Rect>& bounds) {
+    std::optional<Rect> kept = clip ? clip : bounds;
+    if (clip && bounds) kept = Rect{glm::max(clip->min, bounds->min), glm::min(clip->max, bounds->max)};
+    SetEnabled(GL_SCISSOR_TEST, kept.has_value());
+    if (!kept) return;
+    const glm::ivec2 min = glm::round(kept->min), max = glm::round(kept->max);
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 
@@ -75,7 +77,8 @@ FlatPass::FlatPass()
 
 FlatPass::~FlatPass() { Atlas::Shared().Clear(); }
 
-void FlatPass::Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats) {
+void FlatPass::Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats,
+                    const std::optional<Rect>& bounds) {
     if (list.Indices().empty()) return;
     UpdateTextures();
     glBindVertexArray(layout_);
@@ -92,12 +95,12 @@ void FlatPass::Draw(const DrawList& list, const Mat4& viewProjection, bool depth
     for (const DrawList::Batch& batch : list.Batches()) {
         (batch.hasEffects ? withEffects_ : batch.page ? textured_ : plain_).Use(viewProjection);
         if (batch.page) glBindTexture(GL_TEXTURE_2D, textures_.at(*batch.page));
-        Clip(batch.clip);
+        Clip(batch.clip, bounds);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
         stats.Count(batch.indexCount / 3);
     }
-    Clip(std::nullopt);
+    Clip(std::nullopt, bounds);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -15,7 +15,9 @@ public:
     /// Empties the atlas, whose pixels live in the textures here.
     ~FlatPass();
 
-    void Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats);
+    /// Nothing is drawn outside `bounds`, in pixels, when given; the scissor test is left on for them.
+    void Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats,
+              const std::optional<Rect>& bounds = std::nullopt);
 
 private:
     void UpdateTextures();

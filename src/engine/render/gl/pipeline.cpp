@@ -16,6 +16,14 @@ void Clear(Color color, GLbitfield buffers) {
     glClear(buffers);
 }
 
+/// Limits what follows to that part of the target, in pixels, rounded outwards; none: all of it.
+void Scissor(const std::optional<Rect>& part) {
+    part ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    if (!part) return;
+    const glm::ivec2 min = glm::floor(part->min), max = glm::ceil(part->max);
+    glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
+}
+
 template <class T>
 std::vector<T*> LiveInOrder() {
     std::vector<T*> all = T::AllLive();
@@ -40,7 +48,7 @@ FrameStats Pipeline::DrawFrame() {
     for (const Camera* camera : LiveInOrder<Camera>()) {
         const auto above = std::ranges::lower_bound(layers, camera->order, {}, &FlatLayer::order);
         DrawScreenLayers({std::exchange(undrawn, above), above});
-        DrawCamera(*camera, layers);
+        if (camera->drawn) DrawCamera(*camera, layers);
     }
     DrawScreenLayers({undrawn, layers.end()});
     frame_->Bind();
@@ -61,6 +69,7 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     const bool multisample = quality.samples > 1;
     const bool fills = std::exchange(blank_, false) || camera.background;
     if (multisample && !multisampled_) multisampled_.emplace(frame_->Size(), quality.samples);
+    Scissor(camera.seen);
     if (multisample && !fills) redraw_->Draw(*frame_, *multisampled_, RedrawPass::Filter::None, stats_);
     (multisample ? *multisampled_ : *frame_).Bind();
     Clear(camera.background.value_or(kBlack), GL_DEPTH_BUFFER_BIT | (fills ? GL_COLOR_BUFFER_BIT : 0));
@@ -78,6 +87,7 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     if (multisample) multisampled_->CopyTo(*frame_);
     frame_->Bind();
     DrawFlat(layers, LayerSpace::WorldOnTop, &camera, view.viewProjection);
+    Scissor(std::nullopt);
 }
 
 void Pipeline::DrawScreenLayers(Layers layers) {
@@ -96,7 +106,7 @@ void Pipeline::DrawFlat(Layers layers, LayerSpace space, const Camera* camera, c
         list_.state = {};
         Guarded(layer->GetNode().Name(), [&] { layer->Paint(list_, camera); });
     }
-    flat_.Draw(list_, viewProjection, space == LayerSpace::World, stats_);
+    flat_.Draw(list_, viewProjection, space == LayerSpace::World, stats_, camera ? camera->seen : std::nullopt);
 }
 
 void Pipeline::ClearIfBlank() {

@@ -1,0 +1,96 @@
+// The driver's book of purchases: what it holds to be a grant without a payment, or a payment granted twice.
+#include "drive/watched_store.h"
+
+#include "common_ui/store/iap_manager.h"
+#include "engine/io/record.h"
+#include "support/engine_test.h"
+
+namespace lanehop::drive {
+namespace {
+
+constexpr char kProduct[] = "inapp_2_usd";
+
+class WatchedStoreTest : public EngineTest {
+public:
+    WatchedStoreTest() { IStore::StandInScript() = {StoreScript::Answer::Buy, 0}; }
+    ~WatchedStoreTest() override {
+        IStore::StandInScript() = {};
+        IStore::UseStandIn();
+    }
+
+    /// A new store over a data folder with no purchases in it.
+    void Fresh() {
+        for (const char* file : {"driver-purchases.json", "store.json"}) std::filesystem::remove(TempDir() / file);
+        store = &IStore::Use<WatchedStore>(random);
+    }
+    /// A purchase of that kind of offer, paid and answered.
+    StorePurchase Pay(const std::string& detail) {
+        std::optional<StoreAnswer> answer;
+        store->Purchase(kProduct, ToJson(PurchaseRequest{kProduct, "ShopIAP", detail, "0"}),
+                        owner.Bind([&](const StoreAnswer& given) { answer = given; }));
+        RunUntil([&] { return answer.has_value(); });
+        EXPECT_EQ(answer->outcome, StoreAnswer::Outcome::Paid);
+        return answer->purchase;
+    }
+    /// As the game logs a grant.
+    void Grant(std::string_view reason) {
+        store->Heard(
+            fmt::format("LOG RESOURCE =============== flowType : Source - itemType : {} - currency : Gold - "
+                        " itemId : ShopIAP - amount : 2000",
+                        reason));
+    }
+
+    Rng random{1};
+    WatchedStore* store = nullptr;
+};
+
+TEST_F(WatchedStoreTest, AGrantCountsOnlyAsPartOfFinishingAPaidPurchaseOfItsKind) {
+    const struct {
+        const char* name;
+        void (*play)(WatchedStoreTest&);
+        bool fault;
+    } cases[] = {
+        {"granted, then finished",
+         [](WatchedStoreTest& t) {
+             const StorePurchase paid = t.Pay("PackGoldIAP");
+             t.Grant("PackGoldIAP");
+             t.store->Finish(paid.transactionId);
+         },
+         false},
+        {"finished twice",
+         [](WatchedStoreTest& t) {
+             const StorePurchase paid = t.Pay("PackGoldIAP");
+             t.store->Finish(paid.transactionId);
+             t.store->Finish(paid.transactionId);
+         },
+         true},
+        {"granted for a kind that was paid, outside its finish",
+         [](WatchedStoreTest& t) {
+             const StorePurchase paid = t.Pay("PackGoldIAP");
+             t.Grant("PackGoldIAP");
+             t.store->Finish(paid.transactionId);
+             t.Grant("PackGoldIAP");
+         },
+         true},
+        {"the finish of another kind claims nothing",
+         [](WatchedStoreTest& t) {
+             t.Pay("PackGoldIAP");
+             const StorePurchase other = t.Pay("StarterPack");
+             t.Grant("PackGoldIAP");
+             t.store->Finish(other.transactionId);
+         },
+         true},
+        {"a kind that is never sold is no concern", [](WatchedStoreTest& t) { t.Grant("WinLevel"); }, false},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        c.play(*this);
+        if (c.fault)
+            EXPECT_THROW(store->CheckGrants(), std::runtime_error) << c.name;
+        else
+            EXPECT_NO_THROW(store->CheckGrants()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace lanehop::drive

@@ -1,0 +1,146 @@
+#include "drive/watched_store.h"
+
+#include <regex>
+
+#include "common_ui/store/iap_manager.h"
+#include "drive/driver.h"
+#include "engine/io/files.h"
+#include "engine/io/paths.h"
+#include "engine/io/record.h"
+
+namespace lanehop::drive {
+namespace {
+
+constexpr char kBookFile[] = "driver-purchases.json";
+
+/// Of every five purchases, three are paid, one is cancelled and one fails.
+constexpr StoreScript::Answer kRandomAnswers[] = {StoreScript::Answer::Buy, StoreScript::Answer::Buy,
+                                                  StoreScript::Answer::Buy, StoreScript::Answer::Cancel,
+                                                  StoreScript::Answer::Fail};
+
+std::filesystem::path BookPath() { return Paths::Data() / kBookFile; }
+
+/// The game logs each resource it grants or takes with its reason; these lines are the grants.
+std::optional<std::smatch> GrantIn(const std::string& line) {
+    static const std::regex kGrant(
+        R"(^LOG RESOURCE =+ flowType : Source - itemType : (\S*) - currency : (\S*) - +itemId : .* - amount : (-?\d+)$)");
+    std::smatch match;
+    return std::regex_match(line, match, kGrant) ? std::optional(match) : std::nullopt;
+}
+
+std::string DetailOf(const StorePurchase& purchase) {
+    const auto request = TryFromJson<PurchaseRequest>(purchase.request);
+    return request ? request->detail : "";
+}
+
+}  // namespace
+
+WatchedStore& WatchedStore::Current() {
+    auto* watched = dynamic_cast<WatchedStore*>(&IStore::Current());
+    if (!watched) Fail("the driver does not watch the store");
+    return *watched;
+}
+
+void WatchedStore::Purchase(const std::string& productId, std::string request, Callback<void(StoreAnswer)> onEnded) {
+    if (const auto asked = TryFromJson<PurchaseRequest>(request)) {
+        std::vector<std::string>& kinds = Loaded().kinds;
+        if (std::ranges::find(kinds, asked->detail) == kinds.end()) {
+            kinds.push_back(asked->detail);
+            Save();
+        }
+    }
+    StoreScript& script = StandInScript();
+    const StoreScript::Answer scripted = script.answer;
+    if (randomAnswers) script.answer = random_.Pick(kRandomAnswers);
+    open_ = true;
+    standIn_->Purchase(productId, std::move(request), Bind([this, onEnded](const StoreAnswer& answer) {
+                           NotePayments();
+                           open_ = false;
+                           onEnded(answer);
+                       }));
+    script.answer = scripted;
+    NotePayments();
+}
+
+void WatchedStore::Finish(std::string_view transactionId) {
+    NotePayments();
+    const std::vector<StorePurchase> held = standIn_->Pending();
+    if (std::ranges::none_of(held, [&](const StorePurchase& p) { return p.transactionId == transactionId; }))
+        faults_.push_back(fmt::format("the game finished {}, which the store does not hold", transactionId));
+
+    PurchaseBook& book = Loaded();
+    if (std::ranges::find(book.granted, transactionId) != book.granted.end()) {
+        faults_.push_back(fmt::format("the game finished {} twice", transactionId));
+    } else {
+        book.granted.emplace_back(transactionId);
+        Save();
+    }
+    // The grant came just before, in the same call: what it gave with its own reason was paid for.
+    const auto paid = std::ranges::find(book.paid, transactionId, &StorePurchase::transactionId);
+    if (paid != book.paid.end()) {
+        const std::scoped_lock lock(heardMutex_);
+        std::erase_if(unclaimed_, [&](const Granted& granted) { return granted.reason == DetailOf(*paid); });
+    }
+    standIn_->Finish(transactionId);
+}
+
+void WatchedStore::AfterFrame() {
+    if (open_) NotePayments();
+}
+
+void WatchedStore::Heard(std::string_view line) {
+    if (!line.starts_with("LOG RESOURCE")) return;
+    const std::string text(line);
+    if (const auto grant = GrantIn(text)) {
+        const std::scoped_lock lock(heardMutex_);
+        unclaimed_.push_back({(*grant)[1], (*grant)[2], std::stoll((*grant)[3])});
+    }
+}
+
+void WatchedStore::CheckGrants() {
+    std::vector<Granted> unclaimed;
+    {
+        const std::scoped_lock lock(heardMutex_);
+        unclaimed = std::exchange(unclaimed_, {});
+    }
+    const std::vector<std::string>& kinds = Book().kinds;
+    for (const Granted& granted : unclaimed) {
+        if (std::ranges::find(kinds, granted.reason) == kinds.end()) continue;
+        faults_.push_back(fmt::format("{} {} was granted for {}, and no purchase of it was paid for", granted.amount,
+                                      granted.resource, granted.reason));
+    }
+    if (!faults_.empty()) Fail("{}", fmt::join(std::exchange(faults_, {}), "; "));
+}
+
+PurchaseBook& WatchedStore::Loaded() {
+    if (!book_) {
+        const std::optional<std::string> text = Files::Read(BookPath());
+        book_ = text ? FromJson<PurchaseBook>(*text) : PurchaseBook{};
+    }
+    return *book_;
+}
+
+void WatchedStore::NoteStock(Stock stock) {
+    PurchaseBook& book = Loaded();
+    book.counted = std::move(stock);
+    book.paidBeforeCount = static_cast<int>(book.paid.size());
+    Save();
+}
+
+void WatchedStore::NotePayments() {
+    PurchaseBook& book = Loaded();
+    bool noted = false;
+    for (const StorePurchase& held : standIn_->Pending()) {
+        if (std::ranges::find(book.paid, held.transactionId, &StorePurchase::transactionId) != book.paid.end())
+            continue;
+        book.paid.push_back(held);
+        noted = true;
+    }
+    if (noted) Save();
+}
+
+void WatchedStore::Save() {
+    if (!Files::Write(BookPath(), ToJson(*book_))) Fail("cannot write {}", BookPath().string());
+}
+
+}  // namespace lanehop::drive

@@ -1,7 +1,7 @@
 #include "app/scene_table.h"
 
-#include "app/start/notification_manager.h"
 #include "ads/popup_consent.h"
+#include "app/start/notification_manager.h"
 #include "app/start/p_loading_scene.h"
 #include "app/start/start_behavior.h"
 #include "core/board/board_scene.h"

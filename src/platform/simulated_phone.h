@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/ad_market.h"
-#include "platform/audience_sdk.h"
-#include "platform/bidding_ads_sdk.h"
 #include "platform/advertising_id.h"
 #include "platform/analytics_sink.h"
 #include "platform/attribution.h"
+#include "platform/audience_sdk.h"
+#include "platform/bidding_ads_sdk.h"
 #include "platform/browser.h"
 #include "platform/consent.h"
 #include "platform/device.h"

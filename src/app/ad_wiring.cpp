@@ -1,12 +1,9 @@
 #include "app/ad_wiring.h"
 
-#include "ads/ads_manager.h"
 #include "ads/max_ad_unit_config.h"
 #include "ads/multi_call.h"
 #include "ads/popup_consent.h"
-#include "ads/primary_ad_network.h"
 #include "ads/vespar_mediation.h"
-#include "engine/scene/node.h"
 #include "platform/mediation_sdk.h"
 
 namespace lanehop {
@@ -25,8 +22,7 @@ void WireAds() {
 
 void StartAdRunner() {
     MaxRemoteConfigWatcher::Install();
-    MultiCallRunner& runner = MultiCall::EnsureRunner();
-    AdsManager::Instance().SetNetwork(runner.GetNode().GetOrAdd<PrimaryAdNetwork>());
+    MultiCall::EnsureRunner();
 }
 
 }  // namespace lanehop

@@ -1,5 +1,5 @@
-// The mediation's place in the start-up: the consent chain starts it and tells it each answer, and the ad facade
-// shows through it.
+// The mediation's place in the start-up: the consent chain starts it and tells it each answer; the runner and the
+// watcher of the remote ad-unit list are there from the first scene on.
 #pragma once
 
 namespace lanehop {

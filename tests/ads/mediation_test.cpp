@@ -62,6 +62,12 @@ protected:
         AdFlowGuard::Reset();
     }
 
+    /// A new market and primary network, as a new process has: the market first, for the old network's answers.
+    static IMediationSdk& FreshNetwork() {
+        AdMarket::Reset().ReadSettings("{}");
+        return IMediationSdk::UseStandIn();
+    }
+
     /// The core up, the remote list come, and every default unit's first load answered.
     void StartMediation(double price) {
         AdMarket::Current().SetPrice(AdNetworkName::kMediation, price);
@@ -118,7 +124,8 @@ TEST_F(MediationTest, TheUnitListReadsAsAnObjectOrAnArrayAndDropsWhatIsOutOfPlac
 TEST_F(MediationTest, TheNetworkStartsOnceTheUnitListHasComeOrAfterTenSeconds) {
     for (const bool listComes : {false, true}) {
         ResetAll();
-        IMediationSdk& sdk = IMediationSdk::UseStandIn();
+        initialized = 0;
+        IMediationSdk& sdk = FreshNetwork();
         MultiCallMax::Instance().InitializeSdk([this] { ++initialized; }, MultiCallMax::DefaultRemoteConfigTimeout);
         MultiCallMax::Instance().InitializeSdk([this] { ++initialized; }, 0);  // only queues its callback
         Settle(2);
@@ -130,7 +137,7 @@ TEST_F(MediationTest, TheNetworkStartsOnceTheUnitListHasComeOrAfterTenSeconds) {
         Settle(0.7);
         EXPECT_TRUE(sdk.IsInitialized());
         EXPECT_TRUE(MultiCallMax::Instance().IsSdkInitialized());
-        EXPECT_EQ(initialized, listComes ? 2 : 4);
+        EXPECT_EQ(initialized, 2);
     }
 }
 
@@ -142,14 +149,15 @@ TEST_F(MediationTest, FloorUnitsAskAtTheDefaultRevenueTimesTheirMultiplier) {
     StartMediation(10);
     EXPECT_EQ(initialized, 1);
     EXPECT_THAT(FloorsAskedOf("inter-default-a"), ElementsAre(0)) << "a default unit asks without a floor";
-    EXPECT_THAT(FloorsAskedOf("inter-floor-1"), ElementsAre(15));
-    EXPECT_THAT(FloorsAskedOf("inter-floor-2"), ElementsAre(20));
+    // The floors fill nothing at 10 and try again 5 s later, as their retry list says.
+    EXPECT_THAT(FloorsAskedOf("inter-floor-1"), ElementsAre(15, 15));
+    EXPECT_THAT(FloorsAskedOf("inter-floor-2"), ElementsAre(20, 20));
     EXPECT_TRUE(MultiCallMax::Instance().IsInterstitialReady());
     EXPECT_DOUBLE_EQ(MultiCallMax::Instance().GetBestRewardedRevenue(), 0.010);
 
     AdMarket::Current().SetPrice("inter-floor-1", 16);
-    Settle(6);
-    EXPECT_THAT(FloorsAskedOf("inter-floor-1"), ElementsAre(15, 15));
+    Settle(11);
+    EXPECT_THAT(FloorsAskedOf("inter-floor-1"), ElementsAre(15, 15, 15));
     EXPECT_DOUBLE_EQ(MultiCallMax::Instance().GetBestInterstitialRevenue(), 0.016);
     EXPECT_THAT(announced, testing::Contains("inter-floor-1 0.016"));
     MultiCallMax::OnAdLoadedWithRevenue().Remove(id);
@@ -163,10 +171,11 @@ TEST_F(MediationTest, RequestsCarryThePlayersConsentAnswer) {
 
     // A later answer holds for every later request.
     IMediationSdk::Current().SetHasUserConsent(false);
-    AdMarket::Current().SetPrice(AdNetworkName::kMediation, 0);
-    MultiCallMax::Instance().ShowInterstitial();
-    Settle(8);
-    EXPECT_FALSE(AdMarket::Current().RequestLog().back().personalised);
+    const std::size_t before = AdMarket::Current().RequestLog().size();
+    Settle(11);  // the floor units try again
+    const auto log = AdMarket::Current().RequestLog();
+    ASSERT_GT(log.size(), before);
+    for (std::size_t i = before; i < log.size(); ++i) EXPECT_FALSE(log[i].personalised) << log[i].unit;
 }
 
 TEST_F(MediationTest, CallsBeforeTheCoreStartsDoNothing) {
@@ -196,8 +205,7 @@ TEST_F(MediationTest, TheRunnerShowsTheHigherOfTheTwoNetworksAndTiesGoToThePrima
     };
     for (const auto& c : cases) {
         ResetAll();
-        AdMarket::Reset().ReadSettings("{}");
-        IMediationSdk::UseStandIn();
+        FreshNetwork();
         FakeAdmob second[2];
         second[0].revenue = c.secondRewarded;
         second[1].revenue = c.secondInterstitial;
@@ -238,8 +246,7 @@ TEST_F(MediationTest, TheRunnerShowsTheHigherOfTheTwoNetworksAndTiesGoToThePrima
 TEST_F(MediationTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
     for (const bool toTheEnd : {true, false}) {
         ResetAll();
-        AdMarket::Reset().ReadSettings("{}");
-        IMediationSdk::UseStandIn();
+        FreshNetwork();
         StartMediation(10);
         succeeded = failed = 0;
         MultiCall::ShowReward("GoldPack", Succeed(), Fail());
@@ -256,8 +263,7 @@ TEST_F(MediationTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
 TEST_F(MediationTest, AShowThatReportsNothingFailsAfterEightSeconds) {
     for (const bool rewarded : {true, false}) {
         ResetAll();
-        AdMarket::Reset().ReadSettings("{}");
-        IMediationSdk::UseStandIn();
+        FreshNetwork();
         StartMediation(10);
         AdMarket::Current().SetMode(AdNetworkName::kMediation, AdMode::Silence);
         succeeded = failed = 0;

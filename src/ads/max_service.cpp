@@ -216,7 +216,8 @@ void MaxService::LoadInterstitial() {
 }
 
 void MaxService::ShowInterstitial(Action onClosed, Action onFail, const std::string& where, int level) {
-    if (!settings_.interstitialMax || !Ready()) return;
+    // A refused show still answers its caller, whose flow would otherwise stay open.
+    if (!settings_.interstitialMax || !Ready()) return onFail();
     if (!IsInterstitialReady()) {
         onFail();
         return LoadInterstitial();
@@ -286,6 +287,12 @@ void MaxService::LoadRewardedAd() {
 void MaxService::ShowRewardedVideo(Action onComplete, Action onFail, Action onHidden, const std::string& where,
                                    int level, bool) {
     Debug("Max > Rewarded ad ShowRewardedVideo");
+    MultiCallMax& loader = MultiCallMax::Instance();
+    if (!settings_.rewardedMax || (!loader.IsRewardedVideoReady() && !loader.IsInterstitialReady())) {
+        // Nothing would show, and nothing would ever answer the caller.
+        onFail();
+        return LoadRewardedAd();
+    }
     onRewardedComplete_ = std::move(onComplete);
     onRewardedFail_ = std::move(onFail);
     onRewardedHidden_ = std::move(onHidden);

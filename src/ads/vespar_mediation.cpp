@@ -151,14 +151,15 @@ bool VesparMediationCore::IsInterstitialReady() { return CheckInitialized() && M
 bool VesparMediationCore::IsRewardedVideoReady() { return CheckInitialized() && MediationMax().IsRewardedVideoReady(); }
 
 void VesparMediationCore::ShowInterstitial(Action onClosed, Action onFail, const std::string& where, int level) {
-    if (CheckInitialized()) MediationMax().ShowInterstitial(std::move(onClosed), std::move(onFail), where, level);
+    if (!CheckInitialized()) return onFail();
+    MediationMax().ShowInterstitial(std::move(onClosed), std::move(onFail), where, level);
 }
 
 void VesparMediationCore::ShowRewardedVideo(Action onComplete, Action onFail, Action onHidden, const std::string& where,
                                             int level, bool showRewardInstead) {
-    if (CheckInitialized())
-        MediationMax().ShowRewardedVideo(std::move(onComplete), std::move(onFail), std::move(onHidden), where, level,
-                                         showRewardInstead);
+    if (!CheckInitialized()) return onFail();
+    MediationMax().ShowRewardedVideo(std::move(onComplete), std::move(onFail), std::move(onHidden), where, level,
+                                     showRewardInstead);
 }
 
 void VesparMediationCore::Reset() {

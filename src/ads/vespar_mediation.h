@@ -1,6 +1,6 @@
 // The mediation's front: its settings (a file the build ships), its remote floor, the names of its analytics events,
 // and the two static faces that the game and the other ad code call. Every call before the core has started logs
-// "initialize = false" and does nothing, or answers false. Main thread only.
+// "initialize = false" and does nothing, answers false, or runs a show's failure action. Main thread only.
 //
 //     VesparMediationCore::InitCore(VesparMediationSettings::Load().value(), [] { ... });
 //     if (VesparMediation::IsRewardedVideoReady()) VesparMediation::ShowRewardedVideo(onDone, onFail, onHidden, ...);

@@ -178,11 +178,18 @@ TEST_F(MediationTest, RequestsCarryThePlayersConsentAnswer) {
     for (std::size_t i = before; i < log.size(); ++i) EXPECT_FALSE(log[i].personalised) << log[i].unit;
 }
 
-TEST_F(MediationTest, CallsBeforeTheCoreStartsDoNothing) {
+TEST_F(MediationTest, AShowThatCannotHappenFailsAtOnce) {
     EXPECT_FALSE(VesparMediation::IsInterstitialReady());
     EXPECT_TRUE(Logged("initialize = false"));
     VesparMediation::ShowRewardedVideo(Succeed(), Fail(), {}, "GoldPack", 3, false);
-    EXPECT_EQ(succeeded + failed, 0);
+    VesparMediation::ShowInterstitial(Succeed(), Fail(), "CompleteLevel", 3);
+    EXPECT_EQ(failed, 2) << "before the core has started";
+
+    StartMediation(0);  // nothing fills
+    VesparMediation::ShowRewardedVideo(Succeed(), Fail(), {}, "GoldPack", 3, false);
+    VesparMediation::ShowInterstitial(Succeed(), Fail(), "CompleteLevel", 3);
+    EXPECT_EQ(failed, 4) << "with nothing ready";
+    EXPECT_EQ(succeeded, 0);
 }
 
 TEST_F(MediationTest, TheRunnerShowsTheHigherOfTheTwoNetworksAndTiesGoToThePrimary) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ads/admob/ad_flow_guard.h"
+#include "ads/admob/admob_main_thread.h"
 #include "ads/ads_manager.h"
 #include "ads/mediation_log.h"
 #include "ads/multi_call.h"
@@ -74,7 +75,9 @@ MaxService::~MaxService() {
 template <class Event, class Handler>
 void MaxService::Keep(Event& event, Handler handler) {
     const int id = event.Add([alive = alive_, handler](const auto&... args) {
-        if (*alive) handler(args...);
+        Vespar::Admob::AdmobMainThread::Run([alive, handler, args...] {
+            if (*alive) handler(args...);
+        });
     });
     unsubscribe_.push_back([&event, id, sdk = &Sdk()] {
         if (&Sdk() == sdk) event.Remove(id);
@@ -392,10 +395,12 @@ void MaxService::SubscribeAppOpen() {
         EndAppOpenFlow();
     });
     const int hidden = appOpen.hidden.Add([alive = alive_, this](const std::string&, const MediationAdInfo&) {
-        if (!*alive) return;
-        MediationLog::Log("[MaxService][AOA] OnAppOpenDismissedEvent - App Open Ad dismissed");
-        EndAppOpenFlow();
-        LoadAppOpen();
+        Vespar::Admob::AdmobMainThread::Run([alive, this] {
+            if (!*alive) return;
+            MediationLog::Log("[MaxService][AOA] OnAppOpenDismissedEvent - App Open Ad dismissed");
+            EndAppOpenFlow();
+            LoadAppOpen();
+        });
     });
     appOpenHiddenId_ = hidden;
     unsubscribe_.push_back([&appOpen, hidden, sdk = &Sdk()] {

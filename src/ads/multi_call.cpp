@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ads/admob/ad_flow_guard.h"
+#include "ads/admob/admob_main_thread.h"
 #include "ads/mediation_log.h"
 #include "ads/multi_call_max.h"
 #include "engine/routine/routine.h"
@@ -221,7 +222,9 @@ void MultiCallRunner::Subscribe() {
     };
     const auto with = [self](auto body) {
         return [self, body](const auto&... args) {
-            if (MultiCallRunner* runner = self.Get()) body(*runner, args...);
+            Vespar::Admob::AdmobMainThread::Run([self, body, args...] {
+                if (MultiCallRunner* runner = self.Get()) body(*runner, args...);
+            });
         };
     };
     keep(sdk.Rewarded.displayed, with([](MultiCallRunner& r, const std::string&, const MediationAdInfo& info) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/admob/admob_main_thread.h"
 #include "ads/max_ad_unit_config.h"
 #include "ads/mediation_log.h"
 #include "engine/base/time.h"
@@ -38,7 +39,9 @@ MultiCallMax& MultiCallMax::Instance() {
         Guarded("[MultiCallMax] subscribing rewarded callbacks", [&] { loader.Subscribe(*loader.rewarded_, true); });
         Guarded("[MultiCallMax] subscribing the start of the network", [&] {
             const int id = Sdk().OnSdkInitializedEvent.Add([alive = loader.alive_, &loader] {
-                if (*alive) loader.OnSdkInitialized();
+                Vespar::Admob::AdmobMainThread::Run([alive, &loader] {
+                    if (*alive) loader.OnSdkInitialized();
+                });
             });
             loader.unsubscribe_.push_back([id, sdk = &Sdk()] {
                 if (&Sdk() == sdk) sdk->OnSdkInitializedEvent.Remove(id);
@@ -80,9 +83,12 @@ void MultiCallMax::Subscribe(MultiCallMaxPool& pool, bool rewarded) {
     MediationFormatEvents& events = rewarded ? Sdk().Rewarded : Sdk().Interstitial;
     const std::weak_ptr<MultiCallMaxPool> weak = pool.weak_from_this();
     // The pool may be gone with its loader by the time a late callback runs on it.
+    // The network calls back on the main thread; one switched to a worker for a test still reaches the pool there.
     const auto on = [weak](auto handler) {
         return [weak, handler](const auto&... args) {
-            if (const auto pool = weak.lock()) handler(*pool, args...);
+            Vespar::Admob::AdmobMainThread::Run([weak, handler, args...] {
+                if (const auto pool = weak.lock()) handler(*pool, args...);
+            });
         };
     };
     const auto keep = [this](auto& event, int id) {

@@ -2,6 +2,7 @@
 
 #include "ads/admob/ad_flow_guard.h"
 #include "ads/admob/admob_hooks.h"
+#include "ads/admob/admob_main_thread.h"
 #include "ads/max_ad_unit_config.h"
 #include "ads/max_service.h"
 #include "ads/multi_call.h"
@@ -49,6 +50,7 @@ protected:
     MediationTest() {
         phone.ads.ReadSettings("{}");
         ResetAll();
+        Vespar::Admob::AdmobMainThread::Install();
     }
     ~MediationTest() override { ResetAll(); }
 
@@ -75,11 +77,15 @@ protected:
         MaxRemoteConfigWatcher::OnUpdated();
         Settle(6);
     }
+    /// Runs the time in short steps, each waiting for the networks' threads, as a phone's real time would.
     void Settle(double seconds) {
-        RunSeconds(seconds);
-        AdMarket::Current().WaitForWorkers();
-        RunFrames(2);
+        for (double left = seconds; left > 0; left -= kSettleStep) {
+            RunSeconds(std::min(left, kSettleStep));
+            AdMarket::Current().WaitForWorkers();
+            RunFrames(2);
+        }
     }
+    static constexpr double kSettleStep = 0.25;
     std::vector<double> FloorsAskedOf(const std::string& unit) {
         std::vector<double> floors;
         for (const AdRequestNote& note : AdMarket::Current().RequestLog())
@@ -128,13 +134,13 @@ TEST_F(MediationTest, TheNetworkStartsOnceTheUnitListHasComeOrAfterTenSeconds) {
         IMediationSdk& sdk = FreshNetwork();
         MultiCallMax::Instance().InitializeSdk([this] { ++initialized; }, MultiCallMax::DefaultRemoteConfigTimeout);
         MultiCallMax::Instance().InitializeSdk([this] { ++initialized; }, 0);  // only queues its callback
-        Settle(2);
+        RunSeconds(2);
         if (listComes) MaxRemoteConfigWatcher::OnUpdated();
-        Settle(0.5);
+        RunSeconds(0.5);
         EXPECT_EQ(sdk.IsInitialized(), listComes) << "at 2.5 s";
-        Settle(7.2);
+        RunSeconds(7.2);
         EXPECT_EQ(sdk.IsInitialized(), listComes) << "at 9.7 s";
-        Settle(0.7);
+        RunSeconds(0.7);
         EXPECT_TRUE(sdk.IsInitialized());
         EXPECT_TRUE(MultiCallMax::Instance().IsSdkInitialized());
         EXPECT_EQ(initialized, 2);
@@ -251,18 +257,23 @@ TEST_F(MediationTest, TheRunnerShowsTheHigherOfTheTwoNetworksAndTiesGoToThePrima
 }
 
 TEST_F(MediationTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
-    for (const bool toTheEnd : {true, false}) {
+    const struct {
+        bool toTheEnd, onWorkers;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto [toTheEnd, onWorkers] : cases) {
         ResetAll();
         FreshNetwork();
+        // Switched to a worker, the network's callbacks still reach the mediation on the main thread.
+        AdMarket::Current().SetMainThreadNetworksOnWorkers(onWorkers);
         StartMediation(10);
         succeeded = failed = 0;
         MultiCall::ShowReward("GoldPack", Succeed(), Fail());
         Settle(toTheEnd ? AdMarket::kRewardSeconds + 0.5 : 4);
-        ASSERT_NE(AdMarket::Current().Showing(), nullptr);
+        ASSERT_NE(AdMarket::Current().Showing(), nullptr) << toTheEnd << onWorkers;
         AdMarket::Current().Close();
         Settle(2);
-        EXPECT_EQ(succeeded, toTheEnd ? 1 : 0);
-        EXPECT_EQ(failed, toTheEnd ? 0 : 1);
+        EXPECT_EQ(succeeded, toTheEnd ? 1 : 0) << onWorkers;
+        EXPECT_EQ(failed, toTheEnd ? 0 : 1) << onWorkers;
         EXPECT_FALSE(MultiCall::IsFlowOpen());
     }
 }

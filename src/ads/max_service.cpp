@@ -130,7 +130,6 @@ void MaxService::OnInitialized(const std::function<void()>& success) {
     if (settings_.bannerMax) SubscribeBanner();
     if (settings_.interstitialMax) SubscribeInterstitial();
     if (settings_.rewardedMax) SubscribeRewarded();
-    if (settings_.appOpenMax && canShowAppOpen) LoadAppOpen();
     if (success) success();
 }
 

@@ -51,25 +51,28 @@ double RevenueOf(AdmobFullscreenAds* ads) {
     return revenue;
 }
 
-/// The flow when there are no native ads: the partner show alone, which a rewarded request passes only with its
-/// reward, also one that comes a moment after the close.
+/// The flow when there are no native ads: the partner show alone, which a rewarded request passes once the ad has
+/// closed with its reward, also one that comes a moment after the close.
 void PlainRewardedFlow(std::function<void(QvxRewardedCallbacks)> show, std::function<void()> onSuccess,
                        std::function<void()> onFailed) {
-    auto earned = std::make_shared<bool>(false);
-    auto finished = std::make_shared<bool>(false);
-    const auto finish = [finished](const std::function<void()>& then) {
-        if (!std::exchange(*finished, true) && then) then();
+    struct Progress {
+        bool earned = false, hidden = false, finished = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    const auto finish = [progress](const std::function<void()>& then) {
+        if (!std::exchange(progress->finished, true) && then) then();
     };
     show({.OnRewardReceived =
-              [earned, finished, finish, onSuccess] {
-                  *earned = true;
-                  finish(onSuccess);
+              [progress, finish, onSuccess] {
+                  progress->earned = true;
+                  if (progress->hidden) finish(onSuccess);
               },
           .OnHidden =
-              [earned, finish, onSuccess, onFailed] {
-                  if (*earned) return finish(onSuccess);
-                  MultiCall::EnsureRunner().After(WaitRealSeconds(kLateRewardSeconds), [earned, finish, onFailed] {
-                      if (!*earned) finish(onFailed);
+              [progress, finish, onSuccess, onFailed] {
+                  progress->hidden = true;
+                  if (progress->earned) return finish(onSuccess);
+                  MultiCall::EnsureRunner().After(WaitRealSeconds(kLateRewardSeconds), [progress, finish, onFailed] {
+                      if (!progress->earned) finish(onFailed);
                   });
               },
           .OnDisplayFailed = [finish, onFailed] { finish(onFailed); }});

@@ -256,24 +256,27 @@ TEST_F(MediationTest, TheRunnerShowsTheHigherOfTheTwoNetworksAndTiesGoToThePrima
     }
 }
 
-TEST_F(MediationTest, ARewardedAdPaysOnlyWhenWatchedToItsEnd) {
+TEST_F(MediationTest, ARewardedAdPaysOnceAndOnlyWhenWatchedToItsEnd) {
     const struct {
         bool toTheEnd, onWorkers;
-    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
-    for (const auto [toTheEnd, onWorkers] : cases) {
+        AdMode mode;
+    } cases[] = {{true, false, AdMode::Fill}, {false, false, AdMode::Fill},      {true, true, AdMode::Fill},
+                 {false, true, AdMode::Fill}, {true, false, AdMode::LateReward}, {true, false, AdMode::DoubleClose}};
+    for (const auto [toTheEnd, onWorkers, mode] : cases) {
         ResetAll();
         FreshNetwork();
         // Switched to a worker, the network's callbacks still reach the mediation on the main thread.
         AdMarket::Current().SetMainThreadNetworksOnWorkers(onWorkers);
         StartMediation(10);
+        AdMarket::Current().SetMode(AdNetworkName::kMediation, mode);
         succeeded = failed = 0;
         MultiCall::ShowReward("GoldPack", Succeed(), Fail());
         Settle(toTheEnd ? AdMarket::kRewardSeconds + 0.5 : 4);
         ASSERT_NE(AdMarket::Current().Showing(), nullptr) << toTheEnd << onWorkers;
         AdMarket::Current().Close();
         Settle(2);
-        EXPECT_EQ(succeeded, toTheEnd ? 1 : 0) << onWorkers;
-        EXPECT_EQ(failed, toTheEnd ? 0 : 1) << onWorkers;
+        EXPECT_EQ(succeeded, toTheEnd ? 1 : 0) << onWorkers << ModeName(mode);
+        EXPECT_EQ(failed, toTheEnd ? 0 : 1) << onWorkers << ModeName(mode);
         EXPECT_FALSE(MultiCall::IsFlowOpen());
     }
 }

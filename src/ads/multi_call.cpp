@@ -139,7 +139,10 @@ void MultiCall::Reset() {
     state = {};
 }
 
-bool MultiCall::IsFlowOpen() { return TheState().openFlows > 0; }
+bool MultiCall::IsFlowOpen() {
+    // An app-open ad, or any other full-screen flow that the guard counts, holds the screen as much as ours.
+    return TheState().openFlows > 0 || AdFlowGuard::ShouldSuppressAppOpen(0);
+}
 
 bool MultiCall::IsRewardReady() {
     bool ready = false;

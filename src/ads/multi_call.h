@@ -78,7 +78,7 @@ public:
     static void ShowInterstitial(const std::string& where, Action onHidden, Action onFail);
     static bool IsRewardReady();
     static bool IsInterstitialReady();
-    /// Whether a request is open now.
+    /// Whether a full-screen request, or any flow that the ad-flow guard counts, is open now.
     static bool IsFlowOpen();
 
     static MultiCallRunner& EnsureRunner();

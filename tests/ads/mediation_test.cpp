@@ -316,6 +316,14 @@ TEST_F(MediationTest, ARequestWhileAnotherAdIsOpenFailsAtOnce) {
     EXPECT_EQ(AdMarket::Current().Showing()->kind, AdKind::Rewarded) << "the first request keeps its ad";
     AdMarket::Current().CloseNow();
     Settle(2);
+    EXPECT_FALSE(MultiCall::IsFlowOpen());
+
+    AdFlowGuard::BeginAdFlow();  // an app-open ad on screen
+    const int before = failed;
+    MultiCall::ShowInterstitial("CompleteLevel", Succeed(), Fail());
+    EXPECT_EQ(failed, before + 1);
+    EXPECT_EQ(AdMarket::Current().Showing(), nullptr);
+    AdFlowGuard::EndAdFlow();
 }
 
 TEST_F(MediationTest, AnInterstitialUnderTheRemoteFloorIsRefused) {

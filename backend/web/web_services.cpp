@@ -59,13 +59,26 @@ WebReply LogBatch(std::string_view body, const Options& options, const WithStore
     return JsonReply({{"successCount", arrivals.size()}, {"failCount", errors.size()}, {"errors", errors}});
 }
 
+// The primary ad network's units, as the remote value carries them: a JSON document in a string. Two default units
+// and two floor units per format, on the ad market's dummy units.
+constexpr const char* kMaxAdUnitConfig =
+    R"({"algorithm":7,"datas":[)"
+    R"({"adUnitId":"inter-default-a","multiplier":0,"isRewarded":false,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"inter-default-b","multiplier":0,"isRewarded":false,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"inter-floor-1","multiplier":1.5,"isRewarded":false,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"inter-floor-2","multiplier":2.0,"isRewarded":false,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"rewarded-default-a","multiplier":0,"isRewarded":true,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"rewarded-default-b","multiplier":0,"isRewarded":true,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"rewarded-floor-1","multiplier":1.5,"isRewarded":true,"timeConfig":"5,10,30"},)"
+    R"({"adUnitId":"rewarded-floor-2","multiplier":2.0,"isRewarded":true,"timeConfig":"5,10,30"}]})";
+
 // A client replaces its whole configuration with the answer, so every answer holds every key.
 WebReply GetConfig(std::string_view body, const std::filesystem::path& file) {
     Require(Parse(body).is_object(), "not an object");
     Json answer = {{"runningAbTesting", ""},
                    {"abTestingFields", Json::array()},
                    {"campaignMeta", Json::object()},
-                   {"configs", Json::object()}};
+                   {"configs", {{"moMulMaxAdUnitConfig", kMaxAdUnitConfig}}}};
     if (file.empty()) return JsonReply(answer);
 
     const Json given = Json::parse(ReadFile(file), nullptr, false);

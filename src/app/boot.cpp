@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "ads/admob/admob_main_thread.h"
+#include "app/ad_wiring.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -39,11 +40,13 @@ void Boot(const BootOptions& options) {
     Vespar::Start();
     WireServer();
     WireLevelPacks();
+    WireAds();
     RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
     // The ad networks' callbacks reach the main thread through it.
     Vespar::Admob::AdmobMainThread::Install();
+    StartAdRunner();
     // The phone's own screen over the game, where the ad networks' stand-ins show their test ads.
     TestAdScreen::Instance();
 }

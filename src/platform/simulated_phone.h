@@ -79,12 +79,6 @@ struct SimulatedPhone {
     /// The desktop stand-in, with its purchases kept in the data folder.
     IStore& store = IStore::UseStandIn();
     StoreScript& storeScript = IStore::StandInScript() = {};
-    /// The desktop stand-ins, which ask through their dialogs and keep their answers in the preference store.
-    IConsent& consent = IConsent::UseStandIn();
-    ConsentScript& consentScript = IConsent::StandInScript() = {};
-    AttributionRecorder& attribution = IAttribution::Use<AttributionRecorder>();
-    AttributionScript& attributionScript = IAttribution::StandInScript() = {};
-    AnalyticsRecorder& analytics = IAnalyticsSink::Use<AnalyticsRecorder>();
     /// The ad networks' stand-ins, on one fresh market read from ad_market.json.
     AdMarket& ads = AdMarket::Reset();
     IMediationSdk& mediation = IMediationSdk::UseStandIn();
@@ -92,6 +86,12 @@ struct SimulatedPhone {
     IDirectAdsSdk& direct = IDirectAdsSdk::UseStandIn();
     IAudienceSdk& audience = IAudienceSdk::UseStandIn();
     INativeAdModule& nativeAds = INativeAdModule::UseStandIn();
+    /// The desktop stand-ins, which ask through their dialogs and keep their answers in the preference store.
+    IConsent& consent = IConsent::UseStandIn();
+    ConsentScript& consentScript = IConsent::StandInScript() = {};
+    AttributionRecorder& attribution = IAttribution::Use<AttributionRecorder>();
+    AttributionScript& attributionScript = IAttribution::StandInScript() = {};
+    AnalyticsRecorder& analytics = IAnalyticsSink::Use<AnalyticsRecorder>();
 };
 
 }  // namespace lanehop

@@ -15,9 +15,9 @@ const std::vector<Subject>& AllSubjects() {
         ChecksSubject(),         // the state and what is expected of it
         StressSubject(),         // the monkey and the benchmark
         LevelPacksSubject(),     // what sells inside a level
+        AdsSubject(),            // the ad market and its test ads
         PhoneServicesSubject(),  // reminders, revenue events, the installed version
         PrivacySubject(),        // consent, attribution and the analytics service
-        AdsSubject(),            // the ad market and its test ads
     };
     return subjects;
 }

@@ -62,7 +62,8 @@ const GoldPack* WrapperShop::FindGoldPack(std::string_view key) const {
 }
 
 bool WrapperShop::IsRemoveAdsShown() const {
-    return GameContext::LevelCurrent() + 1 >= RemoveAdsPack.levelShow && !AdsManager::IsRemoveAds();
+    // The next level to play, which a stored record may put at the very end of an int.
+    return std::int64_t{GameContext::LevelCurrent()} + 1 >= RemoveAdsPack.levelShow && !AdsManager::IsRemoveAds();
 }
 
 void ShopGrants::GoldPack(const PurchaseRequest& paid) {

@@ -30,7 +30,7 @@ void UIAdsBanner::OnCreated() {
 
 void UIAdsBanner::UpdateRectBannerAds() {
     SetupRectBannerAds(*rectPanelAds_);
-    UpdateStateBtnCloseAds(!AdsManager::IsRemoveAds() && GameContext::LevelCurrent() + 1 >=
+    UpdateStateBtnCloseAds(!AdsManager::IsRemoveAds() && std::int64_t{GameContext::LevelCurrent()} + 1 >=
                                                              GameContext::GetDataAB(KeyDataConfig::levelShowRemoveAds));
 }
 

@@ -49,8 +49,7 @@ void SliderExtension::RefreshPacks() {
     packs_.clear();
     for (lanehop::Node* child : content->Children())
         if (auto* banner = dynamic_cast<ui::Node*>(child); banner && banner->IsActive()) packs_.emplace_back(banner);
-    currentIndex_ = std::clamp(currentIndex_, 0, Count() - 1);
-    if (packs_.empty()) currentIndex_ = -1;
+    currentIndex_ = packs_.empty() ? -1 : std::clamp(currentIndex_, 0, Count() - 1);
     ShowArrows();
 }
 

@@ -79,9 +79,7 @@ void MaxService::Keep(Event& event, Handler handler) {
             if (*alive) handler(args...);
         });
     });
-    unsubscribe_.push_back([&event, id, sdk = &Sdk()] {
-        if (&Sdk() == sdk) event.Remove(id);
-    });
+    unsubscribe_.push_back(event.Remover(id));
 }
 
 void MaxService::Debug(std::string_view line) const {
@@ -402,9 +400,7 @@ void MaxService::SubscribeAppOpen() {
         });
     });
     appOpenHiddenId_ = hidden;
-    unsubscribe_.push_back([&appOpen, hidden, sdk = &Sdk()] {
-        if (&Sdk() == sdk) appOpen.hidden.Remove(hidden);
-    });
+    unsubscribe_.push_back(appOpen.hidden.Remover(hidden));
     Keep(appOpen.loadFailed, [this](const std::string&, const MediationErrorInfo& error) {
         MediationLog::Error("[MaxService][AOA] Failed to load App Open Ad: " + error.message);
         WaitFor5Seconds([this] { LoadAppOpen(); }, Time::RealNow());

@@ -222,9 +222,7 @@ void MultiCallRunner::Subscribe() {
     const Handle<MultiCallRunner> self(*this);
     const auto keep = [this](auto& event, auto handler) {
         const int id = event.Add(handler);
-        unsubscribe_.push_back([&event, id, sdk = &IMediationSdk::Current()] {
-            if (&IMediationSdk::Current() == sdk) event.Remove(id);
-        });
+        unsubscribe_.push_back(event.Remover(id));
     };
     const auto with = [self](auto body) {
         return [self, body](const auto&... args) {

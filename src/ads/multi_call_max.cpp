@@ -43,9 +43,7 @@ MultiCallMax& MultiCallMax::Instance() {
                     if (*alive) loader.OnSdkInitialized();
                 });
             });
-            loader.unsubscribe_.push_back([id, sdk = &Sdk()] {
-                if (&Sdk() == sdk) sdk->OnSdkInitializedEvent.Remove(id);
-            });
+            loader.unsubscribe_.push_back(Sdk().OnSdkInitializedEvent.Remover(id));
             if (Sdk().IsInitialized()) loader.OnSdkInitialized();
         });
     }
@@ -91,11 +89,7 @@ void MultiCallMax::Subscribe(MultiCallMaxPool& pool, bool rewarded) {
             });
         };
     };
-    const auto keep = [this](auto& event, int id) {
-        unsubscribe_.push_back([&event, id, sdk = &Sdk()] {
-            if (&Sdk() == sdk) event.Remove(id);
-        });
-    };
+    const auto keep = [this](auto& event, int id) { unsubscribe_.push_back(event.Remover(id)); };
     keep(events.loaded,
          events.loaded.Add(on([](MultiCallMaxPool& p, const std::string& unit, const MediationAdInfo& info) {
              if (!p.OnLoaded(unit, &info)) return;

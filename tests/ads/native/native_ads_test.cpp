@@ -138,6 +138,19 @@ TEST(NativeAdLadder, TheFirstDefaultUnitLeadsAndTheFloorsFollowInTheirOrder) {
     }
 }
 
+TEST(NativeAdLadder, TheBuildServesANativeInterstitialAndRewardedAdOfEveryLayout) {
+    const auto shipped = TryFromJson<QvxAdsConfigsData>(*QvxAdsConfig{}.moMulQvxAdsConfigsVer2);
+    ASSERT_TRUE(shipped);
+    for (const QvxAdType type : {QvxAdType::Interstitial, QvxAdType::Rewarded}) {
+        const QvxAdUnitConfig& unit = shipped->GetConfig(type);
+        EXPECT_TRUE(unit.isEnable);
+        ASSERT_EQ(unit.BuildLadder().size(), 3u);
+        EXPECT_TRUE(unit.BuildLadder().front().IsDefault());
+        EXPECT_EQ(unit.closePositionRatio.Weights(), (std::array{1, 1, 1, 1}));
+    }
+    EXPECT_FALSE(shipped->GetConfig(QvxAdType::Aoa).isEnable);
+}
+
 TEST(NativeAdLadder, WeightedPicksKeepTheCloseButtonOffTheStoreButton) {
     Rng random(3);
     const struct {

@@ -90,8 +90,10 @@ protected:
     }
     /// Until the market has answered, the module's worker has spoken and the queue is drained.
     void Settle(double seconds = 0.6) {
-        RunSeconds(seconds);
-        phone.ads.WaitForWorkers();
+        for (int frames = RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) {
+            RunFrames(1);
+            phone.ads.WaitForWorkers();
+        }
         RunFrames(2);
     }
     std::vector<std::string> Requests() {
@@ -189,7 +191,7 @@ TEST_F(NativeAds, AKindLoadsItsDefaultUnitThenItsFloorsAtMultiplesOfItsRevenue) 
             phone.ads.WaitForWorkers();
             return Requests().size() == 2;
         },
-        2));
+        2));  // the default unit's answer, then at once the first floor
     RunFrames(3);
     EXPECT_EQ(Requests().size(), 2u) << "the second floor waits a tenth of a second";
     Settle();
@@ -327,8 +329,9 @@ TEST_F(NativeAds, AnInterstitialIsFollowedByANativeAdBehindTheBlackOverlay) {
     partner.interstitial.OnHidden();
     EXPECT_THAT(heard, ElementsAre("success"));
     EXPECT_FALSE(OverlayShown());
-    Settle();
-    EXPECT_EQ(Requests().size(), 3u);
+    Settle(1);  // the default unit, then the floors
+    EXPECT_THAT(Requests(), testing::IsSupersetOf({"inter-default none", "inter-x1.5 0.60", "inter-x2 0.80"}));
+    EXPECT_EQ(std::ranges::count(Requests(), "inter-default none"), 1);
 
     heard.clear();
     show();

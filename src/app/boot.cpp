@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "ads/admob/admob_main_thread.h"
+#include "ads/native/qvx_ad_manager.h"
 #include "app/ad_wiring.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
@@ -49,6 +50,8 @@ void Boot(const BootOptions& options) {
     StartAdRunner();
     // The phone's own screen over the game, where the ad networks' stand-ins show their test ads.
     TestAdScreen::Instance();
+    // The native ads hear the install's attribution from the start; they load once the primary network is up.
+    QvxAdManager::AutoCreate();
 }
 
 void ShutDownGame() {

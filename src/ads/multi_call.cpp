@@ -67,6 +67,7 @@ void PlainRewardedFlow(std::function<void(QvxRewardedCallbacks)> show, std::func
                   progress->earned = true;
                   if (progress->hidden) finish(onSuccess);
               },
+          .OnDisplayFailed = [finish, onFailed] { finish(onFailed); },
           .OnHidden =
               [progress, finish, onSuccess, onFailed] {
                   progress->hidden = true;
@@ -74,8 +75,7 @@ void PlainRewardedFlow(std::function<void(QvxRewardedCallbacks)> show, std::func
                   MultiCall::EnsureRunner().After(WaitRealSeconds(kLateRewardSeconds), [progress, finish, onFailed] {
                       if (!progress->earned) finish(onFailed);
                   });
-              },
-          .OnDisplayFailed = [finish, onFailed] { finish(onFailed); }});
+              }});
 }
 
 void PlainInterstitialFlow(std::function<void(QvxInterstitialCallbacks)> show, std::function<void()> onSuccess,

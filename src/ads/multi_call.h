@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ads/admob/admob_hooks.h"
+#include "ads/native/qvx_show_flows.h"
 #include "engine/base/callback.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
@@ -34,14 +35,6 @@ public:
     virtual double BestAvailableRevenue() const = 0;
     /// False when nothing is cached; otherwise the show has started and reports through `callbacks`.
     virtual bool ShowBest(const std::string& where, AdmobShowCallbacks callbacks) = 0;
-};
-
-/// What the native ads' flows hand to a show of the partner networks.
-struct QvxRewardedCallbacks {
-    std::function<void()> OnRewardReceived, OnHidden, OnDisplayFailed;
-};
-struct QvxInterstitialCallbacks {
-    std::function<void()> OnHidden, OnDisplayFailed;
 };
 
 /// Where the runner meets the code beside it. Each entry may be empty: then there is no second network, no native ad

@@ -1,6 +1,9 @@
 #include "app/boot.h"
 
 #include "ads/admob/admob_main_thread.h"
+#include "ads/admob/admob_mediation.h"
+#include "ads/admob/admob_vespar_bridge.h"
+#include "ads/popup_consent.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -18,10 +21,26 @@
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "engine/scene/scenes.h"
+#include "player/config/game_context.h"
 #include "player/sheets/sheets.h"
 #include "sdk/vespar.h"
 
 namespace lanehop {
+namespace {
+
+/// The bidding network starts with the mediation, once the player has answered the consent form.
+void WireBidding() {
+    using namespace Vespar::Admob;
+    AdmobMediation::AutoBootstrap();
+    GlobalHost().StartRoutine([]() -> Routine {
+        co_await WaitUntil([] { return PopupConsent::MediationStarted(); });
+        AdmobMediationHooks::levelProvider = [] { return GameContext::LevelCurrent(); };
+        AdmobMediationVesparBridge::Install();
+        AdmobMediation::Initialize();
+    });
+}
+
+}  // namespace
 
 void Boot(const BootOptions& options) {
     Prefs::Open();
@@ -44,6 +63,7 @@ void Boot(const BootOptions& options) {
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);
     // The ad networks' callbacks reach the main thread through it.
     Vespar::Admob::AdmobMainThread::Install();
+    WireBidding();
     // The phone's own screen over the game, where the ad networks' stand-ins show their test ads.
     TestAdScreen::Instance();
 }

@@ -253,9 +253,10 @@ void AdmobBidAd::Show(std::string where, std::function<void()> onReward, std::fu
             return DeliverResult(false);
         }
         AttachShowHandlers(ad);
-        ShowAd(*ad, [self = weak_from_this()] {
-            AdmobMainThread::Run([self] {
-                if (const auto slot = self.lock(); slot && !slot->disposed_) slot->OnReward();
+        ShowAd(*ad, [self = weak_from_this(), shown = std::weak_ptr<BiddingAd>(ad)] {
+            AdmobMainThread::Run([self, shown] {
+                const auto slot = self.lock();
+                if (slot && !slot->disposed_ && slot->IsShowingAd(shown.lock())) slot->OnReward();
             });
         });
     } catch (const std::exception& failure) {
@@ -265,32 +266,31 @@ void AdmobBidAd::Show(std::string where, std::function<void()> onReward, std::fu
 }
 
 void AdmobBidAd::AttachShowHandlers(const std::shared_ptr<BiddingAd>& ad) {
-    const bool interstitial = ClosesWithSuccess();
+    // Each event is the shown ad's own: a late one of an ad shown before never ends a later show.
+    const auto onMain = [self = weak_from_this(), shown = std::weak_ptr<BiddingAd>(ad)](auto action) {
+        return [self, shown, action]<class... Args>(Args&&...) {
+            AdmobMainThread::Run([self, shown, action] {
+                const auto slot = self.lock();
+                if (slot && !slot->disposed_ && slot->IsShowingAd(shown.lock())) action(*slot);
+            });
+        };
+    };
     ad->SetHandlers({.onAdPaid =
                          [self = weak_from_this()](BiddingAdValue value) {
                              AdmobMainThread::Run([self, value] {
                                  if (const auto slot = self.lock()) slot->OnPaid(value);
                              });
                          },
-                     .onOpened = interstitial ? std::function<void()>([self = weak_from_this()] {
-                         AdmobMainThread::Run([self] {
-                             if (self.lock()) AdmobMediationHooks::Track("af_inters_displayed");
-                         });
-                     })
-                                              : nullptr,
-                     .onClosed =
-                         [self = weak_from_this()] {
-                             AdmobMainThread::Run([self] {
-                                 if (const auto slot = self.lock(); slot && !slot->disposed_) slot->OnClosed();
-                             });
-                         },
-                     .onFailed =
-                         [self = weak_from_this()](const std::string&) {
-                             AdmobMainThread::Run([self] {
-                                 if (const auto slot = self.lock(); slot && !slot->disposed_)
-                                     slot->OnShowFinished(false);
-                             });
-                         }});
+                     .onOpened = ClosesWithSuccess() ? std::function<void()>(onMain([](AdmobBidAd&) {
+                         AdmobMediationHooks::Track("af_inters_displayed");
+                     }))
+                                                     : nullptr,
+                     .onClosed = onMain([](AdmobBidAd& slot) { slot.OnClosed(); }),
+                     .onFailed = onMain([](AdmobBidAd& slot) { slot.OnShowFinished(false); })});
+}
+
+bool AdmobBidAd::IsShowingAd(const std::shared_ptr<BiddingAd>& ad) const {
+    return ad && showing_ && showingAd_ && showingAd_->ad == ad;
 }
 
 void AdmobBidAd::OnClosed() {

@@ -135,6 +135,7 @@ private:
     void CancelRetry();
 
     void AttachShowHandlers(const std::shared_ptr<BiddingAd>& ad);
+    bool IsShowingAd(const std::shared_ptr<BiddingAd>& ad) const;
     void OnPaid(const BiddingAdValue& value);
     void OnClosed();
     void OnReward();

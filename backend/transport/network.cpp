@@ -221,6 +221,9 @@ private:
     // On the web context, which reaches the store through the game server's.
     Task ServeWeb(beast::tcp_stream stream) {
         const Request request = co_await ReadRequest(stream);
+        // The bidding ad network's pings of auctions and impressions: heard, and nothing to say back.
+        if (request.method() == http::verb::get && request.target().starts_with("/pagead/gen_204/"))
+            co_return co_await Reply(stream, {.status = 204, .body = ""});
         if (request.method() != http::verb::post)
             co_return co_await Reply(stream, {.status = 405, .body = "POST only"});
         const WithStore withStore = [this](const std::function<void(Store&)>& work) {

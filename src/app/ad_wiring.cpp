@@ -1,5 +1,7 @@
 #include "app/ad_wiring.h"
 
+#include "ads/admob/admob_mediation.h"
+#include "ads/admob/admob_vespar_bridge.h"
 #include "ads/max_ad_unit_config.h"
 #include "ads/multi_call.h"
 #include "ads/popup_consent.h"
@@ -23,6 +25,13 @@ void WireAds() {
 void StartAdRunner() {
     MaxRemoteConfigWatcher::Install();
     MultiCall::EnsureRunner();
+    // The bidding network starts with the mediation, once the player has answered the consent form.
+    Vespar::Admob::AdmobMediation::AutoBootstrap();
+    GlobalHost().StartRoutine([]() -> Routine {
+        co_await WaitUntil([] { return PopupConsent::MediationStarted(); });
+        Vespar::Admob::AdmobMediationVesparBridge::Install();
+        Vespar::Admob::AdmobMediation::Initialize();
+    });
 }
 
 }  // namespace lanehop

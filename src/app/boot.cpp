@@ -24,7 +24,6 @@
 #include "sdk/vespar.h"
 
 namespace lanehop {
-
 void Boot(const BootOptions& options) {
     Prefs::Open();
     SeedRandom(options.seed);

@@ -9,7 +9,9 @@
 
 namespace lanehop {
 
-void UseNoServer() { Settings().serverHost = Settings().analyticsHost = Settings().abTestingHost = ""; }
+void UseNoServer() {
+    Settings().serverHost = Settings().analyticsHost = Settings().abTestingHost = Settings().adPingHost = "";
+}
 
 void UseServer(std::string_view address) {
     const std::regex form(R"((?:([\w.-]+)|\[([\da-fA-F:.]+)\])(?::(\d{1,5}))?)");
@@ -39,7 +41,7 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, cons
     settings.serverHost = options_.address;
     settings.serverTcpPort = options_.ports.game;
     settings.serverUdpPort = options_.ports.udp;
-    settings.analyticsHost = settings.abTestingHost = running_->HttpEndpoint();
+    settings.analyticsHost = settings.abTestingHost = settings.adPingHost = running_->HttpEndpoint();
 }
 
 void EmbeddedBackend::Start() {

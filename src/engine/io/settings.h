@@ -21,6 +21,8 @@ struct AppSettings {
     // Scheme, host and port, as in "http://127.0.0.1:8080".
     std::string analyticsHost;
     std::string abTestingHost;
+    /// Where the bidding ad network hears of auctions and impressions: the back end, or none.
+    std::string adPingHost;
 
     std::string storePage;
     std::string privacyPage;
@@ -38,8 +40,8 @@ struct AppSettings {
 };
 BOOST_DESCRIBE_STRUCT(AppSettings, (),
                       (packageName, gameName, version, serverHost, serverTcpPort, serverUdpPort, analyticsHost,
-                       abTestingHost, storePage, privacyPage, termsPage, supportPage, netCheckPage, netCheckPageFa,
-                       netCheckPageZh, adsCampaignIds, attributionKey, consentRegions))
+                       abTestingHost, adPingHost, storePage, privacyPage, termsPage, supportPage, netCheckPage,
+                       netCheckPageFa, netCheckPageZh, adsCampaignIds, attributionKey, consentRegions))
 
 /// Read on first use. To override one for this run, assign to it before starting whatever uses it. Main thread only.
 AppSettings& Settings();

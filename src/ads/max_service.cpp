@@ -30,6 +30,18 @@ namespace C = VesparMediationConstant;
 
 IMediationSdk& Sdk() { return IMediationSdk::Current(); }
 
+/// The attribution service hears each paid impression of this network, with its precision under the unit's name.
+void SendRevenueToAttribution(const MediationAdInfo& info) {
+    Guarded("[MaxService] the attribution of revenue", [&] {
+        IAttribution::Current().SendAdRevenue(
+            {.network = info.networkName,
+             .mediation = "Max",
+             .currency = "USD",
+             .revenue = info.revenue,
+             .values = {{"ad_unit_name", info.revenuePrecision}, {"ad_format", info.adFormat}}});
+    });
+}
+
 int CurrentLevel() {
     int level = 0;
     Guarded("[MaxService] reading the level", [&] {
@@ -463,14 +475,7 @@ void MaxService::OnAdRevenuePaidEvent(const std::string& unit, const MediationAd
     // The trackers count only this network's impressions; they skip banners themselves.
     Guarded("[MaxService] the revenue trackers",
             [&] { AdRevenue::ReportPrimaryPaid({.format = info.adFormat, .revenue = info.revenue}); });
-    Guarded("[MaxService] the attribution of revenue", [&] {
-        IAttribution::Current().SendAdRevenue(
-            {.network = info.networkName,
-             .mediation = "Max",
-             .currency = "USD",
-             .revenue = info.revenue,
-             .values = {{"ad_unit_name", info.revenuePrecision}, {"ad_format", info.adFormat}}});
-    });
+    SendRevenueToAttribution(info);
 }
 
 void MaxService::OnAdRevenuePaidEventAppOpenAds(const std::string& unit, const MediationAdInfo& info) {
@@ -478,14 +483,7 @@ void MaxService::OnAdRevenuePaidEventAppOpenAds(const std::string& unit, const M
                         info.revenue, 0.0);
     MediationLog::Error("--------------- OnAdRevenuePaidEvent: " + unit);
     Impression(info);
-    Guarded("[MaxService] the attribution of revenue", [&] {
-        IAttribution::Current().SendAdRevenue(
-            {.network = info.networkName,
-             .mediation = "Max",
-             .currency = "USD",
-             .revenue = info.revenue,
-             .values = {{"ad_unit_name", info.revenuePrecision}, {"ad_format", info.adFormat}}});
-    });
+    SendRevenueToAttribution(info);
     // The revenue events of the app-open ad still reach whoever turns revenue into conversion events.
     AdRevenue::OnPrimaryPaid().RaiseGuarded("a paid impression", PaidImpression{info.adFormat, info.revenue});
 }

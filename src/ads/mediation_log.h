@@ -18,4 +18,16 @@ inline void Warning(std::string_view message) { lanehop::Log::Warning("[mediatio
 inline void Error(std::string_view message) { lanehop::Log::Error("[mediation] {}", message); }
 inline void Exception(const std::exception& failure) { lanehop::Log::Exception("mediation", failure); }
 
+/// Runs it; whatever it throws is logged here and goes no further.
+template <class F>
+void Guarded(F&& action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        Exception(failure);
+    } catch (...) {
+        Error("something that is no exception was thrown");
+    }
+}
+
 }  // namespace lanehop::MediationLog

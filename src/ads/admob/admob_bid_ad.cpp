@@ -13,15 +13,6 @@
 namespace lanehop::Vespar::Admob {
 namespace {
 
-template <class F>
-void Guarded(F action) {
-    try {
-        action();
-    } catch (const std::exception& failure) {
-        MediationLog::Exception(failure);
-    }
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
@@ -161,7 +152,9 @@ void AdmobBidAd::OnLoaded(std::shared_ptr<BiddingAd> ad, std::optional<BiddingLo
     try {
         if (!ad || error) {
             std::optional<BiddingResponseInfo> info;
-            Guarded([&] { info = ad ? ad->GetResponseInfo() : error ? error->responseInfo : BiddingResponseInfo{}; });
+            MediationLog::Guarded([&] {
+                info = ad ? ad->GetResponseInfo() : error ? error->responseInfo : BiddingResponseInfo{};
+            });
             RecordAuction(info);
             if (ad) ad->Destroy();
             return OnLoadFailed(error ? error->message : "no ad");
@@ -198,7 +191,7 @@ void AdmobBidAd::OnLoadFailed(const std::string& message) {
 }
 
 void AdmobBidAd::DeliverFloorLoadResult(bool success) {
-    if (auto result = std::exchange(floorLoadResult_, nullptr)) Guarded([&] { result(success); });
+    if (auto result = std::exchange(floorLoadResult_, nullptr)) MediationLog::Guarded([&] { result(success); });
 }
 
 bool AdmobBidAd::RunQueuedRequest() {
@@ -228,7 +221,7 @@ void AdmobBidAd::CancelRetry() { std::exchange(retry_, {}).Stop(); }
 void AdmobBidAd::Show(std::string where, std::function<void()> onReward, std::function<void()> onHidden,
                       std::function<void()> onFail) {
     if (!IsReady() || showing_) {
-        if (onFail) Guarded(onFail);
+        if (onFail) MediationLog::Guarded(onFail);
         return;
     }
     where_ = std::move(where);
@@ -318,21 +311,21 @@ void AdmobBidAd::OnReward() {
 
 void AdmobBidAd::NotifyRewardEarned() {
     if (std::exchange(rewardEarned_, true) || resultDelivered_) return;
-    if (onReward_) Guarded(onReward_);
+    if (onReward_) MediationLog::Guarded(onReward_);
 }
 
 void AdmobBidAd::OnShowFinished(bool success) {
     std::exchange(lateReward_, {}).Stop();
     DeliverResult(success);
     showing_ = false;
-    Guarded([&] { ReloadAfterShow(ConsumeShownAd()); });
+    MediationLog::Guarded([&] { ReloadAfterShow(ConsumeShownAd()); });
 }
 
 void AdmobBidAd::DeliverResult(bool success) {
     if (std::exchange(resultDelivered_, true)) return;
     const auto picked = success ? std::exchange(onHidden_, nullptr) : std::exchange(onFail_, nullptr);
     onHidden_ = onFail_ = onReward_ = nullptr;
-    if (picked) Guarded(picked);
+    if (picked) MediationLog::Guarded(picked);
 }
 
 double AdmobBidAd::ConsumeShownAd() {
@@ -371,8 +364,8 @@ void AdmobBidAd::CleanUp(const std::shared_ptr<BiddingAd>& ad) {
         if (found == pendingCleanup_.end()) return;
         pendingCleanup_.erase(found);
     }
-    Guarded([&] { ad->SetHandlers({}); });
-    Guarded([&] { ad->Destroy(); });
+    MediationLog::Guarded([&] { ad->SetHandlers({}); });
+    MediationLog::Guarded([&] { ad->Destroy(); });
 }
 
 std::optional<BiddingResponseInfo> AdmobBidAd::CurrentResponseInfo() {
@@ -432,7 +425,7 @@ void AdmobBidAd::PruneExpiredLocked() {
             MediationLog::Exception(failure);
         }
         if (keep) continue;
-        if (ads_[i].ad) Guarded([&] { ads_[i].ad->Destroy(); });
+        if (ads_[i].ad) MediationLog::Guarded([&] { ads_[i].ad->Destroy(); });
         ads_.erase(ads_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -494,8 +487,8 @@ void AdmobBidAd::ReleaseAllAds() {
     if (showingAd_) released.push_back(std::move(*std::exchange(showingAd_, std::nullopt)));
     for (const StoredAd& stored : released) {
         if (!stored.ad) continue;
-        Guarded([&] { stored.ad->SetHandlers({}); });
-        Guarded([&] { stored.ad->Destroy(); });
+        MediationLog::Guarded([&] { stored.ad->SetHandlers({}); });
+        MediationLog::Guarded([&] { stored.ad->Destroy(); });
     }
 }
 

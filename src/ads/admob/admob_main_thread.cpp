@@ -4,20 +4,6 @@
 #include "engine/scene/scenes.h"
 
 namespace lanehop::Vespar::Admob {
-namespace {
-
-void RunGuarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& failure) {
-        MediationLog::Exception(failure);
-    } catch (...) {
-        MediationLog::Error("a queued action threw something that is no exception");
-    }
-}
-
-}  // namespace
-
 void AdmobMainThreadPump::OnUpdate() { AdmobMainThread::Drain(); }
 
 void AdmobMainThreadPump::OnDestroyed() {
@@ -37,7 +23,7 @@ bool AdmobMainThread::IsMainThread() {
 
 void AdmobMainThread::Run(std::function<void()> action) {
     if (!action) return;
-    if (IsMainThread()) return RunGuarded(action);
+    if (IsMainThread()) return MediationLog::Guarded(action);
     const std::scoped_lock guard(lock_);
     pending_.push_back(std::move(action));
 }
@@ -51,7 +37,7 @@ void AdmobMainThread::Drain() {
         pending_.clear();
     }
     // An action may post to the main thread and so run nested, but never drains: the list stays ours.
-    for (const std::function<void()>& action : draining_) RunGuarded(action);
+    for (const std::function<void()>& action : draining_) MediationLog::Guarded(action);
     draining_.clear();
 }
 

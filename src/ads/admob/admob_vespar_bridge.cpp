@@ -24,15 +24,6 @@ constexpr std::string_view kAdPlatform = "AdMob";
 constexpr std::string_view kMediation = "Admob";
 constexpr std::string_view kUnknown = "unknown";
 
-template <class F>
-void Guarded(F action) {
-    try {
-        action();
-    } catch (const std::exception& failure) {
-        MediationLog::Exception(failure);
-    }
-}
-
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -109,7 +100,7 @@ void AdmobMediationVesparBridge::ReportImpression(const AdmobImpressionInfo& inf
     const std::string source = info.network.empty() ? std::string(kAdPlatform) : info.network;
     const std::string currency = info.currency.empty() ? "USD" : info.currency;
 
-    Guarded([&] {
+    MediationLog::Guarded([&] {
         IAnalyticsSink::Current().LogEvent("ad_impression", {{"ad_platform", std::string(kAdPlatform)},
                                                              {"ad_source", source},
                                                              {"ad_unit_name", adUnit},
@@ -117,7 +108,7 @@ void AdmobMediationVesparBridge::ReportImpression(const AdmobImpressionInfo& inf
                                                              {"currency", currency},
                                                              {"value", info.revenue}});
     });
-    Guarded([&] {
+    MediationLog::Guarded([&] {
         IAttribution::Current().SendAdRevenue({.network = source,
                                                .mediation = "GoogleAdMob",
                                                .currency = currency,
@@ -156,7 +147,7 @@ void AdmobMediationVesparBridge::FlushPendingAdLogs() {
 }
 
 void AdmobMediationVesparBridge::ReportMetaMediationImpression(const AdmobMetaMediationImpressionInfo& info) {
-    Guarded([&] {
+    MediationLog::Guarded([&] {
         const double uplift = info.UpliftRevenue();
         IAnalyticsSink::Current().LogEvent(std::string(MetaMediationImpressionEvent),
                                            {{"uplift_revenue", uplift}, {"uplift_revenue_cent", uplift * 100}});

@@ -81,7 +81,7 @@ MaxService::MaxService() = default;
 
 MaxService::~MaxService() {
     *alive_ = false;
-    for (const auto& unsubscribe : unsubscribe_) Guarded("[MaxService] unsubscribing", unsubscribe);
+    UnregisterEvent();
 }
 
 template <class Event, class Handler>
@@ -143,7 +143,10 @@ void MaxService::OnInitialized(const std::function<void()>& success) {
     if (success) success();
 }
 
-void MaxService::UnregisterEvent() { throw std::logic_error("not implemented"); }
+void MaxService::UnregisterEvent() {
+    for (const auto& unsubscribe : std::exchange(unsubscribe_, {})) Guarded("[MaxService] unsubscribing", unsubscribe);
+    appOpenHiddenId_ = 0;
+}
 
 void MaxService::OnMultiCallMaxPlacement(AdType type, const std::string& where) {
     AdInfos[type] = {where, CurrentLevel()};

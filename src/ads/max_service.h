@@ -60,6 +60,7 @@ public:
     ~MaxService() override;
 
     void Init(const VesparMediationSettings& settings, std::function<void()> success);
+    /// Takes back every handler it gave the network; the network's events then reach it no more.
     void UnregisterEvent() override;
 
     void LoadBanner() override;

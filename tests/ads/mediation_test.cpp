@@ -339,5 +339,19 @@ TEST_F(MediationTest, AnInterstitialUnderTheRemoteFloorIsRefused) {
     Settle(2);
 }
 
+TEST_F(MediationTest, AServiceThatHasTakenBackItsHandlersHearsTheNetworkNoMore) {
+    StartMediation(10);
+    MaxService& service = VesparMediationCore::MediationMax();
+    service.LoadBanner();
+    Settle(1);
+    ASSERT_TRUE(service.isBannerLoaded) << "it hears its banner load";
+
+    service.UnregisterEvent();
+    service.isBannerLoaded = false;
+    service.LoadBanner();
+    Settle(1);
+    EXPECT_FALSE(service.isBannerLoaded);
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -37,6 +37,8 @@ struct Options {
     std::filesystem::path levelsFolder;
     /// The A/B answer, {"configs": {"maxLives": 5}} at the least. Read at each request; empty for no remote values.
     std::filesystem::path abFile;
+    /// The primary ad network's units, served in the A/B answer as "moMulMaxAdUnitConfig". Empty for none.
+    std::filesystem::path adUnitsFile;
     /// The packs on offer, as backend/game/packs.h shows. Read at each login; empty for none.
     std::filesystem::path packsFile;
     /// The seasons of the seasonal offers, as backend/game/calendar.h shows. Read at each login; empty for none.

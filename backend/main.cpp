@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     command.add_option("--levels", options.levelsFolder, "Folder of \"level N.txt\" files; sub-folders are A/B sets")
         ->check(CLI::ExistingDirectory);
     command.add_option("--ab", options.abFile, "JSON file with the A/B answer")->check(CLI::ExistingFile);
+    command.add_option("--ad-units", options.adUnitsFile, "JSON file of the primary ad network's units")
+        ->check(CLI::ExistingFile);
     command.add_option("--packs", options.packsFile, "JSON file of the packs on offer")->check(CLI::ExistingFile);
     command.add_option("--calendar", options.calendarFile, "JSON file of the seasons of the seasonal offers")
         ->check(CLI::ExistingFile);

@@ -59,26 +59,20 @@ WebReply LogBatch(std::string_view body, const Options& options, const WithStore
     return JsonReply({{"successCount", arrivals.size()}, {"failCount", errors.size()}, {"errors", errors}});
 }
 
-// The primary ad network's units, as the remote value carries them: a JSON document in a string. Two default units
-// and two floor units per format, on the ad market's dummy units.
-constexpr const char* kMaxAdUnitConfig =
-    R"({"algorithm":7,"datas":[)"
-    R"({"adUnitId":"inter-default-a","multiplier":0,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"inter-default-b","multiplier":0,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"inter-floor-1","multiplier":1.5,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"inter-floor-2","multiplier":2.0,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-default-a","multiplier":0,"isRewarded":true,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-default-b","multiplier":0,"isRewarded":true,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-floor-1","multiplier":1.5,"isRewarded":true,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-floor-2","multiplier":2.0,"isRewarded":true,"timeConfig":"5,10,30"}]})";
-
 // A client replaces its whole configuration with the answer, so every answer holds every key.
-WebReply GetConfig(std::string_view body, const std::filesystem::path& file) {
+WebReply GetConfig(std::string_view body, const Options& options) {
     Require(Parse(body).is_object(), "not an object");
     Json answer = {{"runningAbTesting", ""},
                    {"abTestingFields", Json::array()},
                    {"campaignMeta", Json::object()},
-                   {"configs", {{"moMulMaxAdUnitConfig", kMaxAdUnitConfig}}}};
+                   {"configs", Json::object()}};
+    // The primary ad network's units travel as a JSON document in a string.
+    if (!options.adUnitsFile.empty()) {
+        const Json units = Json::parse(ReadFile(options.adUnitsFile), nullptr, false);
+        if (!units.is_object()) throw std::runtime_error(options.adUnitsFile.string() + " is not a JSON object");
+        answer["configs"]["moMulMaxAdUnitConfig"] = units.dump();
+    }
+    const std::filesystem::path& file = options.abFile;
     if (file.empty()) return JsonReply(answer);
 
     const Json given = Json::parse(ReadFile(file), nullptr, false);
@@ -98,7 +92,7 @@ WebReply AnswerPost(std::string_view path, std::string_view body, const Options&
     try {
         if (path == "/event-log-v2") return LogOne(body, withStore);
         if (path == "/batch/event-log-v2") return LogBatch(body, options, withStore);
-        if (path == "/tolvgateway/abtestingservice/sdk-request/get-config") return GetConfig(body, options.abFile);
+        if (path == "/tolvgateway/abtestingservice/sdk-request/get-config") return GetConfig(body, options);
         return refuse(404, "no such service");
     } catch (const std::runtime_error& ourFailure) {  // of the state file or the A/B file
         return refuse(500, ourFailure.what());

@@ -5,22 +5,12 @@
 
 #include "ads/mediation_log.h"
 #include "engine/base/immortal.h"
+#include "engine/io/files.h"
+#include "engine/io/paths.h"
 #include "engine/io/record.h"
 
 namespace lanehop {
 namespace {
-
-// Two default units and two floor units per format; the ids are the market's dummy units.
-constexpr std::string_view kDefaultJson =
-    R"({"algorithm":7,"datas":[)"
-    R"({"adUnitId":"inter-default-a","multiplier":0,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"inter-default-b","multiplier":0,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"inter-floor-1","multiplier":1.5,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"inter-floor-2","multiplier":2.0,"isRewarded":false,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-default-a","multiplier":0,"isRewarded":true,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-default-b","multiplier":0,"isRewarded":true,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-floor-1","multiplier":1.5,"isRewarded":true,"timeConfig":"5,10,30"},)"
-    R"({"adUnitId":"rewarded-floor-2","multiplier":2.0,"isRewarded":true,"timeConfig":"5,10,30"}]})";
 
 std::string Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -39,7 +29,15 @@ Watcher& TheWatcher() { return Immortal<Watcher>(); }
 
 }  // namespace
 
-std::string_view DefaultMaxAdUnitJson() { return kDefaultJson; }
+const std::string& DefaultMaxAdUnitJson() {
+    // Shipped beside the game, and served by the embedded back end as the remote value.
+    static const std::string text = [] {
+        const std::optional<std::string> read = Files::Read(Paths::Assets() / "ad_units.json");
+        if (!read) Log::Error("[MultiCallMax] The default ad units, assets/ad_units.json, cannot be read");
+        return read.value_or("");
+    }();
+    return text;
+}
 
 MaxAdUnitConfigData MaxAdUnitConfigParser::Parse(std::string_view json) {
     MaxAdUnitConfigData result;

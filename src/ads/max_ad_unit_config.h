@@ -14,8 +14,9 @@
 
 namespace lanehop {
 
-/// The build's default list, which the A/B answer replaces.
-std::string_view DefaultMaxAdUnitJson();
+/// The build's default list (assets/ad_units.json: two default and two floor units per format, on the ad market's
+/// dummy units), which the A/B answer replaces.
+const std::string& DefaultMaxAdUnitJson();
 
 struct MultiCallMaxConfig : VesparConfig {
     std::string moMulMaxAdUnitConfig{DefaultMaxAdUnitJson()};

@@ -30,6 +30,7 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, cons
     : options_{.stateFile = Paths::Data() / "backend.db",
                .levelsFolder = levelsFolder,
                .abFile = abFile,
+               .adUnitsFile = Paths::Assets() / "ad_units.json",
                .packsFile = Paths::Assets() / "packs.json",
                .calendarFile = calendarFile.empty() ? Paths::Assets() / "calendar.json" : calendarFile,
                .clock = WallClock::NowMilliseconds,

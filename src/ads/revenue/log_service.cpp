@@ -35,6 +35,12 @@ std::string RV2Total(const std::string& n) { return "RV_2_0_Count_Tracker_Total_
 std::string RV4Total(const std::string& n) { return "RV_4_0_Count_Tracker_Total_For_Thread_Hole_" + n; }
 std::string RV4Unlocked(const std::string& n) { return "RV_4_0_Count_Tracker_Is_Unlocked_" + n; }
 
+/// Where the tracker in `place` of its table keeps its state: under its name, or, for an install from before the
+/// trackers had names, under its place, as `keyOf` forms the key.
+std::string StateKey(const std::string& name, std::size_t place, std::string (*keyOf)(const std::string&)) {
+    return Pool().HasKey(keyOf(name)) ? name : std::to_string(place);
+}
+
 /// The document, refused whole when it is malformed or too long.
 template <class Document>
 Document Parse(const std::string& text, std::size_t (*size)(const Document&)) {
@@ -116,8 +122,7 @@ void LogService::RebuildMJ(const std::string& text) {
         if (Usable(event.name, event.count)) trackers.push_back({.limit = event.count, .eventName = event.name});
     for (std::size_t i = 0; i < trackers.size(); ++i) {
         CountTracker& tracker = trackers[i];
-        // Installs from before the trackers had names kept their counts by position.
-        const std::string key = Pool().HasKey(MJCount(tracker.eventName)) ? tracker.eventName : std::to_string(i);
+        const std::string key = StateKey(tracker.eventName, i, MJCount);
         tracker.count = Pooled(MJCount(key), 0);
         tracker.totalForCount = Pooled(MJTotal(key), 0.0);
     }
@@ -151,7 +156,7 @@ void LogService::RebuildRV2(const std::string& text) {
         if (Usable(event.name, event.value)) trackers.push_back({.threadHole = event.value, .eventName = event.name});
     for (std::size_t i = 0; i < trackers.size(); ++i) {
         ThreadHoleTracker& tracker = trackers[i];
-        const std::string key = Pool().HasKey(RV2Total(tracker.eventName)) ? tracker.eventName : std::to_string(i);
+        const std::string key = StateKey(tracker.eventName, i, RV2Total);
         tracker.totalForThreadHole = Pooled(RV2Total(key), 0.0);
     }
     threadHoleRV2Trackers_ = std::move(trackers);

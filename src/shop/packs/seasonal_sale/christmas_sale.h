@@ -8,11 +8,8 @@
 
 namespace lanehop {
 
-struct ChristmasSalePackData : EData {
-    int buy = 0;   // purchases of pack 0
-    int buy2 = 0;  // purchases of pack 1
-};
-BOOST_DESCRIBE_STRUCT(ChristmasSalePackData, (EData), (buy, buy2))
+struct ChristmasSalePackData : SaleData {};
+BOOST_DESCRIBE_STRUCT(ChristmasSalePackData, (SaleData), ())
 
 struct CSChristmasSalePackUpdate : CSEvent<ChristmasSalePackData> {};
 

@@ -8,11 +8,8 @@
 
 namespace lanehop {
 
-struct HalloweenData : EData {
-    int buy = 0;   // purchases of pack 0
-    int buy2 = 0;  // purchases of pack 1
-};
-BOOST_DESCRIBE_STRUCT(HalloweenData, (EData), (buy, buy2))
+struct HalloweenData : SaleData {};
+BOOST_DESCRIBE_STRUCT(HalloweenData, (SaleData), ())
 
 struct CSHalloweenUpdate : CSEvent<HalloweenData> {};
 

@@ -62,6 +62,14 @@ struct SaleTerms {
 };
 
 /// Kept with a purchase, in the request's `offer`: which pack, and what it was shown to hold.
+/// The record of a sale: its run, its end, and the purchases of each of its two packs. Each sale has a record type of
+/// its own on this base.
+struct SaleData : EData {
+    int buy = 0;   // purchases of pack 0
+    int buy2 = 0;  // purchases of pack 1
+};
+BOOST_DESCRIBE_STRUCT(SaleData, (EData), (buy, buy2))
+
 /// What a purchase carries of the pack it buys. The contents are the game's own, never the stored request's.
 struct SaleOffer {
     int index = 0;

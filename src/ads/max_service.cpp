@@ -201,7 +201,7 @@ void MaxService::SubscribeBanner() {
         Debug("Max > Banner view loaded an ad");
         isBannerLoaded = true;
         bannerRevenue_ = info.revenue;
-        AdsManager::Instance().SetUpRectBanner();
+        AdsManager::Instance().OnLoadedBanner();
     });
     Keep(banner.loadFailed, [this](const std::string&, const MediationErrorInfo& error) {
         if (settings_.debugLog)

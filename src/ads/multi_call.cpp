@@ -173,7 +173,8 @@ void MultiCall::ShowReward(const std::string& where, Action onSuccess, Action on
     AdFlowGuard::BeginAdFlow();
     const auto finish = Finisher();
     const auto show = [&runner, where](QvxRewardedCallbacks callbacks) {
-        runner.ShowRewardedInternal(where, callbacks.OnRewardReceived, callbacks.OnHidden, callbacks.OnDisplayFailed);
+        runner.ShowRewardedInternal(where, callbacks.OnRewardReceived, callbacks.OnHidden, callbacks.OnDisplayFailed,
+                                    callbacks.OnDisplayed);
     };
     try {
         const auto& flow = MultiCallSeams::showRewardedThenNative;
@@ -195,7 +196,7 @@ void MultiCall::ShowInterstitial(const std::string& where, Action onHidden, Acti
     AdFlowGuard::BeginAdFlow();
     const auto finish = Finisher();
     const auto show = [&runner, where](QvxInterstitialCallbacks callbacks) {
-        runner.ShowInterstitialInternal(where, callbacks.OnHidden, callbacks.OnDisplayFailed);
+        runner.ShowInterstitialInternal(where, callbacks.OnHidden, callbacks.OnDisplayFailed, callbacks.OnDisplayed);
     };
     try {
         const auto& flow = MultiCallSeams::showInterstitialThenNative;
@@ -233,6 +234,7 @@ void MultiCallRunner::Subscribe() {
     };
     keep(sdk.Rewarded.displayed, with([](MultiCallRunner& r, const std::string&, const MediationAdInfo& info) {
              r.rewardedRequestPending_ = false;
+             RunGuarded(std::exchange(r.onRewardedDisplayed_, nullptr));
              SendAttribution("af_rewarded_displayed");
              r.RecordExternal(AdmobAdFormat::Rewarded, info);
          }));
@@ -248,7 +250,12 @@ void MultiCallRunner::Subscribe() {
              r.FailRewarded();
          }));
     keep(sdk.Interstitial.displayed, with([](MultiCallRunner& r, const std::string&, const MediationAdInfo& info) {
-             if (std::exchange(r.rewardedRequestPending_, false)) r.crossShowInterstitialShown_ = true;
+             if (std::exchange(r.rewardedRequestPending_, false)) {
+                 r.crossShowInterstitialShown_ = true;
+                 RunGuarded(std::exchange(r.onRewardedDisplayed_, nullptr));
+             } else {
+                 RunGuarded(std::exchange(r.onInterstitialDisplayed_, nullptr));
+             }
              r.interstitialRequestPending_ = false;
              SendAttribution("af_inters_displayed");
              r.RecordExternal(AdmobAdFormat::Interstitial, info);
@@ -276,14 +283,14 @@ void MultiCallRunner::Subscribe() {
 void MultiCallRunner::FailRewarded() {
     rewardedRequestPending_ = false;
     const auto fail = std::exchange(onRewardedFail_, nullptr);
-    onRewardedSuccess_ = onRewardedHidden_ = nullptr;
+    onRewardedSuccess_ = onRewardedHidden_ = onRewardedDisplayed_ = nullptr;
     RunGuarded(fail);
 }
 
 void MultiCallRunner::FailInterstitial() {
     interstitialRequestPending_ = false;
     const auto fail = std::exchange(onInterstitialFail_, nullptr);
-    onInterstitialHidden_ = nullptr;
+    onInterstitialHidden_ = onInterstitialDisplayed_ = nullptr;
     RunGuarded(fail);
 }
 
@@ -303,14 +310,19 @@ void MultiCallRunner::Report(AdmobAdFormat format, double admobRevenue, double e
 }
 
 bool MultiCallRunner::ShowAdmob(AdmobFullscreenAds& ads, const std::string& where, std::function<void()> onReward,
-                                std::function<void()> onHidden, std::function<void()> onFail) {
+                                std::function<void()> onHidden, std::function<void()> onFail,
+                                std::function<void()> onDisplayed) {
     // The second network's show is watched as the primary's is: neither displayed nor failed in time fails it.
     auto settled = std::make_shared<bool>(false);
     auto failed = std::make_shared<bool>(false);
     const auto fail = [failed, onFail] {
         if (!std::exchange(*failed, true) && onFail) onFail();
     };
-    AdmobShowCallbacks callbacks{.displayed = [settled] { *settled = true; },
+    AdmobShowCallbacks callbacks{.displayed =
+                                     [settled, onDisplayed] {
+                                         if (std::exchange(*settled, true)) return;
+                                         if (onDisplayed) onDisplayed();
+                                     },
                                  .reward =
                                      [failed, onReward] {
                                          if (!*failed && onReward) onReward();
@@ -332,7 +344,8 @@ bool MultiCallRunner::ShowAdmob(AdmobFullscreenAds& ads, const std::string& wher
 }
 
 void MultiCallRunner::ShowRewardedInternal(const std::string& where, std::function<void()> onReward,
-                                           std::function<void()> onHidden, std::function<void()> onFail) {
+                                           std::function<void()> onHidden, std::function<void()> onFail,
+                                           std::function<void()> onDisplayed) {
     MultiCallMax& max = MultiCallMax::Instance();
     const double rMax = max.IsRewardedVideoReady() ? max.GetBestRewardedShowRevenue() : -1;
     AdmobFullscreenAds* admobRewarded = Admob(MultiCallSeams::admobRewarded);
@@ -344,10 +357,11 @@ void MultiCallRunner::ShowRewardedInternal(const std::string& where, std::functi
             if (onReward) onReward();
             if (onHidden) onHidden();
         };
-        if (ShowAdmob(*admobInter, where, nullptr, closed, onFail))
+        if (ShowAdmob(*admobInter, where, nullptr, closed, onFail, onDisplayed))
             return Report(AdmobAdFormat::Interstitial, rAdmobInter, rMax, where);
     }
-    if (admobRewarded && rMax < rAdmobRewarded && ShowAdmob(*admobRewarded, where, onReward, onHidden, onFail))
+    if (admobRewarded && rMax < rAdmobRewarded &&
+        ShowAdmob(*admobRewarded, where, onReward, onHidden, onFail, onDisplayed))
         return Report(AdmobAdFormat::Rewarded, rAdmobRewarded, rMax, where);
     if (rMax <= -1) {
         if (onFail) onFail();
@@ -356,6 +370,7 @@ void MultiCallRunner::ShowRewardedInternal(const std::string& where, std::functi
     onRewardedSuccess_ = std::move(onReward);
     onRewardedHidden_ = std::move(onHidden);
     onRewardedFail_ = std::move(onFail);
+    onRewardedDisplayed_ = std::move(onDisplayed);
     rewardedRequestPending_ = true;
     crossShowInterstitialShown_ = false;
     const int generation = ++crossShowGen_;
@@ -376,12 +391,12 @@ void MultiCallRunner::ShowRewardedInternal(const std::string& where, std::functi
 }
 
 void MultiCallRunner::ShowInterstitialInternal(const std::string& where, std::function<void()> onHidden,
-                                               std::function<void()> onFail) {
+                                               std::function<void()> onFail, std::function<void()> onDisplayed) {
     MultiCallMax& max = MultiCallMax::Instance();
     const double iMax = max.IsInterstitialReady() ? max.GetBestInterstitialRevenue() : -1;
     AdmobFullscreenAds* admob = Admob(MultiCallSeams::admobInterstitial);
     const double iAdmob = RevenueOf(admob);
-    if (admob && iAdmob > iMax && ShowAdmob(*admob, where, nullptr, onHidden, onFail))
+    if (admob && iAdmob > iMax && ShowAdmob(*admob, where, nullptr, onHidden, onFail, onDisplayed))
         return Report(AdmobAdFormat::Interstitial, iAdmob, iMax, where);
     if (iMax <= -1) {
         if (onFail) onFail();
@@ -389,6 +404,7 @@ void MultiCallRunner::ShowInterstitialInternal(const std::string& where, std::fu
     }
     onInterstitialHidden_ = std::move(onHidden);
     onInterstitialFail_ = std::move(onFail);
+    onInterstitialDisplayed_ = std::move(onDisplayed);
     interstitialRequestPending_ = true;
     const int generation = ++interstitialGen_;
     try {

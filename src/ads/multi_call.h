@@ -85,10 +85,11 @@ public:
 /// Lives on the node "[MultiCall]", which outlives the scenes.
 class MultiCallRunner : public Component {
 public:
+    /// `onDisplayed` once the ad is up, whichever network serves it.
     void ShowRewardedInternal(const std::string& where, std::function<void()> onReward, std::function<void()> onHidden,
-                              std::function<void()> onFail);
+                              std::function<void()> onFail, std::function<void()> onDisplayed = {});
     void ShowInterstitialInternal(const std::string& where, std::function<void()> onHidden,
-                                  std::function<void()> onFail);
+                                  std::function<void()> onFail, std::function<void()> onDisplayed = {});
 
     bool RewardedRequestPending() const { return rewardedRequestPending_; }
 
@@ -98,18 +99,18 @@ private:
     void OnDestroyed() override;
     void Subscribe();
     bool ShowAdmob(AdmobFullscreenAds& ads, const std::string& where, std::function<void()> onReward,
-                   std::function<void()> onHidden, std::function<void()> onFail);
+                   std::function<void()> onHidden, std::function<void()> onFail, std::function<void()> onDisplayed);
     void FailRewarded();
     void FailInterstitial();
     void Report(Vespar::Admob::AdmobAdFormat format, double admobRevenue, double externalRevenue,
                 const std::string& where);
     void RecordExternal(Vespar::Admob::AdmobAdFormat format, const MediationAdInfo& info);
 
-    std::function<void()> onRewardedSuccess_, onRewardedHidden_, onRewardedFail_;
+    std::function<void()> onRewardedSuccess_, onRewardedHidden_, onRewardedFail_, onRewardedDisplayed_;
     bool rewardedRequestPending_ = false;
     bool crossShowInterstitialShown_ = false;
     int crossShowGen_ = 0;
-    std::function<void()> onInterstitialHidden_, onInterstitialFail_;
+    std::function<void()> onInterstitialHidden_, onInterstitialFail_, onInterstitialDisplayed_;
     bool interstitialRequestPending_ = false;
     int interstitialGen_ = 0;
     std::vector<std::function<void()>> unsubscribe_;

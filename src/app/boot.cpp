@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "ads/admob/admob_main_thread.h"
+#include "ads/ads_manager.h"
 #include "ads/native/qvx_ad_manager.h"
 #include "app/ad_wiring.h"
 #include "app/home_wiring.h"
@@ -51,6 +52,8 @@ void Boot(const BootOptions& options) {
     TestAdScreen::Instance();
     // The native ads hear the install's attribution from the start; they load once the primary network is up.
     QvxAdManager::AutoCreate();
+    // The game's one entry to the ads: its play-time clock for app-open ads starts now.
+    AdsManager::Instance();
 }
 
 void ShutDownGame() {

@@ -176,6 +176,13 @@ bool AdMarket::ReadSettings(std::string_view text) {
     }
 }
 
+std::string AdMarket::SettingsText() const {
+    Json prices = Json::Object(), modes = Json::Object();
+    for (const auto& [target, price] : script_.prices) prices[target] = price;
+    for (const auto& [target, mode] : script_.modes) modes[target] = std::string(ModeName(mode));
+    return Json::Object({{"prices", std::move(prices)}, {"modes", std::move(modes)}}).Dump();
+}
+
 bool AdMarket::SetPrice(std::string_view target, double price) {
     if (!IsPrice(price) || target.empty()) return false;
     script_.prices.insert_or_assign(std::string(target), price);

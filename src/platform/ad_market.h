@@ -112,6 +112,8 @@ public:
     /// Reads a settings text of the form of assets/ad_market.json. Refused whole, and logged, when anything in it is
     /// out of place; the scripted prices stand then.
     bool ReadSettings(std::string_view text);
+    /// The scripted prices and modes in that form, which ReadSettings takes back.
+    std::string SettingsText() const;
 
     /// `target` is a unit, a network's name (its units without a price of their own) or "*" (every unit).
     /// False for a price that is not a number from 0 to 100000.

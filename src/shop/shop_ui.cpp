@@ -223,14 +223,14 @@ void ShopUI::BuildHeader(Node& root) {
 }
 
 void ShopUI::OnEnabled() {
-    Messenger::Subscribe<AdsRemoved>(Bind(&ShopUI::OnRemoveAds));
+    Messenger::Subscribe<AdsManager::RemoveAdsPack>(Bind(&ShopUI::OnRemoveAds));
     Messenger::Subscribe<GoldReward>(Bind(&ShopUI::OnGoldChanged));
     OnRemoveAds();
     content_->ScrollToTop();
 }
 
 void ShopUI::OnDisabled() {
-    Messenger::UnSubscribe<AdsRemoved>(Bind(&ShopUI::OnRemoveAds));
+    Messenger::UnSubscribe<AdsManager::RemoveAdsPack>(Bind(&ShopUI::OnRemoveAds));
     Messenger::UnSubscribe<GoldReward>(Bind(&ShopUI::OnGoldChanged));
 }
 

@@ -1,4 +1,5 @@
 #include "ads/ads_manager.h"
+#include "ads/market_ads.h"
 #include "engine/input/input.h"
 #include "engine/input/input_lock.h"
 #include "engine/io/settings.h"
@@ -147,25 +148,16 @@ TEST_F(Home, TheProfileGivesTheIdOnceTheServerHasOneAndTheVersionApart) {
     }
 }
 
-struct InstantAds : Object, IAdNetwork {
-    bool IsInterstitialReady() const override { return false; }
-    void ShowInterstitial(const std::string&, Action, Action) override {}
-    bool IsRewardedReady() const override { return true; }
-    void ShowRewarded(const std::string&, Action onEarned, Action) override { onEarned(); }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-};
-
 TEST_F(Home, AdsBuyALifeAMinuteAndFiveADay) {
-    InstantAds network;
-    AdsManager::Instance().SetNetwork(network);
+    MarketAds ads;
     Settle();
     for (int i = 0; i < 8; ++i) Lives().SubtractLive();
     Open();
     ASSERT_TRUE(Tap("Lives"));
     for (int ad = 1; ad <= WrapperLive::LimitAdsLive; ++ad) {
         ASSERT_TRUE(Tap("FreeLife"));
-        RunSeconds(2);
+        RunSeconds(1);
+        ads.WatchAll();
         EXPECT_EQ(Lives().Lives(), 2 + ad);
         ASSERT_TRUE(Tap("Lives"));
         EXPECT_FALSE(CanTap("FreeLife"));

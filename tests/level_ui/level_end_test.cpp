@@ -21,22 +21,25 @@ protected:
 
 TEST_F(Winning, NextPaysOnceHoweverTheButtonsAreTapped) {
     const int gold = Win(), before = Gold();
-    Press("Claim", 0.1);
     Press("Next", 0.1);
     Press("Next", 0.1);
     Press("Claim", 1.5);
-    ads.FinishAll();
+    ads.WatchAll();
     EXPECT_EQ(Gold(), before + gold);
     EXPECT_FALSE(CanPress("Next") || CanPress("Claim"));
 }
 
-TEST_F(Winning, TwoAdsPayDoubleOnce) {
+TEST_F(Winning, AWatchedAdPaysDoubleOnceAndASkippedOneNothing) {
     const int gold = Win(), before = Gold();
     Press("Claim", 2);
+    ASSERT_TRUE(ads.Showing());
+    ads.CloseNow();
+    EXPECT_EQ(Gold(), before);
+    EXPECT_TRUE(CanPress("Claim") && CanPress("Next")) << "both buttons stay after a skip";
     Press("Claim", 2);
-    ASSERT_EQ(ads.ends.size(), 2u);
-    ads.FinishAll();
+    ads.WatchAll();
     EXPECT_EQ(Gold(), before + 2 * gold);
+    EXPECT_FALSE(CanPress("Claim"));
 }
 
 TEST_F(Winning, TheStreakAndTheChestHoldTheButtonsAndLeaveTheCounterRight) {
@@ -44,13 +47,13 @@ TEST_F(Winning, TheStreakAndTheChestHoldTheButtonsAndLeaveTheCounterRight) {
     const int streakGold = Player().GoldWinStreakAmount(), gold = Win(), withChest = Gold();
     ASSERT_GT(streakGold, 0);
     Press("Next");
-    EXPECT_TRUE(ads.ends.empty());
+    EXPECT_FALSE(ads.Showing());
 
     ASSERT_TRUE(RunUntil(IsShowing<PopupReward>));
     Press("Claim", 5);
     EXPECT_EQ(GoldOnCounter(), withChest);
     Press("Next");
-    ads.FinishAll();
+    ads.WatchAll();
     EXPECT_EQ(Gold(), withChest + gold + streakGold);
     EXPECT_TRUE(RunUntil([] { return GoldOnCounter() == Gold(); }, 1.5));
 }
@@ -158,13 +161,17 @@ TEST_F(Losing, TheGoldBarStaysInSightOverTheWarningsThatALossOpensForTheirRevive
 TEST_F(Losing, ADroppedAdBringsThePopupBackAndAWatchedOneRevives) {
     Player().DoCountFirstReviveNotByAds();
     Lose();
-    AdsManager::Instance().ShowRewardedVideo("GoldPack", {});  // the next request comes too soon after this one
-    Press("ReviveAds", 1.5);
-    EXPECT_EQ(ads.ends.size(), 1u);
+    const int shows = ads.ShowsSoFar();
+    Press("ReviveAds", 0.1);
+    AdsManager::Instance().ShowRewardedVideo("GoldPack", {});  // the revive's request comes too soon after this one
+    RunSeconds(1.5);
+    EXPECT_EQ(ads.ShowsSoFar(), shows + 1);
+    ads.WatchAll();
     EXPECT_TRUE(IsShowing<PopupGameLose>());
 
+    RunSeconds(1.1);
     Press("ReviveAds", 1.5);
-    ads.FinishAll();
+    ads.WatchAll();
     EXPECT_EQ(State(), GameState::Playing);
     EXPECT_EQ(PopupUIManager::Instance().AmountPopupShowing(), 0);
     EXPECT_EQ(Lots().size(), 4u);

@@ -1,7 +1,8 @@
-// The fixture for a board with its whole interface around it, and ads that end when the test says.
+// The fixture for a board with its whole interface around it, and test ads that stay up until the test ends them.
 #pragma once
 
 #include "ads/ads_manager.h"
+#include "ads/market_ads.h"
 #include "common_ui/feature_hooks.h"
 #include "common_ui/flow/flow_manager.h"
 #include "core/board_test.h"
@@ -13,28 +14,11 @@
 
 namespace lanehop {
 
-/// Its ads stay up until FinishAll.
-struct HeldAds : Object, IAdNetwork {
-    bool IsInterstitialReady() const override { return true; }
-    bool IsRewardedReady() const override { return true; }
-    void ShowInterstitial(const std::string&, Action onClosed, Action) override { ends.push_back(onClosed); }
-    void ShowRewarded(const std::string&, Action onEarned, Action) override { ends.push_back(onEarned); }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-
-    void FinishAll() {
-        for (const Action& end : std::exchange(ends, {})) end();
-    }
-
-    std::vector<Action> ends;
-};
-
 class LevelScreenTest : public BoardTest {
 protected:
     explicit LevelScreenTest(int level = 41) : BoardTest(level) {
         FlowPriorityManager::Instance().FlowTutorialPriority = {{typeid(WrapperShowLevel), 1},
                                                                 {typeid(WrapperTutorialLevel), 3}};
-        AdsManager::Instance().SetNetwork(ads);
     }
     ~LevelScreenTest() override {
         FlowPriorityManager::Instance() = {};
@@ -58,7 +42,7 @@ protected:
     static int Gold() { return Player().Data().gold; }
     static int GoldOnCounter() { return InGameUI::Instance().GoldOutGame->cacheAmount; }
 
-    HeldAds ads;
+    MarketAds ads;
 };
 
 }  // namespace lanehop

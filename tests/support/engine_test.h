@@ -14,6 +14,13 @@
 namespace lanehop {
 
 class EngineTest : public testing::Test {
+public:
+    // Fixtures that a test holds as members run the time too.
+    static void RunFrames(int frames);
+    static void RunSeconds(double seconds);
+    /// Runs frames until the condition holds; false if it still does not after that many seconds.
+    static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
 protected:
     static constexpr double kFrameSeconds = 1.0 / 60;
     static constexpr std::int64_t kStartMilliseconds = 1'767'614'400'000;  // Monday 2026-01-05 12:00 UTC
@@ -24,10 +31,6 @@ protected:
 
     /// The root of the open scene, "Test".
     static Node& Root();
-    static void RunFrames(int frames);
-    static void RunSeconds(double seconds);
-    /// Runs frames until the condition holds; false if it still does not after that many seconds.
-    static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 
     /// The exceptions that guards have caught and logged since the last call.
     std::vector<std::string> TakeExceptions();

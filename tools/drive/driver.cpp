@@ -19,6 +19,7 @@
 #include "engine/io/settings.h"
 #include "engine/loop/application.h"
 #include "engine/render/screen.h"
+#include "platform/ad_market.h"
 #include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
 #include "player/records/stored_record.h"
@@ -149,6 +150,7 @@ void Driver::Launch() {
     phone.consentScript.failure = static_cast<ConsentScript::Failure>(run_.consentFailure);
     phone.attributionScript.conversion = run_.conversion;
     phone.attributionScript.fails = run_.conversionFails;
+    if (!run_.adMarket.empty()) AdMarket::Current().ReadSettings(run_.adMarket);
     Paths::SetData(run_.dataDir);
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
     WatchedStore& store = IStore::Use<WatchedStore>(random);
@@ -208,6 +210,7 @@ void Driver::Restart(Ending ending) {
     run_.conversion = phone.attributionScript.conversion;
     run_.conversionFails = phone.attributionScript.fails;
     run_.storeAnswersAtRandom = store_.load()->randomAnswers;
+    run_.adMarket = AdMarket::Current().SettingsText();
     ++run_.restarts;
     HandOver(run_);
 }

@@ -30,10 +30,11 @@ struct Run {
     std::optional<std::string> conversion;  // the attribution service's answer; nothing for its own
     bool conversionFails = false;
     bool storeAnswersAtRandom = false;
+    std::string adMarket;  // the market's scripted prices and modes; empty for those of its settings file
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
                       (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
-                       appVersion, region, consentFailure, conversion, conversionFails, storeAnswersAtRandom))
+                       appVersion, region, consentFailure, conversion, conversionFails, storeAnswersAtRandom, adMarket))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

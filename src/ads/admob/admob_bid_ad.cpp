@@ -219,7 +219,7 @@ void AdmobBidAd::CancelRetry() { std::exchange(retry_, {}).Stop(); }
 // Showing.
 
 void AdmobBidAd::Show(std::string where, std::function<void()> onReward, std::function<void()> onHidden,
-                      std::function<void()> onFail) {
+                      std::function<void()> onFail, std::function<void()> onDisplayed) {
     if (!IsReady() || showing_) {
         if (onFail) MediationLog::Guarded(onFail);
         return;
@@ -228,6 +228,7 @@ void AdmobBidAd::Show(std::string where, std::function<void()> onReward, std::fu
     onReward_ = std::move(onReward);
     onHidden_ = std::move(onHidden);
     onFail_ = std::move(onFail);
+    onDisplayed_ = std::move(onDisplayed);
     rewardEarned_ = resultDelivered_ = false;
     showing_ = true;
     try {
@@ -274,10 +275,11 @@ void AdmobBidAd::AttachShowHandlers(const std::shared_ptr<BiddingAd>& ad) {
                                  if (const auto slot = self.lock()) slot->OnPaid(value);
                              });
                          },
-                     .onOpened = ClosesWithSuccess() ? std::function<void()>(onMain([](AdmobBidAd&) {
-                         AdmobMediationHooks::Track("af_inters_displayed");
-                     }))
-                                                     : nullptr,
+                     .onOpened = onMain([](AdmobBidAd& slot) {
+                         if (slot.ClosesWithSuccess()) AdmobMediationHooks::Track("af_inters_displayed");
+                         if (const auto displayed = std::exchange(slot.onDisplayed_, nullptr))
+                             MediationLog::Guarded(displayed);
+                     }),
                      .onClosed = onMain([](AdmobBidAd& slot) { slot.OnClosed(); }),
                      .onFailed = onMain([](AdmobBidAd& slot) { slot.OnShowFinished(false); })});
 }
@@ -324,7 +326,7 @@ void AdmobBidAd::OnShowFinished(bool success) {
 void AdmobBidAd::DeliverResult(bool success) {
     if (std::exchange(resultDelivered_, true)) return;
     const auto picked = success ? std::exchange(onHidden_, nullptr) : std::exchange(onFail_, nullptr);
-    onHidden_ = onFail_ = onReward_ = nullptr;
+    onHidden_ = onFail_ = onReward_ = onDisplayed_ = nullptr;
     if (picked) MediationLog::Guarded(picked);
 }
 

@@ -72,9 +72,9 @@ public:
     /// hears the load's outcome once, unless the slot is disposed first.
     bool RequestFloorOnce(double floorUsd, std::function<void(bool)> onResult);
     /// Shows the best cached ad. Not ready: `onFail` at once. Otherwise exactly one of `onHidden` and `onFail`
-    /// follows, and for a rewarded ad `onReward` at most once before it.
+    /// follows, and for a rewarded ad `onReward` at most once before it; `onDisplayed` once the ad is up.
     void Show(std::string where, std::function<void()> onReward, std::function<void()> onHidden,
-              std::function<void()> onFail);
+              std::function<void()> onFail, std::function<void()> onDisplayed = {});
     /// Cancels a retry and destroys every ad; nothing is heard from it after.
     void Dispose();
 
@@ -170,7 +170,7 @@ private:
     std::optional<double> queuedFloorUsd_;
     std::function<void(bool)> floorLoadResult_;
     std::string where_, lastShownResponseId_;
-    std::function<void()> onReward_, onHidden_, onFail_;
+    std::function<void()> onReward_, onHidden_, onFail_, onDisplayed_;
     bool rewardEarned_ = false, resultDelivered_ = false;
     double bidFloorUsd_ = 0;
 

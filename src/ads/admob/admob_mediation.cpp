@@ -43,10 +43,10 @@ double AdmobFullscreenAds::BestAvailableRevenue() { return pool_->BestRevenue();
 bool AdmobFullscreenAds::IsReady() { return pool_->HasAd(); }
 
 bool AdmobFullscreenAds::ShowBest(std::string where, std::function<void()> onReward, std::function<void()> onHidden,
-                                  std::function<void()> onFail) {
+                                  std::function<void()> onFail, std::function<void()> onDisplayed) {
     const auto best = pool_->Best();
     if (!best) return false;
-    best->Show(std::move(where), std::move(onReward), std::move(onHidden), std::move(onFail));
+    best->Show(std::move(where), std::move(onReward), std::move(onHidden), std::move(onFail), std::move(onDisplayed));
     return true;
 }
 

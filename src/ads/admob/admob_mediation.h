@@ -30,9 +30,9 @@ public:
     double BestAvailableRevenue();
     bool IsReady();
     /// False, and nothing called, without a ready ad. Otherwise exactly one of `onHidden` and `onFail` follows, and
-    /// `onReward` at most once before it.
+    /// `onReward` at most once before it; `onDisplayed` once the ad is up.
     bool ShowBest(std::string where, std::function<void()> onReward, std::function<void()> onHidden,
-                  std::function<void()> onFail);
+                  std::function<void()> onFail, std::function<void()> onDisplayed = {});
     /// A show bracketed as an ad flow of its own.
     void Show(std::string where, std::function<void()> onCompleted, std::function<void()> onFailed);
 

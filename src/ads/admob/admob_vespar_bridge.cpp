@@ -8,6 +8,8 @@
 #include "ads/admob/admob_floor_config.h"
 #include "ads/admob/admob_mediation.h"
 #include "ads/mediation_log.h"
+#include "ads/multi_call_max.h"
+#include "ads/native/qvx_ad_manager.h"
 #include "engine/base/time.h"
 #include "engine/io/prefs.h"
 #include "platform/analytics_sink.h"
@@ -29,8 +31,13 @@ std::string Lower(std::string text) {
     return text;
 }
 
+/// As the native ads heard them from the conversion data; before that, what the attribution start-up kept.
 AdmobMediationVesparBridge::ConversionFacts CurrentConversionFacts() {
-    if (AdmobMediationVesparBridge::conversionFacts) return AdmobMediationVesparBridge::conversionFacts();
+    if (!QvxAdManager::AppsflyerMediaSource.empty() || !QvxAdManager::AppsflyerAfStatus.empty() ||
+        !QvxAdManager::AppsflyerInstallTime.empty())
+        return {.mediaSource = QvxAdManager::AppsflyerMediaSource,
+                .afStatus = QvxAdManager::AppsflyerAfStatus,
+                .installTime = QvxAdManager::AppsflyerInstallTime};
     const AttributionFacts facts = AttributionFacts::Current();
     return {.mediaSource = facts.appsflyerMediaSource.value_or(""), .afStatus = facts.appsflyerAfStatus.value_or("")};
 }
@@ -52,6 +59,7 @@ void AdmobMediationVesparBridge::Install() {
     AdmobMediationHooks::onAdFlowEnd = AdFlowGuard::EndAdFlow;
 
     VesparConfig::OnUpdateFromNet().Add([] { AdmobMediation::RefreshRemoteConfig(); });
+    maxLoadedSubscription_ = MultiCallMax::OnAdLoadedWithRevenue().Add(OnMaxAdLoaded);
     VesparMain::OnInitComplete().Add([] { FlushPendingAdLogs(); });
     if (VesparMain::InitComplete()) FlushPendingAdLogs();
 }
@@ -74,9 +82,9 @@ std::optional<AdmobRemoteSettings> AdmobMediationVesparBridge::ReadRemoteSetting
 
 double AdmobMediationVesparBridge::BestMaxRevenue(AdmobAdFormat format) {
     if (format != AdmobAdFormat::Rewarded && format != AdmobAdFormat::Interstitial) return 0;
-    if (!primaryBestRevenue) return 0;
     try {
-        return primaryBestRevenue(format);
+        const MultiCallMax& max = MultiCallMax::Instance();
+        return format == AdmobAdFormat::Rewarded ? max.GetBestRewardedRevenue() : max.GetBestInterstitialRevenue();
     } catch (const std::exception& failure) {
         MediationLog::Exception(failure);
         return 0;
@@ -220,10 +228,9 @@ void AdmobMediationVesparBridge::Cache(std::string_view key, const std::string& 
 }
 
 void AdmobMediationVesparBridge::Reset() {
+    if (installed_) MultiCallMax::OnAdLoadedWithRevenue().Remove(maxLoadedSubscription_);
     installed_ = false;
     pendingAdLogs_.clear();
-    primaryBestRevenue = nullptr;
-    conversionFacts = nullptr;
 }
 
 }  // namespace lanehop::Vespar::Admob

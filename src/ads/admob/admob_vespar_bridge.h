@@ -29,10 +29,6 @@ public:
     struct ConversionFacts {
         std::string mediaSource, afStatus, installTime;
     };
-    /// The primary network's best ready revenue of a format, -1 for none; and the conversion facts. The primary
-    /// network and the native ads fill them; unset, the first answers 0 and the second reads the attribution facts.
-    static inline std::function<double(AdmobAdFormat)> primaryBestRevenue;
-    static inline std::function<ConversionFacts()> conversionFacts;
 
     struct PendingAdLog {
         AdType type = AdType::Interstitial;
@@ -69,6 +65,7 @@ private:
 
     static inline std::deque<PendingAdLog> pendingAdLogs_;  // main thread
     static inline bool installed_ = false;
+    static inline int maxLoadedSubscription_ = 0;
 };
 
 }  // namespace lanehop::Vespar::Admob

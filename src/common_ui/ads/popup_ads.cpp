@@ -1,6 +1,7 @@
 #include "common_ui/ads/popup_ads.h"
 
 #include "ads/ads_manager.h"
+#include "ads/vespar_mediation.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/notify/notifier_common.h"
 
@@ -10,8 +11,8 @@ namespace {
 constexpr float kClipSeconds = 0.467f;
 
 bool IsAdReadyElseToast() {
-    const AdsManager& ads = AdsManager::Instance();
-    if (ads.IsRewardedVideoReady() || ads.IsInterstitialReady()) return true;
+    // The primary network's readiness, as the mediation's front reports it.
+    if (VesparMediation::IsRewardedVideoReady() || VesparMediation::IsInterstitialReady()) return true;
     NotifierCommon::Show("Ads not available");
     return false;
 }

@@ -13,7 +13,7 @@ void BoosterBar::OnCreated() {
     const auto add = [&]<class T>(T*& booster, std::string name) {
         booster = &ui::AddWidget<T>(GetNode(), std::move(name), Handle<IBoosterScreen>(this));
         InGameUI::Instance().Booster[static_cast<int>(booster->Kind())] = booster->Button().Counter();
-        Messenger::Subscribe<AdsRemoved>(booster->Bind(&Behavior_Booster::ValidateValue));
+        Messenger::Subscribe<AdsManager::RemoveAdsPack>(booster->Bind(&Behavior_Booster::ValidateValue));
     };
     // In the order in which they unlock.
     add(SortBooster, "Sort");

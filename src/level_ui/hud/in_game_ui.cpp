@@ -52,7 +52,7 @@ void InGameUI::OnCreated() {
     BuildBottomBar(root, wide);
     adsBanner_ = &ui::AddNode(root, "AdsBanner").Stretch();
     adsBanner_->Add<UIAdsBanner>();
-    AdsManager::Instance().OnBannerRectChanged.Add(Bind([this] {
+    AdsManager::Instance().OnLoadedBanner.Add(Bind([this] {
         if (adsBanner_->IsActive()) bottomBar_->At(0, UIAdsBanner::kHeight + kBannerGap);
     }));
     BuildTopBar(root);
@@ -62,7 +62,7 @@ void InGameUI::OnCreated() {
 
     SoundManager::Instance().PlayMusicBG(GameContext::LevelCurrent());
     Messenger::Subscribe<GoldReward>(Bind(&InGameUI::UpdateGold));
-    Messenger::Subscribe<AdsRemoved>(Bind(&InGameUI::UpdateRemoveAds));
+    Messenger::Subscribe<AdsManager::RemoveAdsPack>(Bind(&InGameUI::UpdateRemoveAds));
     Messenger::Subscribe<PlayerDataReplaced>(Bind(&InGameUI::OnUpdateAllData));
     const bool bannerDue = GameContext::LevelCurrent() >= GameContext::GetDataAB(KeyDataConfig::levelShowBanner);
     if (GameContext::IsAppsFlyerAdsCampaignID() || (bannerDue && !AdsManager::IsRemoveAds()))

@@ -24,8 +24,8 @@ void UIAdsBanner::OnCreated() {
              .At(-80, 50)
              .Shown(false)
              .GetNode();
-    AdsManager::Instance().OnBannerRectChanged.Add(Bind(&UIAdsBanner::UpdateRectBannerAds));
-    Messenger::Subscribe<AdsRemoved>(Bind([this] { UpdateStateBtnCloseAds(false); }));
+    AdsManager::Instance().OnLoadedBanner.Add(Bind(&UIAdsBanner::UpdateRectBannerAds));
+    Messenger::Subscribe<AdsManager::RemoveAdsPack>(Bind([this] { UpdateStateBtnCloseAds(false); }));
 }
 
 void UIAdsBanner::UpdateRectBannerAds() {

@@ -58,13 +58,15 @@ void EBubbleRemoveAds::OnCreated() {
 }
 
 void EBubbleRemoveAds::OnEnabled() {
-    Messenger::Subscribe<AdsRemoved>(Bind(&EBubbleRemoveAds::OnUpdateRemoveAds));
+    Messenger::Subscribe<AdsManager::RemoveAdsPack>(Bind(&EBubbleRemoveAds::OnUpdateRemoveAds));
     const auto* shop = GameDataCenter::Get<WrapperShop>();
     if (!shop || !shop->IsRemoveAdsShown()) return GetNode().SetActive(false);
     idle_ = StartRoutine(IdleCycle(*animator_, "idle2", "idle", kIdleSeconds));
 }
 
-void EBubbleRemoveAds::OnDisabled() { Messenger::UnSubscribe<AdsRemoved>(Bind(&EBubbleRemoveAds::OnUpdateRemoveAds)); }
+void EBubbleRemoveAds::OnDisabled() {
+    Messenger::UnSubscribe<AdsManager::RemoveAdsPack>(Bind(&EBubbleRemoveAds::OnUpdateRemoveAds));
+}
 
 void EBubbleRemoveAds::OnUpdateRemoveAds() { GetNode().SetActive(false); }
 

@@ -37,8 +37,10 @@ struct Options {
     std::filesystem::path levelsFolder;
     /// The A/B answer, {"configs": {"maxLives": 5}} at the least. Read at each request; empty for no remote values.
     std::filesystem::path abFile;
-    /// The primary ad network's units, served in the A/B answer as "moMulMaxAdUnitConfig". Empty for none.
-    std::filesystem::path adUnitsFile;
+    /// The ad networks' documents, each served in the A/B answer as a JSON text under its key: the primary network's
+    /// units ("moMulMaxAdUnitConfig"), the second network's floor list ("moMulAdmobMetaConfig") and the native ads'
+    /// configuration ("moMulQvxAdsConfigsVer2"). Empty for none.
+    std::filesystem::path adUnitsFile, adFloorsFile, nativeAdsFile;
     /// The packs on offer, as backend/game/packs.h shows. Read at each login; empty for none.
     std::filesystem::path packsFile;
     /// The seasons of the seasonal offers, as backend/game/calendar.h shows. Read at each login; empty for none.

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     command.add_option("--ab", options.abFile, "JSON file with the A/B answer")->check(CLI::ExistingFile);
     command.add_option("--ad-units", options.adUnitsFile, "JSON file of the primary ad network's units")
         ->check(CLI::ExistingFile);
+    command.add_option("--ad-floors", options.adFloorsFile, "JSON file of the second ad network's floor units")
+        ->check(CLI::ExistingFile);
+    command.add_option("--native-ads", options.nativeAdsFile, "JSON file of the native ads' configuration")
+        ->check(CLI::ExistingFile);
     command.add_option("--packs", options.packsFile, "JSON file of the packs on offer")->check(CLI::ExistingFile);
     command.add_option("--calendar", options.calendarFile, "JSON file of the seasons of the seasonal offers")
         ->check(CLI::ExistingFile);

@@ -66,19 +66,30 @@ WebReply GetConfig(std::string_view body, const Options& options) {
                    {"abTestingFields", Json::array()},
                    {"campaignMeta", Json::object()},
                    {"configs", Json::object()}};
-    // The primary ad network's units travel as a JSON document in a string.
-    if (!options.adUnitsFile.empty()) {
-        const Json units = Json::parse(ReadFile(options.adUnitsFile), nullptr, false);
-        if (!units.is_object()) throw std::runtime_error(options.adUnitsFile.string() + " is not a JSON object");
-        answer["configs"]["moMulMaxAdUnitConfig"] = units.dump();
+    // The ad networks' documents travel as JSON texts in strings.
+    const std::pair<const char*, const std::filesystem::path*> documents[] = {
+        {"moMulMaxAdUnitConfig", &options.adUnitsFile},
+        {"moMulAdmobMetaConfig", &options.adFloorsFile},
+        {"moMulQvxAdsConfigsVer2", &options.nativeAdsFile}};
+    for (const auto& [key, file] : documents) {
+        if (file->empty()) continue;
+        const Json document = Json::parse(ReadFile(*file), nullptr, false);
+        if (!document.is_object()) throw std::runtime_error(file->string() + " is not a JSON object");
+        answer["configs"][key] = document.dump();
     }
     const std::filesystem::path& file = options.abFile;
     if (file.empty()) return JsonReply(answer);
 
     const Json given = Json::parse(ReadFile(file), nullptr, false);
     if (!given.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
-    for (const auto& [key, value] : given.items())
-        if (!value.is_null()) answer[key] = value;
+    for (const auto& [key, value] : given.items()) {
+        if (value.is_null()) continue;
+        // The file's values join the documents rather than take their place.
+        if (key == "configs" && value.is_object())
+            answer[key].update(value);
+        else
+            answer[key] = value;
+    }
     return JsonReply(answer);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/mediation_log.h"
+#include "ads/shipped_document.h"
 #include "engine/base/immortal.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
@@ -31,11 +32,7 @@ Watcher& TheWatcher() { return Immortal<Watcher>(); }
 
 const std::string& DefaultMaxAdUnitJson() {
     // Shipped beside the game, and served by the embedded back end as the remote value.
-    static const std::string text = [] {
-        const std::optional<std::string> read = Files::Read(Paths::Assets() / "ad_units.json");
-        if (!read) Log::Error("[MultiCallMax] The default ad units, assets/ad_units.json, cannot be read");
-        return read.value_or("");
-    }();
+    static const std::string text = ReadShippedDocument("ad_units.json");
     return text;
 }
 

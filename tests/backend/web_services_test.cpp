@@ -65,6 +65,12 @@ TEST_F(WebServicesTest, TheAbAnswerIsWholeOrAFailure) {
     Put(options.abFile, R"({"configs": {"maxLives": 5}, "abTestingFields": null})");
     EXPECT_EQ(ask().body, R"({"runningAbTesting":"","abTestingFields":[],"campaignMeta":{},"configs":{"maxLives":5}})");
 
+    // The ad networks' documents come as texts beside the file's values.
+    options.adFloorsFile = options.abFile.parent_path() / "floors.json";
+    Put(options.adFloorsFile, R"({"interstitial": {"adIds": ["pub/1"]}})");
+    Restart();
+    EXPECT_EQ(Parse(ask().body)["configs"]["moMulAdmobMetaConfig"], R"({"interstitial":{"adIds":["pub/1"]}})");
+
     // An empty answer would wipe the values that clients have stored.
     Put(options.abFile, R"({"configs": {"maxLi)");
     EXPECT_EQ(ask().status, 500u);

@@ -5,8 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/mediation_log.h"
+#include "ads/shipped_document.h"
 
 namespace lanehop::Vespar::Admob {
+
+const std::string& ShippedAdmobMetaConfig() {
+    static const std::string text = ReadShippedDocument("admob_floors.json");
+    return text;
+}
+
 namespace {
 
 constexpr std::size_t kMostIdLength = 128;

@@ -15,14 +15,13 @@
 
 namespace lanehop::Vespar::Admob {
 
-/// The remote record: the floor configuration's JSON text. The build's own, until the A/B service says otherwise,
-/// names dummy units that the desktop market prices.
+/// The build's floor configuration until the A/B service says otherwise (assets/admob_floors.json, which the embedded
+/// back end also serves): dummy units that the desktop market prices. Empty when the file cannot be read.
+const std::string& ShippedAdmobMetaConfig();
+
+/// The remote record: the floor configuration's JSON text.
 struct AdmobMetaAdsConfig : VesparConfig {
-    std::optional<std::string> moMulAdmobMetaConfig =
-        R"({"interstitial": {"defaultAdId": "pub-lanehop/1100",)"
-        R"( "adIds": ["pub-lanehop/1101", "pub-lanehop/1102", "pub-lanehop/1103"], "multipliers": [1.5, 1.2, 1.0]},)"
-        R"( "rewarded": {"defaultAdId": "pub-lanehop/2100",)"
-        R"( "adIds": ["pub-lanehop/2101", "pub-lanehop/2102", "pub-lanehop/2103"], "multipliers": [1.5, 1.2, 1.0]}})";
+    std::optional<std::string> moMulAdmobMetaConfig = ShippedAdmobMetaConfig();
 };
 BOOST_DESCRIBE_STRUCT(AdmobMetaAdsConfig, (VesparConfig), (moMulAdmobMetaConfig))
 

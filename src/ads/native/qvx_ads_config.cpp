@@ -4,7 +4,15 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "ads/shipped_document.h"
+
 namespace lanehop {
+
+const std::string& ShippedQvxAdsConfig() {
+    static const std::string text = ReadShippedDocument("native_ads.json");
+    return text;
+}
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {

@@ -29,26 +29,14 @@ enum class QvxNativeAdRatio : std::int32_t { Any = 0, Landscape = 1, Portrait = 
 /// The screen corner of a button.
 enum class QvxOverlayPosition : std::int32_t { TopRight = 0, TopLeft = 1, BottomLeft = 2, BottomRight = 3 };
 
-/// What the build serves until the back end says otherwise: a native interstitial and a native rewarded ad, each a
-/// default unit and two floors, every layout as likely as the others. The units are the market's stand-ins.
-inline constexpr const char* kShippedQvxAdsConfig = R"({
-  "interstitial": {"adIds": ["native-inter", "native-inter-floor-a", "native-inter-floor-b"],
-                   "adMultipliers": ["0", "1.5", "2"], "isEnable": true, "timeShowCloseButton": 5,
-                   "ratioTemplate": {"style0": 1, "style1": 1, "style2": 1, "style3": 1},
-                   "openStorePositionRatio": {"topRight": 1, "topLeft": 1, "bottomLeft": 1, "bottomRight": 1},
-                   "closePositionRatio": {"topRight": 1, "topLeft": 1, "bottomLeft": 1, "bottomRight": 1},
-                   "nativeStyleRatio": {"openStore": 1, "skip": 1, "countdown": 1}},
-  "rewarded": {"adIds": ["native-reward", "native-reward-floor-a", "native-reward-floor-b"],
-               "adMultipliers": ["0", "1.5", "2"], "isEnable": true, "timeShowCloseButton": 5,
-               "ratioTemplate": {"style0": 1, "style1": 1, "style2": 1, "style3": 1},
-               "openStorePositionRatio": {"topRight": 1, "topLeft": 1, "bottomLeft": 1, "bottomRight": 1},
-               "closePositionRatio": {"topRight": 1, "topLeft": 1, "bottomLeft": 1, "bottomRight": 1},
-               "nativeStyleRatio": {"openStore": 1, "skip": 1, "countdown": 1}}
-})";
+/// What the build serves until the back end says otherwise (assets/native_ads.json, which the embedded back end also
+/// serves): a native interstitial and a native rewarded ad, each a default unit and two floors, every layout as likely
+/// as the others. The units are the market's stand-ins. Empty when the file cannot be read.
+const std::string& ShippedQvxAdsConfig();
 
 /// Remote keys.
 struct QvxAdsConfig : VesparConfig {
-    std::optional<std::string> moMulQvxAdsConfigsVer2 = kShippedQvxAdsConfig;  // the JSON text of a QvxAdsConfigsData
+    std::optional<std::string> moMulQvxAdsConfigsVer2 = ShippedQvxAdsConfig();  // the JSON text of a QvxAdsConfigsData
     std::optional<std::string> moMulQvxAdsConfigs;
     std::optional<std::string> moMulListCampaignIdsConfigs;  // install campaign ids, separated by ";"
     bool moMulEnableCampaignFilter = false;

@@ -31,6 +31,8 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, cons
                .levelsFolder = levelsFolder,
                .abFile = abFile,
                .adUnitsFile = Paths::Assets() / "ad_units.json",
+               .adFloorsFile = Paths::Assets() / "admob_floors.json",
+               .nativeAdsFile = Paths::Assets() / "native_ads.json",
                .packsFile = Paths::Assets() / "packs.json",
                .calendarFile = calendarFile.empty() ? Paths::Assets() / "calendar.json" : calendarFile,
                .clock = WallClock::NowMilliseconds,

@@ -4,8 +4,8 @@
 // phone's analytics and the attribution service. Main thread only: the network's callbacks are handed to it there.
 //
 //     PAGAdsManager::Instance().Init();  // once the mediation is up
-//     if (PAGAdsManager::Instance().IsRewardedReady()) PAGAdsManager::Instance().ShowRewarded(pay, failed, closed,
-//     where);
+//     PAGAdsManager& ads = PAGAdsManager::Instance();
+//     if (ads.IsRewardedReady()) ads.ShowRewarded(pay, failed, closed, "GoldPack");
 #pragma once
 
 #include <functional>

@@ -258,8 +258,8 @@ TEST_F(PAGAds, APaidImpressionWithoutNetworkOrCurrencyNamesTheDefaultsInEveryRep
     EXPECT_EQ(paid.values,
               (std::map<std::string, std::string>{
                   {"ad_unit", kInterstitial}, {"ad_type", "interstitial"}, {"placement", "CompleteLevel"}}));
-    const auto rows = LogSendService::Instance().Waiting();
-    const auto row = std::ranges::find(rows, "v_sdk_ads_data", &PlainLog::event);
+    const auto rows = LogSendService::Instance().Waiting() | std::views::reverse;
+    const auto row = std::ranges::find(rows, "v_sdk_ads_data", &PlainLog::event);  // the latest
     ASSERT_NE(row, rows.end());
     EXPECT_EQ(row->columns["adMediation"].AsString(), "PAG");
     EXPECT_EQ(row->columns["adNetwork"].AsString(), "direct");

@@ -130,18 +130,12 @@ void AdsManager::ShowInterstitial(Action onSuccess, Action onFailed, const std::
 void AdsManager::ShowThirdInterstitial(Action onSuccess, Action onFailed, const std::string& adsWhere) {
     isShowAds_ = true;
     AdFlowGuard::BeginAdFlow();
-    const auto end = [this](Action next) {
-        return EndShowThen(Bind([next = std::move(next)] {
-            AdFlowGuard::EndAdFlow();
-            next();
-        }));
-    };
     QvxAdManager::Instance().ShowInterstitialThenNative(
         [adsWhere](QvxInterstitialCallbacks callbacks) {
             PAGAdsManager::Instance().ShowInterstitial(callbacks.OnHidden, callbacks.OnDisplayFailed, adsWhere,
                                                        callbacks.OnDisplayed);
         },
-        end(std::move(onSuccess)), end(std::move(onFailed)));
+        EndThirdShowThen(std::move(onSuccess)), EndThirdShowThen(std::move(onFailed)));
 }
 
 bool AdsManager::ShowRewardedVideo(const std::string& adsWhere, Action onSuccess, Action onFail) {
@@ -176,18 +170,19 @@ bool AdsManager::ShowRewardedVideo(const std::string& adsWhere, Action onSuccess
 
 void AdsManager::ShowThirdRewarded(Action onSuccess, Action onFail, const std::string& adsWhere) {
     AdFlowGuard::BeginAdFlow();
-    const auto end = [this](Action next) {
-        return EndShowThen(Bind([next = std::move(next)] {
-            AdFlowGuard::EndAdFlow();
-            next();
-        }));
-    };
     QvxAdManager::Instance().ShowRewardedThenNative(
         [adsWhere](QvxRewardedCallbacks callbacks) {
             PAGAdsManager::Instance().ShowRewarded(callbacks.OnRewardReceived, callbacks.OnDisplayFailed,
                                                    callbacks.OnHidden, adsWhere, callbacks.OnDisplayed);
         },
-        end(std::move(onSuccess)), end(std::move(onFail)));
+        EndThirdShowThen(std::move(onSuccess)), EndThirdShowThen(std::move(onFail)));
+}
+
+Action AdsManager::EndThirdShowThen(Action next) {
+    return EndShowThen(Bind([next = std::move(next)] {
+        AdFlowGuard::EndAdFlow();
+        next();
+    }));
 }
 
 Action AdsManager::EndShowThen(Action next) {

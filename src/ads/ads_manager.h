@@ -94,6 +94,8 @@ private:
     void ShowThirdRewarded(Action onSuccess, Action onFail, const std::string& adsWhere);
     /// Clears `isShowAds`, then runs `next`.
     Action EndShowThen(Action next);
+    /// The same, and ends the ad flow that a show of the third network opened.
+    Action EndThirdShowThen(Action next);
 
     double timer_ = 0;
     bool isShowAds_ = false;

@@ -4,6 +4,7 @@
 #include "ads/admob/admob_mediation.h"
 #include "ads/admob/admob_reports.h"
 #include "ads/admob/admob_vespar_bridge.h"
+#include "ads/answered_consent.h"
 #include "engine/base/time.h"
 #include "platform/simulated_phone.h"
 #include "support/engine_test.h"
@@ -13,24 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// The player's answer, as the consent form left it.
-struct AnsweredConsent : IConsent {
-    bool personalised = true;
-
-    void RequestInfoUpdate(ConsentDone) override {}
-    void Reset() override {}
-    ConsentStatus Status() const override { return ConsentStatus::Obtained; }
-    bool CanRequestAds() const override { return true; }
-    bool IsFormAvailable() const override { return false; }
-    PrivacyOptionsRequirement PrivacyOptions() const override { return PrivacyOptionsRequirement::NotRequired; }
-    ConsentAnswer Answer() const override { return personalised ? ConsentAnswer::Accepted : ConsentAnswer::Refused; }
-    bool PersonalisedAllowed() const override { return personalised; }
-    void LoadAndShowIfRequired(ConsentDone) override {}
-    void LoadForm(ConsentDone) override {}
-    void ShowForm(ConsentDone) override {}
-    void ShowPrivacyOptionsForm(ConsentDone) override {}
-};
 
 constexpr const char* kConfig = R"({
     "interstitial": {"defaultAdId": "pub-1/100", "adIds": ["pub-1/11", "pub-1/12", "pub-1/13", "pub-1/14"],

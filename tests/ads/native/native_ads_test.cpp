@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ads/answered_consent.h"
 #include "ads/native/qvx_ad_manager.h"
 #include "ads/native/qvx_ad_overlay.h"
 #include "ads/revenue/ad_revenue.h"
@@ -14,23 +15,6 @@ namespace lanehop {
 namespace {
 
 using testing::ElementsAre;
-
-/// A consent form the player has answered.
-struct AnsweredConsent : IConsent {
-    bool accepted = true;
-    void RequestInfoUpdate(ConsentDone) override {}
-    void Reset() override {}
-    ConsentStatus Status() const override { return ConsentStatus::Obtained; }
-    bool CanRequestAds() const override { return true; }
-    bool IsFormAvailable() const override { return false; }
-    PrivacyOptionsRequirement PrivacyOptions() const override { return PrivacyOptionsRequirement::Required; }
-    ConsentAnswer Answer() const override { return accepted ? ConsentAnswer::Accepted : ConsentAnswer::Refused; }
-    bool PersonalisedAllowed() const override { return accepted; }
-    void LoadAndShowIfRequired(ConsentDone) override {}
-    void LoadForm(ConsentDone) override {}
-    void ShowForm(ConsentDone) override {}
-    void ShowPrivacyOptionsForm(ConsentDone) override {}
-};
 
 /// A unit configuration that loads: open-store style, buttons apart, the given ladder.
 QvxAdUnitConfig Unit(std::vector<std::string> ids, std::vector<std::string> multipliers) {
@@ -183,7 +167,7 @@ TEST(NativeAdLadder, AFloorTravelsAsCentsPerThousandImpressions) {
 
 TEST_F(NativeAds, AKindLoadsItsDefaultUnitThenItsFloorsAtMultiplesOfItsRevenue) {
     auto& consent = IConsent::Use<AnsweredConsent>();
-    consent.accepted = false;
+    consent.personalised = false;
     data.rewarded.isEnable = false;
     QvxAdManager& manager = Start();
     ASSERT_TRUE(RunUntil(
@@ -208,7 +192,7 @@ TEST_F(NativeAds, AKindLoadsItsDefaultUnitThenItsFloorsAtMultiplesOfItsRevenue) 
     manager.ShowTrackedNativeByType(QvxAdType::Interstitial, owner.Bind([&] { heard.push_back("second"); }));
     Settle(0.1);
     EXPECT_EQ(ShowingUnit(), "inter-default");
-    consent.accepted = true;
+    consent.personalised = true;
     CloseAd();
     EXPECT_THAT(heard, ElementsAre("first", "second"));
     Settle();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/admob/admob_main_thread.h"
+#include "ads/answered_consent.h"
 #include "platform/simulated_phone.h"
 #include "sdk/sending/log_send_service.h"
 #include "support/engine_test.h"
@@ -11,23 +12,6 @@ namespace lanehop {
 namespace {
 
 using testing::ElementsAre;
-
-/// A consent form the player has answered.
-struct AnsweredConsent : IConsent {
-    bool personalised = true;
-    void RequestInfoUpdate(ConsentDone) override {}
-    void Reset() override {}
-    ConsentStatus Status() const override { return ConsentStatus::Obtained; }
-    bool CanRequestAds() const override { return true; }
-    bool IsFormAvailable() const override { return false; }
-    PrivacyOptionsRequirement PrivacyOptions() const override { return PrivacyOptionsRequirement::Required; }
-    ConsentAnswer Answer() const override { return personalised ? ConsentAnswer::Accepted : ConsentAnswer::Refused; }
-    bool PersonalisedAllowed() const override { return personalised; }
-    void LoadAndShowIfRequired(ConsentDone) override {}
-    void LoadForm(ConsentDone) override {}
-    void ShowForm(ConsentDone) override {}
-    void ShowPrivacyOptionsForm(ConsentDone) override {}
-};
 
 constexpr const char* kRewarded = PAGAdsManager::RewardedSlotId;
 constexpr const char* kInterstitial = PAGAdsManager::InterstitialSlotId;

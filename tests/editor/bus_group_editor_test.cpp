@@ -1,5 +1,6 @@
 #include "editor/groups/bus_group_editor.h"
 
+#include "engine/render/screen.h"
 #include "engine/ui/line_chart.h"
 #include "support/picture.h"
 #include "support/ui_test.h"
@@ -171,6 +172,10 @@ TEST_F(BusGroups, LooksLikeATool) {
     Element(2).OnToggle();
     RunSeconds(0.5);
     SaveShot("bus_group_editor");
+    Screen::SetSize(768, 1024);
+    RunFrames(2);
+    SaveShot("bus_group_editor_768x1024");
+    Screen::SetSize(540, 1170);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "editor/rules/color_rule_panel.h"
 
+#include "engine/render/screen.h"
 #include "support/picture.h"
 #include "support/ui_test.h"
 #include "toolkit/kit/kit.h"
@@ -81,6 +82,10 @@ TEST_F(ColorRulePanelTest, LooksLikeATool) {
     rules->Load({{{{1, 3, 7}, 0}, {{5, 8}, 30}, {{0, 2, 4, 6, 9}, 70}}});
     RunSeconds(0.5);
     SaveShot("color_rules");
+    Screen::SetSize(768, 1024);
+    RunFrames(2);
+    SaveShot("color_rules_768x1024");
+    Screen::SetSize(540, 1170);
     EXPECT_EQ(std::tuple(Buttons(0), Buttons(1), Buttons(2)), std::tuple(3, 2, 5));
 }
 

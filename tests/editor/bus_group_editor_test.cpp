@@ -89,8 +89,9 @@ TEST_F(BusGroups, GroupingAndUngroupingNestTheRows) {
     Record({{1, 4}, {2, 6}, {3, 10}, {1, 4}});
 
     Select({2, 1});  // the group stands where the first selected stood, and its elements keep their row order
-    editor.CreateNewBusGroupListFromSelectingElements();
+    editor.OnGroupKey();
     RunFrames(1);
+    EXPECT_EQ(editor.GroupDifficultyLevelChart().Values(0), (std::vector<float>{0.125f}));
     ASSERT_EQ(editor.BusGroupData.Children.size(), 3u);
     EXPECT_EQ(LocalIdsOf(std::get<BusGroupEditorData>(editor.BusGroupData.Children[1])), (std::vector{1, 2}));
     EXPECT_TRUE(editor.SelectingBusElements().empty());
@@ -123,7 +124,8 @@ TEST_F(BusGroups, GroupingAndUngroupingNestTheRows) {
 
     // Ungrouping a whole group puts its elements back where it stood, and leaves no empty group behind.
     Select({1, 2});
-    editor.UngroupToLargerGroup();
+    editor.OnUngroupKey();
+    EXPECT_TRUE(editor.GroupDifficultyLevelChart().XAxisLabels().empty());
     EXPECT_EQ(LocalIdsOf(editor.BusGroupData), (std::vector{0, 1, 2, 3}));
     EXPECT_EQ(editor.BusGroupData.Children.size(), 4u);
     RunFrames(1);

@@ -187,6 +187,16 @@ void BusGroupEditor::UngroupToLargerGroup() {
     CreateNewTreeFromUI();
 }
 
+void BusGroupEditor::OnGroupKey() {
+    CreateNewBusGroupListFromSelectingElements();
+    UpdateDifficultyChart();
+}
+
+void BusGroupEditor::OnUngroupKey() {
+    UngroupToLargerGroup();
+    UpdateDifficultyChart();
+}
+
 // ---- Tree, chart and line ----
 
 BusGroupEditorData BusGroupEditor::CreateTreeNode(const BusGroup& group) const {

@@ -3,7 +3,7 @@
 //
 //     BusGroupEditor& groups = AddBusGroupEditor(panel);
 //     groups.PushNewBusToGroupFromObject(record, GroupBusElement::BusTag::NormalBus);  // as each vehicle is recorded
-//     groups.CreateNewBusGroupListFromSelectingElements();                             // key G
+//     groups.OnGroupKey();                                                             // key G
 //     std::vector<int> line = groups.PassengerQueue();
 #pragma once
 
@@ -52,6 +52,9 @@ public:
     void CreateNewBusGroupListFromSelectingElements();
     /// Key U: a whole group's elements go up into the enclosing group, where the group stood.
     void UngroupToLargerGroup();
+    /// What the keys G and U do, while the editor takes keys: the grouping, then a fresh chart.
+    void OnGroupKey();
+    void OnUngroupKey();
     void AddNewSelectingBusElement(GroupBusElement& element);
     void RemoveSelectingBusElement(GroupBusElement& element);
 

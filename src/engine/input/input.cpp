@@ -56,6 +56,7 @@ void Deliver(const PointerEvent& event) {
     }
     if (auto ended = state.gestures.extract(event.finger)) {
         state.frame.released = true;
+        BoardPointer::Ended(event.finger);
         if (state.overUiUntilFrame < Time::Frame()) RememberWhetherOverUi();
         if (event.phase == Up && !InputLock::IsLocked()) {
             ended.mapped().Move(point);
@@ -68,7 +69,7 @@ void Deliver(const PointerEvent& event) {
         state.frame.pressed = true;
         RememberWhetherOverUi();
         ui::Gesture& gesture = state.gestures[event.finger];
-        PressBoard(event.pixel);
+        BoardPointer::Pressed(event.finger, PressBoard(event.pixel));
         if (!InputLock::IsLocked()) gesture.Press(point);
     }
 }
@@ -108,6 +109,8 @@ void Dispatch() {
             Guarded("input", std::bind_front(&ui::Gesture::Cancel, &gesture));
     for (const Event& event : std::exchange(state.queue, {}))
         Guarded("input", [&] { std::visit([](const auto& kind) { Deliver(kind); }, event); });
+    const bool pointing = state.hovering || PointerHeld();
+    BoardPointer::EndOfEvents(pointing ? &state.position : nullptr);
 }
 
 bool KeyPressed(Key key) { return Get().frame.keys.contains(key); }

@@ -14,5 +14,6 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/line_chart.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/text.h"

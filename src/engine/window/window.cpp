@@ -10,6 +10,7 @@
 #include "engine/render/gl/context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/window/cursor.h"
 #include "engine/window/input_events.h"
 
 namespace lanehop {
@@ -45,7 +46,10 @@ public:
         SDL_GL_SetSwapInterval(1);
         Measure();
     }
-    ~Desktop() { Renderer::Release(); }
+    ~Desktop() {
+        Cursor::Release();
+        Renderer::Release();
+    }
 
     void Run(int frames) {
         Clock::time_point lastFrame = Clock::now(), due = lastFrame;
@@ -59,6 +63,7 @@ public:
             const Clock::time_point now = Clock::now();
             Application::RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
             OfferKeyboard();
+            Cursor::ShowOnDesktop();
             Renderer::DrawToWindow(placement_.corner.x, placement_.corner.y);
             SDL_GL_SwapWindow(context_.Window());
             if (++shown == frames) return;

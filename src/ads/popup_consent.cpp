@@ -1,6 +1,8 @@
 #include "ads/popup_consent.h"
 
 #include "ads/admob/admob_hooks.h"
+#include "ads/admob/admob_mediation.h"
+#include "ads/admob/admob_vespar_bridge.h"
 #include "engine/scene/scenes.h"
 #include "platform/consent.h"
 #include "player/config/game_context.h"
@@ -41,8 +43,8 @@ void LiveEvent::Raise() {
     handlers_.Clear();
 }
 
-Callback<void(PopupConsent::MediationStart)>& PopupConsent::InitCore() {
-    return Hook<Callback<void(MediationStart)>>();
+Callback<bool(PopupConsent::MediationStart)>& PopupConsent::InitCore() {
+    return Hook<Callback<bool(MediationStart)>>();
 }
 Callback<void(bool)>& PopupConsent::SetNetworkConsent() { return Hook<Callback<void(bool)>>(); }
 LiveEvent& PopupConsent::OnMediationInitialized() { return Chain::Instance().onMediationInitialized; }
@@ -75,11 +77,18 @@ void PopupConsent::InitMediation() {
     if (!InitCore()) return Log::Info("[PopupConsent] This build has no mediation to start");
     const MediationStart start{.personalised = IConsent::Current().PersonalisedAllowed(),
                                .onInitialized = [] { OnMediationInitialized().Raise(); }};
-    Guarded("starting the mediation", [&] { InitCore()(start); });
+    bool started = false;
+    Guarded("starting the mediation", [&] { started = InitCore()(start); });
+    if (!started) return;
     // 0 until the player's record is loaded.
     Vespar::Admob::AdmobMediationHooks::levelProvider = [] {
         return GameDataCenter::Get<WrapperLevel>() ? GameContext::LevelCurrent() : 0;
     };
+    // The bidding network starts beside the primary one.
+    Guarded("starting the bidding network", [] {
+        Vespar::Admob::AdmobMediationVesparBridge::Install();
+        Vespar::Admob::AdmobMediation::Initialize();
+    });
 }
 
 }  // namespace lanehop

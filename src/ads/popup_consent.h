@@ -30,8 +30,9 @@ public:
         /// For the mediation core to call once it is up.
         Action onInitialized;
     };
-    /// Starts the mediation core. Empty while the build has no mediation.
-    static Callback<void(MediationStart)>& InitCore();
+    /// Starts the mediation core; false when the build's settings for it are missing. Empty while the build has no
+    /// mediation.
+    static Callback<bool(MediationStart)>& InitCore();
     /// Hears, after each consent answer, whether the networks may personalise.
     static Callback<void(bool)>& SetNetworkConsent();
 

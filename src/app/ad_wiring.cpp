@@ -59,8 +59,12 @@ void WireAds() {
     WireRunner();
     PopupConsent::InitCore() = [](PopupConsent::MediationStart start) {
         const auto settings = VesparMediationSettings::Load();
-        if (!settings) return;
+        if (!settings) {
+            Log::Error("[PopupConsent] Create the mediation settings, assets/vespar_mediation_settings.json, first");
+            return false;
+        }
         VesparMediationCore::InitCore(*settings, [done = start.onInitialized] { done(); });
+        return true;
     };
     // Every later request carries the player's latest answer.
     PopupConsent::SetNetworkConsent() = [](bool personalised) {
@@ -71,13 +75,8 @@ void WireAds() {
 void StartAdRunner() {
     MaxRemoteConfigWatcher::Install();
     MultiCall::EnsureRunner();
-    // The bidding network starts with the mediation, once the player has answered the consent form.
+    // The bidding network's host; the network starts with the mediation, once the player has answered the consent form.
     Vespar::Admob::AdmobMediation::AutoBootstrap();
-    GlobalHost().StartRoutine([]() -> Routine {
-        co_await WaitUntil([] { return PopupConsent::MediationStarted(); });
-        Vespar::Admob::AdmobMediationVesparBridge::Install();
-        Vespar::Admob::AdmobMediation::Initialize();
-    });
 }
 
 }  // namespace lanehop

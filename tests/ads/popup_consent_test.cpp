@@ -24,6 +24,7 @@ protected:
         PopupConsent::InitCore() = owner.Bind([this](PopupConsent::MediationStart start) {
             personalised.push_back(start.personalised);
             start.onInitialized();
+            return true;
         });
         PopupConsent::SetNetworkConsent() = owner.Bind([this](bool consent) { networks.push_back(consent); });
     }

@@ -269,19 +269,26 @@ void AdmobBidAd::AttachShowHandlers(const std::shared_ptr<BiddingAd>& ad) {
             });
         };
     };
+    // The network tells of a rewarded ad's opening by its first payment alone.
     ad->SetHandlers({.onAdPaid =
-                         [self = weak_from_this()](BiddingAdValue value) {
-                             AdmobMainThread::Run([self, value] {
-                                 if (const auto slot = self.lock()) slot->OnPaid(value);
+                         [self = weak_from_this(), shown = std::weak_ptr<BiddingAd>(ad)](BiddingAdValue value) {
+                             AdmobMainThread::Run([self, shown, value] {
+                                 const auto slot = self.lock();
+                                 if (!slot) return;
+                                 slot->OnPaid(value);
+                                 if (!slot->disposed_ && slot->IsShowingAd(shown.lock())) slot->NotifyDisplayed();
                              });
                          },
                      .onOpened = onMain([](AdmobBidAd& slot) {
                          if (slot.ClosesWithSuccess()) AdmobMediationHooks::Track("af_inters_displayed");
-                         if (const auto displayed = std::exchange(slot.onDisplayed_, nullptr))
-                             MediationLog::Guarded(displayed);
+                         slot.NotifyDisplayed();
                      }),
                      .onClosed = onMain([](AdmobBidAd& slot) { slot.OnClosed(); }),
                      .onFailed = onMain([](AdmobBidAd& slot) { slot.OnShowFinished(false); })});
+}
+
+void AdmobBidAd::NotifyDisplayed() {
+    if (const auto displayed = std::exchange(onDisplayed_, nullptr)) MediationLog::Guarded(displayed);
 }
 
 bool AdmobBidAd::IsShowingAd(const std::shared_ptr<BiddingAd>& ad) const {

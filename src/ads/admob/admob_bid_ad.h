@@ -136,6 +136,8 @@ private:
 
     void AttachShowHandlers(const std::shared_ptr<BiddingAd>& ad);
     bool IsShowingAd(const std::shared_ptr<BiddingAd>& ad) const;
+    /// Once a show: its ad is up.
+    void NotifyDisplayed();
     void OnPaid(const BiddingAdValue& value);
     void OnClosed();
     void OnReward();

@@ -71,7 +71,7 @@ void PAGAdsManager::Reset() { Slot().reset(); }
 
 PAGAdsManager::~PAGAdsManager() {
     *alive_ = false;
-    for (const auto* ad : {&rewarded_.ad, &interstitial_.ad, &_bannerAd})
+    for (const auto* ad : {&rewarded_.ad, &rewarded_.closing, &interstitial_.ad, &_bannerAd})
         if (*ad) Guarded("[PAGAdsManager] destroying an ad", [&] { (*ad)->Destroy(); });
 }
 
@@ -189,10 +189,18 @@ void PAGAdsManager::LoadFullScreen(FullScreen& ad) {
             LoadFullScreen(ad);
         });
         if (ad.format == DirectAdFormat::Rewarded)
-            events.rewardEarned =
-                OnMain<>(ad.token, [&ad] { Run(ad.onRewardReceived, "[PAGAdsManager] a caller's reward action"); });
+            events.rewardEarned = [alive = alive_, &ad, load = ad.token] {
+                AdmobMainThread::Run([alive, &ad, load] {
+                    if (!*alive) return;
+                    if (ad.token == load) return Run(ad.onRewardReceived, "[PAGAdsManager] a caller's reward action");
+                    // The network may tell of the reward a moment after the close: it still counts then.
+                    if (ad.closingToken == load)
+                        Run(std::exchange(ad.lateReward, {}), "[PAGAdsManager] a caller's reward action");
+                });
+            };
         events.dismissed = OnMain<>(ad.token, [this, &ad] {
             const Action hidden = ad.onHidden;
+            if (ad.format == DirectAdFormat::Rewarded) KeepForLateReward(ad);
             ad.onRewardReceived = ad.onDisplayFailed = ad.onHidden = ad.onDisplayed = {};
             Run(hidden, "[PAGAdsManager] a caller's close action");
             LoadFullScreen(ad);
@@ -204,6 +212,24 @@ void PAGAdsManager::LoadFullScreen(FullScreen& ad) {
         Sdk().SetPersonalizedAds(IConsent::Current().PersonalisedAllowed());
         ad.ad->Load({});
     });
+}
+
+void PAGAdsManager::KeepForLateReward(FullScreen& ad) {
+    ForgetClosing(ad);
+    ad.closing = std::exchange(ad.ad, nullptr);
+    ad.closingToken = ad.token;
+    ad.lateReward = ad.onRewardReceived;
+    const int closed = ad.token;
+    DelayCall(LateRewardSeconds, [this, &ad, closed] {
+        if (ad.closingToken == closed) ForgetClosing(ad);
+    });
+}
+
+void PAGAdsManager::ForgetClosing(FullScreen& ad) {
+    if (ad.closing) Guarded("[PAGAdsManager] destroying an ad", [&] { ad.closing->Destroy(); });
+    ad.closing.reset();
+    ad.closingToken = -1;
+    ad.lateReward = {};
 }
 
 void PAGAdsManager::LoadBanner() {

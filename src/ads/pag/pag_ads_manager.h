@@ -28,6 +28,8 @@ public:
     static constexpr const char* TAG = "[PAGAdsManager]";
     /// Real seconds from a failed load, or a banner's failed show, to the next load.
     static constexpr float RetryLoadDelay = 30;
+    /// Real seconds after a rewarded ad's close in which its reward still counts.
+    static constexpr float LateRewardSeconds = 1;
     // Build configuration: the network's application id and the placements of the three ads.
     static constexpr const char* ADAppID = "8150421";
     static constexpr const char* RewardedSlotId = "981504211";
@@ -96,6 +98,9 @@ private:
     struct FullScreen;
     bool Ready(FullScreen& ad);
     void LoadFullScreen(FullScreen& ad);
+    /// Keeps the rewarded ad that has just closed for LateRewardSeconds, and then destroys it.
+    void KeepForLateReward(FullScreen& ad);
+    void ForgetClosing(FullScreen& ad);
     void ShowFullScreen(FullScreen& ad, const std::string& adsWhere, Action onDisplayed);
     /// Hands a network callback to the main thread; it does nothing there when a newer load of that ad has begun.
     template <class... Args>
@@ -115,6 +120,10 @@ private:
         bool filled = false;  // loaded, and not shown since
         Action onRewardReceived, onDisplayFailed, onHidden, onDisplayed;
         std::string where;
+        /// The ad just closed, kept for a moment in case its reward comes after the close, and that reward's action.
+        std::shared_ptr<DirectAd> closing;
+        int closingToken = -1;
+        Action lateReward;
     };
     FullScreen rewarded_{DirectAdFormat::Rewarded, "[Rewarded]", RewardedSlotId, "rewarded", AdType::Reward};
     FullScreen interstitial_{DirectAdFormat::Interstitial, "[Interstitial]", InterstitialSlotId, "interstitial",

@@ -293,10 +293,15 @@ TEST_F(AdmobBidding, APaidImpressionIsReportedWithItsValueAndResponseIds) {
     AdmobFullscreenAds& rewarded = *AdmobMediation::Rewarded();
     ASSERT_TRUE(rewarded.IsReady());
     pings.clear();
-    ASSERT_TRUE(rewarded.ShowBest("claim", {}, {}, {}));
-    Settle(15.5);
+    std::string heard;
+    ASSERT_TRUE(rewarded.ShowBest(
+        "claim", [&] { heard += "reward "; }, [&] { heard += "hidden"; }, {}, [&] { heard += "displayed "; }));
+    Settle(1);
+    EXPECT_EQ(heard, "displayed ") << "a rewarded ad is known to be up by its payment, long before its reward";
+    Settle(14.5);
     phone.ads.Close();
     Settle(1);
+    EXPECT_EQ(heard, "displayed reward hidden");
 
     ASSERT_EQ(impressions.size(), 1u);
     EXPECT_EQ(impressions[0].format, AdmobAdFormat::Rewarded);

@@ -111,6 +111,16 @@ TEST_F(PAGAds, ARewardedAdWatchedToItsEndPaysThenClosesThenLoadsAgain) {
     }
 }
 
+TEST_F(PAGAds, ARewardThatComesJustAfterTheCloseStillCounts) {
+    phone.ads.SetMode(kRewarded, AdMode::LateReward);
+    Started().ShowRewarded(Hear("reward"), Hear("failed"), Hear("hidden"), "GoldPack");
+    Settle(0.5 + AdMarket::kRewardSeconds);
+    phone.ads.Close();
+    Settle(1.5);
+    EXPECT_THAT(heard, ElementsAre("hidden", "reward"));
+    EXPECT_TRUE(Ads().IsRewardedReady()) << "the next ad loaded meanwhile";
+}
+
 TEST_F(PAGAds, AFullScreenShowThatFailsReportsOnceAndLoadsAgainAtOnce) {
     const struct {
         const char* slot;

@@ -3,6 +3,7 @@
 #include "ads/admob/admob_main_thread.h"
 #include "ads/native/qvx_ad_manager.h"
 #include "app/ad_wiring.h"
+#include "app/editor_wiring.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -41,6 +42,7 @@ void Boot(const BootOptions& options) {
     WireServer();
     WireLevelPacks();
     WireAds();
+    WireEditor();
     RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);

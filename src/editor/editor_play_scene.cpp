@@ -16,7 +16,7 @@ void EditorPlayScene::OnCreated() {
     // Over the popups, so that a test can be left at any moment.
     ui::Node& overlay = SceneUi::Instance().OverlayCanvas();
     ui::Layout& bar = ui::AddRow(overlay, 24);
-    bar.Named("Test Play").Dock(ui::BottomLeft).At(24, 24);
+    bar.Named("Test Play").Dock(ui::Top).At(0, -170);
     kit::Button(bar, "Replay", kit::Orange, Bind(&EditorPlayScene::OnReplay)).Size(300, 130).WithIcon(Icon::Retry);
     kit::Button(bar, "Editor", kit::Blue, Bind(&EditorPlayScene::OnBack)).Size(300, 130).WithIcon(Icon::Edit);
 }

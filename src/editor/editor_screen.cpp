@@ -46,9 +46,9 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     bottom.Named("Tools").Dock(ui::Bottom).At(0, 18);
 
     ui::Image& figures = kit::Plate(bottom, {kBarWidth, 230}).Named("Statistics");
-    ui::Layout& totals = ui::AddRow(figures, 24).FitContent(false, false);
+    ui::Layout& totals = ui::AddRow(figures, 16).FitContent(false, false);
     totals.Dock(ui::Top).Size(kBarWidth, 80).At(0, -10);
-    const auto figure = [&](float width) -> ui::Text* { return &kit::Label(totals, "", 40).Size(width, 70); };
+    const auto figure = [&](float width) -> ui::Text* { return &kit::Label(totals, "", 38).Size(width, 70); };
     totalCarText = figure(260);
     totalWeight4CarText = figure(230);
     totalWeight6CarText = figure(230);

@@ -191,7 +191,7 @@ void EditorLevelManager::Add(Behavior_Bus& bus) {
         TakePlace(record, garage.GetNode());
         garage.Init(record);
         Replace(record.id, record);
-        Pool::Despawn(bus.GetNode());
+        levelManager_->Despawn(bus.Data);  // also out of the board's table, which the statistics count
         behaviorTemp = nullptr;
         return;
     }

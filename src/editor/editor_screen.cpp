@@ -8,7 +8,8 @@ namespace lanehop {
 namespace {
 
 constexpr float kBarWidth = 1040;
-constexpr float kButtonHeight = 116;
+constexpr float kButtonHeight = 104;
+constexpr float kBandHeight = 128;
 constexpr float kGap = 14;
 constexpr int kColorRows = 10;
 
@@ -45,35 +46,34 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     ui::Layout& bottom = ui::AddColumn(root, kGap);
     bottom.Named("Tools").Dock(ui::Bottom).At(0, 18);
 
-    ui::Image& figures = kit::Plate(bottom, {kBarWidth, 230}).Named("Statistics");
+    ui::Image& figures = kit::Plate(bottom, {kBarWidth, 190}).Named("Statistics");
     ui::Layout& totals = ui::AddRow(figures, 16).FitContent(false, false);
-    totals.Dock(ui::Top).Size(kBarWidth, 80).At(0, -10);
-    const auto figure = [&](float width) -> ui::Text* { return &kit::Label(totals, "", 38).Size(width, 70); };
+    totals.Dock(ui::Top).Size(kBarWidth, 70).At(0, -6);
+    const auto figure = [&](float width) -> ui::Text* { return &kit::Label(totals, "", 36).Size(width, 60); };
     totalCarText = figure(260);
     totalWeight4CarText = figure(230);
     totalWeight6CarText = figure(230);
     totalWeight10CarText = figure(250);
     ui::Layout& swatches = ui::AddRow(figures, 10).FitContent(false, false);
-    swatches.Dock(ui::Bottom).Size(kBarWidth, 130).At(0, 14);
+    swatches.Dock(ui::Bottom).Size(kBarWidth, 100).At(0, 14);
     for (int index = 0; index < kColorRows; ++index) {
-        ui::Node& row = ui::AddNode(swatches, fmt::format("Color Row {}", index)).Size(92, 120);
-        ui::AddImage(row, Sprite("kit/rounded")).Named("Color").Size(84, 84).Dock(ui::Top);
-        kit::Label(row, "0", 40).Named("ID Count").Size(84, 60).Dock(ui::Top).At(0, -12);
+        ui::Node& row = ui::AddNode(swatches, fmt::format("Color Row {}", index)).Size(92, 92);
+        ui::AddImage(row, Sprite("kit/rounded")).Named("Color").Size(84, 84);
+        kit::Label(row, "0", 40).Named("ID Count").Size(84, 60);
         colorStatistics.push_back(&row);
     }
 
-    ui::Layout& place = Band(bottom, "Place", 150);
-    button(place, "Garage", kit::Blue, &EditorLevelManager::GenerateGara, 210);
-    button(place, "Belt", kit::Blue, &EditorLevelManager::GenerateConveyorBelt, 170);
+    ui::Layout& place = Band(bottom, "Place", kBandHeight);
+    button(place, "Garage", kit::Blue, &EditorLevelManager::GenerateGara, 250);
+    button(place, "Belt", kit::Blue, &EditorLevelManager::GenerateConveyorBelt, 220);
     ui::Node& angle = ui::AddNode(place, "Angle").Size(200, kButtonHeight);
-    kit::Label(angle, "Angle", 32).Size(200, 40).Dock(ui::Top).At(0, 6);
-    rotateGara = &Field(angle, "Rotation", "deg", {180, 76});
+    kit::Label(angle, "Angle", 30).Size(200, 36).Dock(ui::Top).At(0, 8);
+    rotateGara = &Field(angle, "Rotation", "deg", {180, 68});
     rotateGara->Accepting(ui::TextInput::Accept::Integer).SetTextSilently("0");
     static_cast<ui::Node&>(*rotateGara->GetNode().Parent()).Dock(ui::Bottom);
-    button(place, "Remove", kit::Red, &EditorLevelManager::OnClickRemove, 200);
-    button(place, "Files", kit::Purple, &EditorLevelManager::OpenEditedLevelStorage, 180);
+    button(place, "Remove", kit::Red, &EditorLevelManager::OnClickRemove, 250);
 
-    ui::Layout& order = Band(bottom, "Queue", 150);
+    ui::Layout& order = Band(bottom, "Queue", kBandHeight);
     enumerateCarButton = &button(order, "Create new Queue", kit::Orange, &EditorLevelManager::OnEnumerateCar, 480);
     button(order, "Passengers", kit::Orange, &EditorLevelManager::OnGeneratePassengerQueue, 480);
 
@@ -81,19 +81,19 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     ui::Layout& top = ui::AddColumn(root, kGap);
     top.Named("Level").Dock(ui::Top).At(0, -18);
 
-    ui::Layout& file = Band(top, "File", 150);
+    ui::Layout& file = Band(top, "File", kBandHeight);
     levelName = &Field(file, "Level Name", "Level", {300, kButtonHeight});
     button(file, "Load", kit::Blue, &EditorLevelManager::LoadLevel, 200);
     button(file, "Save", kit::Green, &EditorLevelManager::SaveLevel, 200);
     button(file, "Play", kit::Orange, &EditorLevelManager::OnPlayTest, 230).WithIcon(Icon::Play);
 
-    ui::Layout& versions = Band(top, "Versions", 150);
-    kit::Label(versions, "Version", 36).Size(150, 80);
-    button(versions, "New", kit::Green, &EditorLevelManager::AddNewVersion, 170);
-    button(versions, "Rename", kit::Blue, &EditorLevelManager::RenameCurrentVersion, 200);
+    ui::Layout& versions = Band(top, "Versions", kBandHeight);
+    button(versions, "New", kit::Green, &EditorLevelManager::AddNewVersion, 150);
+    button(versions, "Rename", kit::Blue, &EditorLevelManager::RenameCurrentVersion, 190);
     button(versions, "Delete", kit::Red, &EditorLevelManager::DeleteCurrentVersion, 170);
-    VersionDropdown = &kit::Dropdown(versions, "VersionDropdown", {280, kButtonHeight});
-    VersionDropdown->GetNode().SetSiblingIndex(1);
+    button(versions, "Files", kit::Purple, &EditorLevelManager::OpenEditedLevelStorage, 160);
+    VersionDropdown = &kit::Dropdown(versions, "VersionDropdown", {300, kButtonHeight});
+    VersionDropdown->GetNode().SetSiblingIndex(0);
     VersionDropdown->OnChanged.Add(Bind(&EditorLevelManager::UpdateVersionOption));
 }
 

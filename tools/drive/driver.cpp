@@ -311,9 +311,23 @@ Json Driver::State() {
 }
 
 Json Driver::State(std::string_view key) {
-    for (const Subject& subject : AllSubjects())
-        for (const StateMember& member : subject.state)
-            if (member.key == key) return member.read();
+    // "editor.state" is the member "state" of the member "editor".
+    const std::string_view top = key.substr(0, key.find('.'));
+    for (const Subject& subject : AllSubjects()) {
+        for (const StateMember& member : subject.state) {
+            if (member.key != top) continue;
+            Json value = member.read();
+            for (std::string_view rest = key.substr(top.size()); !rest.empty();) {
+                rest.remove_prefix(1);
+                const std::string_view name = rest.substr(0, rest.find('.'));
+                const Json* inner = value.IsObject() ? value.Find(std::string(name)) : nullptr;
+                if (!inner) Fail("the state has no member \"{}\"", key);
+                value = Json(*inner);
+                rest.remove_prefix(name.size());
+            }
+            return value;
+        }
+    }
     Fail("the state has no member \"{}\"", key);
 }
 

@@ -41,7 +41,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--editor-dir", editorFolders.data, "Keep the editor's saves here")->type_name("DIR");
     commandLine.add_option("--levels", editorFolders.levels, "Edit the level versions of this folder")
         ->type_name("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory.description(""));
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) Paths::SetData(dataFolder);

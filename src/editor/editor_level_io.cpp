@@ -205,6 +205,15 @@ void EditorLevelManager::SaveLevel() {
     hidingBusLocalIDs_.clear();
     for (const Behavior_Bus* bus : levelManager_->DictionaryBus.Values())
         if (bus->isHideColor()) hidingBusLocalIDs_.push_back(bus->Data.localId);
+    // Only the vehicles that the file holds: a line naming any other would make the level unreadable.
+    const auto isSaved = [this](int localId) {
+        return std::ranges::find(buses, localId, &Data_Bus::localId) != buses.end();
+    };
+    std::erase_if(hidingBusLocalIDs_, [&](int localId) { return !isSaved(localId); });
+    OrderedMap<int, int> locks;
+    for (const auto& [id, turns] : lockedBusLocalIDs_)
+        if (isSaved(id)) locks[id] = turns;
+    lockedBusLocalIDs_ = std::move(locks);
 
     Data_Level level;
     const auto put = [&](const std::string& key, std::vector<std::string> lines) {

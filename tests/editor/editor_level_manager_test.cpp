@@ -73,6 +73,7 @@ TEST_F(EditorTest, ASavedLevelHoldsItsVehiclesByTheirIdsAndDropsThoseOffTheBoard
     PutBuiltIn("7", ThreeCars());
     Load("7");
     Vehicle(0).GetNode().SetLocalPosition({-5.2f, 0, 0});
+    Editor().AddLockedBus(Vehicle(0).Data.id, 2);  // dropped with its vehicle
     Save("7");
     EXPECT_EQ(Message(), "Đã lưu level");
 
@@ -103,6 +104,14 @@ TEST_F(EditorTest, TheGroupTreeIsWrittenInTheStoredFormOfItsLevelAndComesBackWit
     Load("130");
     ASSERT_TRUE(Editor().busGroupTree && Editor().busGroupTree->Tree);
     EXPECT_EQ(Editor().busGroupTree->Tree->Children.size(), 1u);
+
+    // A tree that is none loads the level without one.
+    for (const std::string text : {R"({"Children":[{"$type":"Data_Gara, LaneHop"}]})", "[", R"({"Children":7})"}) {
+        ASSERT_TRUE(EditorFiles::WriteReplacing(EditorFiles::GroupPath("Original", "130"), text));
+        Load("130");
+        EXPECT_FALSE(Editor().busGroupTree) << text;
+        EXPECT_EQ(Editor().buses.size(), 1u) << text;
+    }
 }
 
 TEST_F(EditorTest, AnEditedLevelLoadsAsItWasSaved) {

@@ -307,7 +307,7 @@ void EditorLevelManager::OpenEditedLevelStorage() {
     for (int index = 0; index < std::min<int>(kMostShown, std::ssize(names)); ++index)
         list += (index ? ", " : "") + names[index];
     if (std::ssize(names) > kMostShown) list += fmt::format(" and {} more", names.size() - kMostShown);
-    Inform(fmt::format("{}\n\n{}", folder.string(), list), "Saved Levels", "OK", "Close");
+    Inform(fmt::format("In {}\n\nLevels: {}", folder.string(), list), "Saved Levels", "OK", "Close");
 }
 
 }  // namespace lanehop

@@ -172,7 +172,7 @@ ui::Dropdown& Dropdown(Node& parent, std::string name, Vec2 size) {
     auto& dropdown = ui::AddWidget<ui::Dropdown>(parent, std::move(name)).Size(size);
     ui::AddImage(dropdown, Sprite("kit/well")).Named("Field").Stretch();
     ui::Text& caption = Caption(dropdown, "", 44).Align(ui::Left).Stretch({28, 8, 90, 8});
-    Picture(dropdown, Icon::Arrow, 56).Turned(-90).Dock(ui::Right).At(-24, 0);
+    Picture(dropdown, Icon::Arrow, 48).Turned(-90).Anchor(ui::Right).At(-50, 0);  // turned about its centre
 
     // The list hangs below the field; it covers what the field's later siblings draw only if the field is the last.
     ui::Layout& list = ui::AddColumn(dropdown, kGap).Padding(ui::Margins(kGap)).FitContent(false, true);

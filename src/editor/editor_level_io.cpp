@@ -50,13 +50,13 @@ std::vector<std::string> Lines(const std::vector<Record>& records) {
 
 void EditorLevelManager::LoadLevel() {
     const std::string name = levelName->GetText();
-    if (!EditorFiles::IsLevelName(name)) {
-        Log::Error("[Editor] \"{}\" cannot name a level", name);
-        return Inform("Type a level name without slashes", "Level Name", "OK", "Close");
-    }
     if (!TestLevelNumber(name)) {
         Log::Error("[Editor] The level name \"{}\" holds no level number", name);
         return Inform("A level name needs the level's number", "Level Name", "OK", "Close");
+    }
+    if (!EditorFiles::IsLevelName(name)) {
+        Log::Error("[Editor] \"{}\" cannot name a level", name);
+        return Inform("Type a level name without slashes", "Level Name", "OK", "Close");
     }
 
     const std::string version = CurrentDataVersion();

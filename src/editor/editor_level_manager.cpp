@@ -98,6 +98,7 @@ void EditorLevelManager::OnBoardPress() {
             break;
         case StateEditor::OnDragAdd:
             if (Behavior_Base* placed = behaviorTemp.Get()) {
+                FollowPointer(*placed);  // a finger has no hover: it lands where it presses
                 if (auto* bus = dynamic_cast<Behavior_Bus*>(placed)) {
                     Add(*bus);
                 } else if (auto* gara = dynamic_cast<Behavior_Gara*>(placed)) {
@@ -169,14 +170,19 @@ void EditorLevelManager::PlaceNew(bool conveyor) {
 Routine EditorLevelManager::TempInMouse(Handle<Behavior_Base> placed) {
     EditorState = StateEditor::OnDragAdd;
     if (mark && placed) placed->GetNode().SetParent(mark->GetNode());
-    while (EditorState == StateEditor::OnDragAdd && placed) {
-        if (const std::optional<Vec3> point = PointerOnGround()) placed->GetNode().SetPosition(*point);
-        if (mark) {
-            Vec3 local = placed->GetNode().LocalPosition();
-            local.z = 0;  // the board's frame is turned: its z is the height
-            placed->GetNode().SetLocalPosition(local);
-        }
+    // Until it is put down, or sent back by another press of its button.
+    while (EditorState == StateEditor::OnDragAdd && placed && placed == behaviorTemp) {
+        FollowPointer(*placed);
         co_await NextFrame();
+    }
+}
+
+void EditorLevelManager::FollowPointer(Behavior_Base& placed) const {
+    if (const std::optional<Vec3> point = PointerOnGround()) placed.GetNode().SetPosition(*point);
+    if (mark) {
+        Vec3 local = placed.GetNode().LocalPosition();
+        local.z = 0;  // the board's frame is turned: its z is the height
+        placed.GetNode().SetLocalPosition(local);
     }
 }
 

@@ -162,6 +162,8 @@ private:
     Behavior_Base* BoardObjectUnderPointer() const;
     void PlaceNew(bool conveyor);
     Routine TempInMouse(Handle<Behavior_Base> placed);
+    /// Onto the ground under the pointer; with an anchor, at its height.
+    void FollowPointer(Behavior_Base& placed) const;
     std::optional<Vec3> PointerOnGround() const;
     void ShowStatistics();
     /// The message box, with no action.

@@ -231,6 +231,15 @@ TEST_F(EditorTest, TestPlayTakesTheLevelAsLoadedAndComesBackToTheEditor) {
     EXPECT_EQ(Level().DictionaryBus.size(), 3u);
     EXPECT_FALSE(EditorLevelManager::TryInstance());
 
+    // Again, by the game's own lookup of the level's number, with the gold of a test player.
+    PutBuiltIn("7", TestLevel().Car(kRed, 0, 0));
+    const auto replay = ui::FindTapTarget("Replay");
+    ASSERT_TRUE(replay);
+    Input::PostTap(replay->pixel);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && Level().DictionaryBus.size() == 1; }));
+    EXPECT_EQ(Player().Data().gold, EditorPlayScene::kTestGold);
+    EXPECT_EQ(State(), GameState::Playing);
+
     const auto back = ui::FindTapTarget("Editor");
     ASSERT_TRUE(back);
     Input::PostTap(back->pixel);

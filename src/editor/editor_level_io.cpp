@@ -73,6 +73,7 @@ void EditorLevelManager::LoadLevel() {
         garas.clear();
         ShowStatistics();
         if (BusGroupEditor) BusGroupEditor->DeleteAllBusGroup();
+        keepUnreadTree_ = false;  // a new level, with no file of its own yet
         Log::Warning("Không tìm thấy level {}, load level NULL để tiện lưu trữ", name);
         return;
     }
@@ -101,7 +102,7 @@ void EditorLevelManager::LoadFoundLevel(const std::string& name, const Data_Leve
         passengerColorQueue.push_back(passenger.color);
 
     std::optional<Data_BusGroupTree> tree;
-    LoadLocalGroupData(CurrentDataVersion(), name, tree);
+    keepUnreadTree_ = LoadLocalGroupData(CurrentDataVersion(), name, tree) && !tree;
     if (BusGroupEditor) {
         BusGroupEditor->DeleteAllBusGroup();
         if (tree && tree->Tree) BusGroupEditor->UpdateData(*tree->Tree);
@@ -230,9 +231,13 @@ void EditorLevelManager::SaveLevel() {
 
     const std::string version = CurrentDataVersion();
     const std::optional<std::string> tree = LoadLevelExtensions::Compress(name, busGroupTree->ToString());
-    if (!EditorFiles::IsFolderName(version) || !tree ||
-        !EditorFiles::WriteReplacing(EditorFiles::GroupPath(version, name), *tree))
+    if (keepUnreadTree_ && !BusGroupEditor) {
+        // Nothing on screen replaces a tree that could not be read: the designer may still mend its file.
+        Log::Warning("[Editor] The group tree of {} could not be read, and is left as it is", name);
+    } else if (!EditorFiles::IsFolderName(version) || !tree ||
+               !EditorFiles::WriteReplacing(EditorFiles::GroupPath(version, name), *tree)) {
         return Inform("The level's group tree could not be written: the log says why", "Not Saved", "OK", "Close");
+    }
 
     const fs::path file = EditorFiles::EditedLevelPath(name);
     if (!EditorFiles::WriteReplacing(file, level.ToString()))

@@ -173,6 +173,8 @@ private:
 
     Manager_Level* levelManager_ = nullptr;
     Manager_Color* colorManager_ = nullptr;
+    /// The loaded level has a group tree file that did not read as a tree.
+    bool keepUnreadTree_ = false;
     std::vector<int> hidingBusLocalIDs_;
     OrderedMap<int, int> lockedBusLocalIDs_;
 };

@@ -111,6 +111,9 @@ TEST_F(EditorTest, TheGroupTreeIsWrittenInTheStoredFormOfItsLevelAndComesBackWit
         Load("130");
         EXPECT_FALSE(Editor().busGroupTree) << text;
         EXPECT_EQ(Editor().buses.size(), 1u) << text;
+        Save("130");
+        CloseMessage();
+        EXPECT_EQ(Files::Read(EditorFiles::GroupPath("Original", "130")), text) << "kept for the designer to mend";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ads/ads_manager.h"
 #include "ads/native/qvx_ad_manager.h"
 #include "app/ad_wiring.h"
+#include "app/editor_wiring.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -42,6 +43,7 @@ void Boot(const BootOptions& options) {
     WireServer();
     WireLevelPacks();
     WireAds();
+    WireEditor();
     RegisterMechanics();
     RegisterScenes();
     if (!options.firstScene.empty()) Scenes::Load(options.firstScene);

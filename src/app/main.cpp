@@ -4,7 +4,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/boot.h"
+#include "app/editor_wiring.h"
 #include "app/server/server_choice.h"
+#include "editor/editor_start_scene.h"
 #include "engine/audio/audio.h"
 #include "engine/io/paths.h"
 #include "engine/io/settings.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv) try {
     std::string server;
     bool offline = false;
     bool timeStart = false;
+    bool editor = false;
+    EditorFolders editorFolders;
 
     CLI::App commandLine(name + ": tap the vehicles out of the jam and get every passenger a seat.", "lanehop");
     commandLine.set_version_flag("--version", name + " " + Settings().version);
@@ -33,11 +37,17 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--server", server, "Use that game server, not the built-in one")->type_name("HOST[:PORT]");
     commandLine.add_flag("--offline", offline, "Use no server at all")->excludes("--server");
     commandLine.add_flag("--time-start", timeStart, "Show the first scene, print how long that took, and quit");
+    commandLine.add_flag("--editor", editor, "Open the level editor, which plays offline");
+    commandLine.add_option("--editor-dir", editorFolders.data, "Keep the editor's saves here")->type_name("DIR");
+    commandLine.add_option("--levels", editorFolders.levels, "Edit the level versions of this folder")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""));
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) Paths::SetData(dataFolder);
+    if (editor) UseEditorFolders(editorFolders);
     std::optional<EmbeddedBackend> backend;
-    if (offline) {
+    if (offline || editor) {
         UseNoServer();
     } else if (!server.empty()) {
         UseServer(server);
@@ -47,7 +57,9 @@ int main(int argc, char** argv) try {
 
     Window window(name);
     Audio::Open();
-    Boot({.seed = std::random_device()()});
+    BootOptions boot{.seed = std::random_device()()};
+    if (editor) boot.firstScene = EditorStartScene::kScene;
+    Boot(boot);
     window.Run(timeStart ? kFirstSceneFrames : 0);
     if (timeStart) {
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - launched;

@@ -6,6 +6,8 @@
 #include "app/start/start_behavior.h"
 #include "core/board/board_scene.h"
 #include "core/game/game_manager.h"
+#include "editor/editor_play_scene.h"
+#include "editor/editor_start_scene.h"
 #include "engine/scene/scenes.h"
 #include "home/home_scene.h"
 #include "level_ui/level_screen.h"
@@ -37,6 +39,13 @@ constexpr struct {
     {SceneNames::kLoading, [](Node& root) { root.Add<PLoadingScene>(); }},
     {SceneNames::kGame, BuildGameScene},
     {SceneNames::kHome, BuildHomeScene},
+    {EditorStartScene::kScene, [](Node& root) { root.Add<EditorStartScene>(&StartBehavior::CreateFeatures); }},
+    // The level scene, with the two buttons of a test play.
+    {SceneNames::kEditorPlay,
+     [](Node& root) {
+         BuildGameScene(root);
+         root.AddChild("EditorPlayScene").Add<EditorPlayScene>();
+     }},
 };
 
 }  // namespace

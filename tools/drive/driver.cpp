@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/boot.h"
+#include "app/editor_wiring.h"
 #include "app/start/check_internet.h"
 #include "app/start/start_behavior.h"
 #include "core/level/level_messages.h"
@@ -10,6 +11,7 @@
 #include "drive/gallery.h"
 #include "drive/server_link.h"
 #include "drive/subjects/subjects.h"
+#include "editor/editor_start_scene.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
@@ -152,6 +154,7 @@ void Driver::Launch() {
     phone.attributionScript.fails = run_.conversionFails;
     if (!run_.adMarket.empty()) AdMarket::Current().ReadSettings(run_.adMarket);
     Paths::SetData(run_.dataDir);
+    if (options.editor) UseEditorFolders({.data = run_.editorDir, .levels = run_.levelsDir});
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
     WatchedStore& store = IStore::Use<WatchedStore>(random);
     store.randomAnswers = run_.storeAnswersAtRandom;
@@ -161,7 +164,8 @@ void Driver::Launch() {
     // After a restart the game launches as usual, on the save as the script has left it.
     const int level = run_.restarts == 0 ? std::max(options.level, options.progress) : 0;
     const bool direct = level > 0 && options.level > 0;
-    Boot({.seed = options.seed + run_.restarts, .firstScene = direct ? "" : options.scene});
+    const std::string firstScene = options.editor ? EditorStartScene::kScene : options.scene;
+    Boot({.seed = options.seed + run_.restarts, .firstScene = direct ? "" : firstScene});
     if (level > 0) SetSavedLevel(level);
     if (level > 0 && !options.levelFile.empty()) InstallLevel(level, options.levelFile);
     // One frame opens the first scene, and the next starts it. The level's board is built as the scene opens.
@@ -310,9 +314,23 @@ Json Driver::State() {
 }
 
 Json Driver::State(std::string_view key) {
-    for (const Subject& subject : AllSubjects())
-        for (const StateMember& member : subject.state)
-            if (member.key == key) return member.read();
+    // "editor.state" is the member "state" of the member "editor".
+    const std::string_view top = key.substr(0, key.find('.'));
+    for (const Subject& subject : AllSubjects()) {
+        for (const StateMember& member : subject.state) {
+            if (member.key != top) continue;
+            Json value = member.read();
+            for (std::string_view rest = key.substr(top.size()); !rest.empty();) {
+                rest.remove_prefix(1);
+                const std::string_view name = rest.substr(0, rest.find('.'));
+                const Json* inner = value.IsObject() ? value.Find(std::string(name)) : nullptr;
+                if (!inner) Fail("the state has no member \"{}\"", key);
+                value = Json(*inner);
+                rest.remove_prefix(name.size());
+            }
+            return value;
+        }
+    }
     Fail("the state has no member \"{}\"", key);
 }
 

@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "engine/io/files.h"
+#include "engine/io/paths.h"
 
 namespace lanehop::drive {
 namespace {
@@ -20,6 +21,15 @@ std::string MakeTemporaryFolder() {
     return folder;
 }
 
+/// A folder of level versions whose "Original" is the game's own, so that a script can save group trees and make
+/// versions without touching the repository's files.
+std::string LevelsBesideTheGames() {
+    const std::string folder = MakeTemporaryFolder();
+    std::filesystem::create_directory_symlink(std::filesystem::canonical(Paths::Assets() / "levels/Original"),
+                                              std::filesystem::path(folder) / "Original");
+    return folder;
+}
+
 Run BeginRun(const Words& commandLine) {
     Run run{.script = ReadScript(ParseOptions(commandLine).script)};
     run.arguments = OptionsOf(run.script);  // first, so that the command line overrides them
@@ -29,6 +39,10 @@ Run BeginRun(const Words& commandLine) {
     run.size = options.size;
     run.region = options.region;
     run.dataDir = options.dataDir.empty() ? MakeTemporaryFolder() : options.dataDir.string();
+    if (options.editor) {
+        run.editorDir = options.editorDir.empty() ? MakeTemporaryFolder() : options.editorDir.string();
+        run.levelsDir = options.levels.empty() ? LevelsBesideTheGames() : options.levels.string();
+    }
     return run;
 }
 
@@ -43,6 +57,8 @@ int main(int argc, char** argv) try {
 
     const bool passed = Driver(options, run).Play();
     if (options.dataDir.empty()) std::filesystem::remove_all(run.dataDir);
+    if (options.editor && options.editorDir.empty()) std::filesystem::remove_all(run.editorDir);
+    if (options.editor && options.levels.empty()) std::filesystem::remove_all(run.levelsDir);  // not the link's target
     return passed ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "lanehop-drive: {}\n", failure.what());

@@ -48,6 +48,15 @@ Options ParseOptions(Words arguments) {
         ->type_name("FILE")
         ->default_str("");
     app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
+    app.add_flag("--editor", options.editor, "Open the level editor; --data-dir stays the player's");
+    app.add_option("--editor-dir", options.editorDir, "The editor's data folder; by default a temporary one")
+        ->type_name("DIR")
+        ->default_str("");
+    app.add_option(
+           "--levels", options.levels,
+           "The level versions that the editor edits; by default a temporary folder whose Original is the game's")
+        ->type_name("DIR")
+        ->default_str("");
 
     try {
         std::ranges::reverse(arguments);  // the parser takes them from the back

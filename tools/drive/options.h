@@ -30,6 +30,12 @@ struct Options {
     /// "HOST[:PORT]" of an outside game server. With neither there is no server.
     std::string server;
     std::string scene = SceneNames::kStart;
+    /// Open the level editor, with its own data folder.
+    bool editor = false;
+    /// The editor's data folder; empty for a fresh temporary one.
+    std::filesystem::path editorDir;
+    /// The folder of level versions that the editor edits; empty for the game's own.
+    std::filesystem::path levels;
     /// Where to write down the progress as the game plays; empty for nowhere.
     std::filesystem::path trail;
 };

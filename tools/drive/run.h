@@ -16,6 +16,10 @@ struct Run {
     Words arguments;
     std::string script;
     std::string dataDir;
+    /// The editor's data folder; empty unless the editor runs.
+    std::string editorDir;
+    /// The folder of level versions that the editor edits.
+    std::string levelsDir;
     int linesDone = 0;
     int restarts = 0;
     // What the script has made of the phone.
@@ -33,8 +37,9 @@ struct Run {
     std::string adMarket;  // the market's scripted prices and modes; empty for those of its settings file
 };
 BOOST_DESCRIBE_STRUCT(Run, (),
-                      (arguments, script, dataDir, linesDone, restarts, size, online, storeAnswer, storeDelaySeconds,
-                       appVersion, region, consentFailure, conversion, conversionFails, storeAnswersAtRandom, adMarket))
+                      (arguments, script, dataDir, editorDir, levelsDir, linesDone, restarts, size, online, storeAnswer,
+                       storeDelaySeconds, appVersion, region, consentFailure, conversion, conversionFails,
+                       storeAnswersAtRandom, adMarket))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

@@ -29,6 +29,7 @@ struct ThisFrame {
 
 struct State {
     std::vector<Event> queue;
+    std::set<Key> held;
     std::map<int, ui::Gesture> gestures;  // by finger, while it is down
     ThisFrame frame;
     Vec2 position{0};
@@ -81,10 +82,17 @@ void Deliver(const WheelEvent& event) {
 
 ui::TextInput* Typist() { return InputLock::IsLocked() ? nullptr : ui::TextInput::Focused(); }
 
+bool IsLetter(Key key) { return key >= Key::S; }
+
 void Deliver(const KeyEvent& event) {
-    if (Get().grabs > 0) return void(Get().frame.grabbedKeys.insert(event.key));
-    Get().frame.keys.insert(event.key);
-    if (ui::TextInput* input = Typist()) input->Press(event.key);
+    State& state = Get();
+    if (event.released) return void(state.held.erase(event.key));
+    if (state.grabs > 0) return void(state.frame.grabbedKeys.insert(event.key));
+    ui::TextInput* input = Typist();
+    if (input && IsLetter(event.key)) return;  // the text event that follows types it
+    state.frame.keys.insert(event.key);
+    state.held.insert(event.key);
+    if (input) input->Press(event.key);
 }
 
 void Deliver(const TextEvent& event) {
@@ -114,6 +122,7 @@ void Dispatch() {
 }
 
 bool KeyPressed(Key key) { return Get().frame.keys.contains(key); }
+bool KeyHeld(Key key) { return Get().held.contains(key); }
 
 KeyGrab::KeyGrab() { ++Get().grabs; }
 KeyGrab::~KeyGrab() { --Get().grabs; }
@@ -131,5 +140,7 @@ bool IsPointerOverUi() {
 }
 
 bool WantsText() { return ui::TextInput::Focused() != nullptr; }
+
+bool IsUiSelected() { return WantsText() || IsPointerOverUi(); }
 
 }  // namespace lanehop::Input

@@ -9,8 +9,9 @@
 
 namespace lanehop {
 
-/// `Back` is Escape on a keyboard.
-enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+/// `Back` is Escape on a keyboard. The letters are the tool keys of the level editor; while a text input has the
+/// keyboard they are typing, and count as no key.
+enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, S, D, I, G, U };
 
 namespace Input {
 
@@ -29,6 +30,8 @@ struct WheelEvent {
 };
 struct KeyEvent {
     Key key;
+    /// A key let go; an event without it is a press.
+    bool released = false;
 };
 struct TextEvent {
     std::string utf8;
@@ -43,6 +46,8 @@ void Dispatch();
 
 /// Whether it went down in this frame. An InputLock does not hold keys back.
 bool KeyPressed(Key key);
+/// Whether it is down: from its press until it is let go.
+bool KeyHeld(Key key);
 inline bool BackPressed() { return KeyPressed(Key::Back); }
 
 /// While one lives, the keys go to its holder alone, as to a screen that the phone draws over the game: KeyPressed
@@ -73,6 +78,10 @@ bool IsPointerOverUi();
 
 /// Whether a text input has the keyboard, so that the window can offer one.
 bool WantsText();
+
+/// Whether something of the interface is selected: the pointer is on it (IsPointerOverUi), or a text input has the
+/// keyboard. Board tools act only while nothing is.
+bool IsUiSelected();
 
 }  // namespace Input
 

@@ -21,6 +21,9 @@ constexpr struct {
     {SDLK_DELETE, Key::Delete, true}, {SDLK_BACKSPACE, Key::Backspace, true},
     {SDLK_LEFT, Key::Left, true},     {SDLK_RIGHT, Key::Right, true},
     {SDLK_UP, Key::Up, true},         {SDLK_DOWN, Key::Down, true},
+    {SDLK_s, Key::S, false},          {SDLK_d, Key::D, false},
+    {SDLK_i, Key::I, false},          {SDLK_g, Key::G, false},
+    {SDLK_u, Key::U, false},
 };
 
 }  // namespace
@@ -53,6 +56,10 @@ std::optional<Input::Event> ToInputEvent(const SDL_Event& event, const ViewPlace
         case SDL_KEYDOWN:
             for (const auto& [code, key, repeats] : kKeys)
                 if (code == event.key.keysym.sym && (repeats || !event.key.repeat)) return Input::KeyEvent{key};
+            break;
+        case SDL_KEYUP:
+            for (const auto& [code, key, repeats] : kKeys)
+                if (code == event.key.keysym.sym) return Input::KeyEvent{key, true};
     }
     return std::nullopt;
 }

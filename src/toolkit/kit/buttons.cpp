@@ -1,6 +1,7 @@
 #include "toolkit/kit/buttons.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "toolkit/kit/icons.h"
 #include "toolkit/kit/idle.h"
 #include "toolkit/kit/labels.h"
@@ -160,6 +161,31 @@ void SwitchView::SetOn(bool on) {
 
 SwitchView& Switch(Node& parent, std::string name, Action onClick) {
     return ui::AddWidget<SwitchView>(parent, std::move(name), std::move(onClick)).Size(230, 110);
+}
+
+}  // namespace lanehop::kit
+
+namespace lanehop::kit {
+
+ui::Dropdown& Dropdown(Node& parent, std::string name, Vec2 size) {
+    constexpr float kRowHeight = 110, kGap = 8;
+    auto& dropdown = ui::AddWidget<ui::Dropdown>(parent, std::move(name)).Size(size);
+    ui::AddImage(dropdown, Sprite("kit/well")).Named("Field").Stretch();
+    ui::Text& caption = Caption(dropdown, "", 44).Align(ui::Left).Stretch({28, 8, 90, 8});
+    Picture(dropdown, Icon::Arrow, 48).Turned(-90).Anchor(ui::Right).At(-50, 0);  // turned about its centre
+
+    // The list hangs below the field; it covers what the field's later siblings draw only if the field is the last.
+    ui::Layout& list = ui::AddColumn(dropdown, kGap).Padding(ui::Margins(kGap)).FitContent(false, true);
+    list.Named("Options").Dock(ui::Top).Anchor(ui::Bottom).At(0, -kGap).Size(size.x, 0);
+    ui::AddImage(list, Sprite("kit/rounded")).Named("Back").Tint(kNavy).OutsideLayout().Stretch();
+    const float width = size.x - 2 * kGap;
+    dropdown.Parts(list, caption, [width](Node& options, const std::string& text) -> Node& {
+        ui::Image& row = ui::AddImage(options, Sprite("kit/rounded")).Named("Option " + text).Tint(kCream);
+        row.Size(width, kRowHeight);
+        Caption(row, text, 44).Stretch({20, 6, 20, 6});
+        return row;
+    });
+    return dropdown;
 }
 
 }  // namespace lanehop::kit

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "toolkit/kit/tone.h"
@@ -99,5 +100,13 @@ private:
 
 /// 230 x 110.
 SwitchView& Switch(Node& parent, std::string name, Action onClick);
+
+}  // namespace lanehop::kit
+
+namespace lanehop::kit {
+
+/// A cream field with the chosen text and a down arrow, `size` large; the list of options opens below it, over what
+/// lies there. Each option is a row named "Option " and its text.
+ui::Dropdown& Dropdown(Node& parent, std::string name, Vec2 size = {420, 110});
 
 }  // namespace lanehop::kit

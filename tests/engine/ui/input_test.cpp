@@ -188,5 +188,63 @@ TEST_F(Taps, TypingEditsWholeCharactersUpToTheLimit) {
     EXPECT_EQ(input.GetText(), "-1.52");
 }
 
+TEST_F(Taps, AKeyIsHeldUntilLetGoAndALetterTypedIntoAFieldIsNoKey) {
+    Input::Post(Input::KeyEvent{Key::Left});
+    RunFrames(1);
+    EXPECT_TRUE(Input::KeyPressed(Key::Left));
+    RunFrames(2);
+    EXPECT_FALSE(Input::KeyPressed(Key::Left));
+    EXPECT_TRUE(Input::KeyHeld(Key::Left));
+    Input::Post(Input::KeyEvent{Key::Left, true});
+    RunFrames(1);
+    EXPECT_FALSE(Input::KeyHeld(Key::Left));
+
+    ui::TextInput& input = ui::AddTextInput(canvas, "Name").Size(600, 120);
+    ASSERT_TRUE(Tap("Name"));
+    Input::Post(Input::KeyEvent{Key::S});
+    Input::Post(Input::TextEvent{"s"});
+    RunFrames(1);
+    EXPECT_FALSE(Input::KeyPressed(Key::S));
+    EXPECT_TRUE(Input::IsUiSelected());
+    EXPECT_EQ(input.GetText(), "s");
+
+    TapAt({0, 500});
+    EXPECT_FALSE(Input::IsUiSelected());
+    Input::Post(Input::KeyEvent{Key::S});
+    RunFrames(1);
+    EXPECT_TRUE(Input::KeyPressed(Key::S));
+}
+
+TEST_F(Taps, ADropdownOpensOnATapAndAPickClosesIt) {
+    auto& dropdown = ui::AddWidget<ui::Dropdown>(canvas, "Version").Size(400, 110);
+    ui::Node& list = ui::AddNode(dropdown, "List").Size(400, 400).Dock(ui::Top).Anchor(ui::Bottom);
+    ui::Text& caption = ui::AddText(dropdown, "");
+    dropdown.Parts(list, caption, [](Node& parent, const std::string& text) -> Node& {
+        return ui::AddNode(parent, "Option " + text).Size(400, 100).At(0, -100.f * parent.ChildCount());
+    });
+    std::vector<int> changes;
+    dropdown.OnChanged.Add(owner.Bind([&changes](int index) { changes.push_back(index); }));
+    dropdown.SetOptions({"Original", "Spring", "Hard"});
+    EXPECT_EQ(caption.GetText(), "Original");
+    EXPECT_FALSE(list.IsActive());
+
+    ASSERT_TRUE(Tap("Version"));
+    EXPECT_TRUE(list.IsActive());
+    ASSERT_TRUE(Tap("Option Hard"));
+    EXPECT_FALSE(list.IsActive());
+    EXPECT_EQ(dropdown.SelectedText(), "Hard");
+    EXPECT_EQ(caption.GetText(), "Hard");
+    EXPECT_EQ(changes, std::vector{2});
+
+    // New options keep the choice where they still hold it.
+    dropdown.SetOptions({"Hard", "Original"});
+    EXPECT_EQ(dropdown.Value(), 0);
+    dropdown.SetOptions({"Original"});
+    EXPECT_EQ(dropdown.SelectedText(), "Original");
+    dropdown.SetOptions({});
+    EXPECT_EQ(dropdown.Value(), -1);
+    EXPECT_EQ(changes, std::vector{2}) << "new options raise nothing";
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -18,6 +18,7 @@ const std::vector<Subject>& AllSubjects() {
         AdsSubject(),            // the ad market and its test ads
         PhoneServicesSubject(),  // reminders, revenue events, the installed version
         PrivacySubject(),        // consent, attribution and the analytics service
+        EditorSubject(),         // the level editor
     };
     return subjects;
 }

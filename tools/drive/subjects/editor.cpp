@@ -1,0 +1,99 @@
+// The level editor: its keys, and what it holds.
+#include "core/level/bus_group_tree.h"
+#include "drive/subjects/subjects.h"
+#include "editor/editor_level_manager.h"
+#include "engine/input/input.h"
+#include "engine/io/json.h"
+
+namespace lanehop::drive {
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    Key key;
+};
+constexpr NamedKey kKeys[] = {
+    {"S", Key::S},           {"D", Key::D},
+    {"I", Key::I},           {"G", Key::G},
+    {"U", Key::U},           {"Escape", Key::Back},
+    {"Enter", Key::Enter},   {"Left", Key::Left},
+    {"Right", Key::Right},   {"Up", Key::Up},
+    {"Down", Key::Down},     {"Space", Key::Space},
+    {"Delete", Key::Delete}, {"Backspace", Key::Backspace},
+};
+
+constexpr std::string_view kStates[] = {"Normal",         "OnEnumerateBus",  "OnDragAdd",
+                                        "OnChosenRemove", "OnChoseDrawLine", "OnDisable"};
+
+void PressKey(Driver& driver, const Words& arguments) {
+    const auto named = std::ranges::find(kKeys, arguments[0], &NamedKey::name);
+    if (named == std::end(kKeys)) Fail("there is no key \"{}\"", arguments[0]);
+    const int frames = arguments.size() > 1 ? static_cast<int>(ToNumber(arguments[1])) : 1;
+    if (frames < 1) Fail("a key is held for a frame at least");
+    Input::Post(Input::KeyEvent{named->key});
+    driver.RunFrames(frames);
+    Input::Post(Input::KeyEvent{named->key, true});
+    driver.RunFrames(1);
+}
+
+Json Records(const std::vector<Data_Bus>& buses) {
+    Json list = Json::Array();
+    for (const Data_Bus& bus : buses)
+        list.Add(Json::Object({{"id", bus.id},
+                               {"localId", bus.localId},
+                               {"color", bus.color},
+                               {"weight", bus.weight},
+                               {"x", bus.x},
+                               {"y", bus.y},
+                               {"rotate", bus.rotate}}));
+    return list;
+}
+
+template <class Source>
+Json Sources(const std::vector<Source>& sources) {
+    Json list = Json::Array();
+    for (const Source& source : sources) list.Add(source.ToString());
+    return list;
+}
+
+Json Ints(const auto& numbers) {
+    Json list = Json::Array();
+    for (int number : numbers) list.Add(number);
+    return list;
+}
+
+Json Editor() {
+    const EditorLevelManager* editor = EditorLevelManager::TryInstance();
+    if (!editor) return nullptr;
+    Json locks = Json::Object();
+    for (const auto& [id, turns] : editor->LockedBusLocalIDs()) locks[std::to_string(id)] = turns;
+    Json versions = Json::Array();
+    for (const std::string& version : editor->VersionDropdown->Options()) versions.Add(version);
+    const std::string tree = editor->busGroupTree ? editor->busGroupTree->ToString() : "";
+    return Json::Object({
+        {"state", kStates[static_cast<int>(editor->EditorState)]},
+        {"pointer", editor->Pointer == EditorPointer::Remove ? "Remove" : "Default"},
+        {"levelName", editor->levelName->GetText()},
+        {"version", editor->CurrentDataVersion()},
+        {"versions", std::move(versions)},
+        {"buses", Records(editor->buses)},
+        {"garas", Sources(editor->garas)},
+        {"conveyorBelts", Sources(editor->conveyorBelts)},
+        {"hidden", Ints(editor->HidingBusLocalIDs())},
+        {"locked", std::move(locks)},
+        {"scripted", Records(editor->scriptedBusQueue)},
+        {"tree", tree.empty() ? Json() : Json::Parse(tree)},
+        {"queue", Ints(editor->passengerColorQueue)},
+    });
+}
+
+}  // namespace
+
+Subject EditorSubject() {
+    return {
+        .commands = {{"key NAME [FRAMES]",
+                      "holds a key down for a frame or more: S D I G U, Escape, Enter, Space, the arrows", PressKey}},
+        .state = {{"editor", Editor}}};
+}
+
+}  // namespace lanehop::drive

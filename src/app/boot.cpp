@@ -4,6 +4,7 @@
 #include "ads/ads_manager.h"
 #include "ads/native/qvx_ad_manager.h"
 #include "app/ad_wiring.h"
+#include "app/event_wiring.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -37,6 +38,7 @@ void Boot(const BootOptions& options) {
     WirePacks();
     WireSeasonalPacks();
     WireSales();
+    WireEvents();
     WireShop();
     Vespar::Start();
     WireServer();

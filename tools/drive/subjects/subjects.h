@@ -41,6 +41,7 @@ Subject LevelPacksSubject();
 Subject PhoneServicesSubject();
 Subject PrivacySubject();
 Subject AdsSubject();
+Subject EventsSubject();
 
 const std::vector<Subject>& AllSubjects();
 

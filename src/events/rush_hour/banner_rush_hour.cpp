@@ -36,7 +36,7 @@ void PlayerInBannerRushHour::Init(int code, int avatar) {
     Code = code;
     imageAvatar->SetSprite(AvatarOf(avatar));
     const bool player = code == CurrentUserCode();
-    card_->Gradient(player ? kPlayerCard : kWhite, player ? kPlayerCard : kWhite);
+    card_->Tint(player ? kPlayerCard : kWhite);
 }
 
 void PlayerInBannerRushHour::Refresh() {

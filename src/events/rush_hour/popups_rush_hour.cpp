@@ -61,7 +61,7 @@ void PlayerRushHour::OnCreated() {
 void PlayerRushHour::Init(int code, int avatar) {
     Code = code;
     avatarImage->SetSprite(AvatarOf(avatar));
-    plate_->Gradient(code == CurrentUserCode() ? kPlayerRow : kWhite, code == CurrentUserCode() ? kPlayerRow : kWhite);
+    plate_->Tint(code == CurrentUserCode() ? kPlayerRow : kWhite);
 }
 
 void PlayerRushHour::Refresh(const WrapperRushHour& race) {

@@ -101,7 +101,8 @@ int WrapperRushHour::GetPoint(int code) const {
 }
 
 std::string WrapperRushHour::GetName(int code) const {
-    if (code == CurrentUserCode()) return ClientData::UserInfo().displayName.value_or(std::string(BotNames::kFallback));
+    // A player who has not chosen a name is named as the ranking sees them.
+    if (code == CurrentUserCode()) return ClientData::UserInfo().displayName.value_or("You");
     if (data)
         for (const BotRushHourData& bot : data->botData)
             if (bot.code == code) return bot.name;
@@ -164,11 +165,8 @@ void WrapperRushHour::OnSyncFromServerComplete() {
         GameDataCenter::Remove<WrapperRushHour>();
         return;
     }
-    if (GetState() == State::InRace && data->timeStartEventState > 0 && data->endTime > 0 && data->endTime < now) {
-        SetStateEvent(State::Claim);
-        RebuildPointPlayer();
-        Bots().AllBotFinish(data->botData);
-    }
+    if (GetState() == State::InRace && data->timeStartEventState > 0 && data->endTime > 0 && data->endTime < now)
+        MoveToClaim();
     if (IsUnlock()) {
         if (GetState() == State::InNotUnlockYet) SetStateEvent(State::InPrepare);
     } else if (GetState() != State::InNotUnlockYet) {
@@ -264,7 +262,12 @@ void WrapperRushHour::UpdatePoint() {
 }
 
 void WrapperRushHour::MoveToClaim() {
-    if (data && GetState() == State::InRace && data->timeStartEventState > 0) SetStateEvent(State::Claim);
+    if (!data || GetState() != State::InRace || data->timeStartEventState <= 0) return;
+    Bots().AllBotFinish(data->botData);
+    data->state = static_cast<int>(State::Claim);
+    // The final ranking: sorted once, and read from here on by every screen and by the claim.
+    RebuildPointPlayer();
+    SortTopRank();
 }
 
 void WrapperRushHour::SetStateEvent(State state) {

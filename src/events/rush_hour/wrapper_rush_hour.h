@@ -95,7 +95,8 @@ public:
     int CountedBusMoves() const { return countBusMove_; }
     void SortTopRank();
     void UpdatePoint();
-    /// Only a joined, running race moves to Claim; any other state stays.
+    /// Only a joined, running race moves to Claim, where its bots stop and its ranking is final; any other state
+    /// stays.
     void MoveToClaim();
     void SetStateEvent(State state);
     /// First place claims the chest: the rewards are granted and the race is closed in the same frame. False, and

@@ -4,8 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lanehop {
+
+/// Where one of the event's bots stands.
+struct BotStanding {
+    int code = 0, round = 0, point = 0, limitedChase = 0;
+};
 
 struct EventStatus {
     std::string state;          // the name of the event's state
@@ -13,6 +19,7 @@ struct EventStatus {
     std::optional<int> round;   // ...or one that counts rounds
     int place = 0;              // the player's, from 1; 0 while the event has no ranking
     std::int64_t endTime = 0;   // server-clock seconds
+    std::vector<BotStanding> bots;  // of a competitive event
 };
 
 /// Implemented by every live event's wrapper.

@@ -64,14 +64,14 @@ void UI_PopupPlay_Banner_Rush_Hour::OnCreated() {
     ui::AddImage(node, Sprite("banners/card_shine")).Dock(ui::Top).Size(0, 120).At(0, -14).StretchX(24, 24);
 
     goPrepare = &ui::AddNode(node, "Prepare").Stretch();
-    kit::Picture(*goPrepare, Sprite("rush_hour/emblem"), 230).Anchor(ui::Left).At(150, 0);
-    kit::Label(*goPrepare, "Rush Hour", 60).Size(360, 80).At(-20, 60);
-    kit::Label(*goPrepare, "Race 4 rivals for 1 hour!", 36).Size(380, 50).At(-20, 0);
+    kit::Picture(*goPrepare, Sprite("rush_hour/emblem"), 200).Anchor(ui::Left).At(125, 0);
+    kit::Label(*goPrepare, "Rush Hour", 58).Size(320, 76).At(-70, 60);
+    kit::Label(*goPrepare, "Race 4 rivals!", 38).Size(320, 50).At(-70, 4);
     timeNextDay = &ui::AddWidget<UITimeNextDay>(*goPrepare, "NextDay");
-    timeNextDay->At(-20, -66);
-    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(300, 150).Anchor(ui::Right).At(-170, 0);
+    timeNextDay->At(-70, -62);
+    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(270, 140).Anchor(ui::Right).At(-150, 0);
     goButtonJoin = &kit::Button(join, "Join now", kit::Green, Bind(&UI_PopupPlay_Banner_Rush_Hour::OnClickJoin))
-                        .Size(290, 130)
+                        .Size(260, 124)
                         .FontSize(50)
                         .Pulsing();
     goLoading = &kit::Label(join, "Loading...", 44).Size(290, 80).GetNode();

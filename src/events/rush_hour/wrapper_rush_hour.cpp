@@ -130,6 +130,9 @@ EventStatus WrapperRushHour::Status() const {
     status.points = data ? data->point : 0;
     status.place = data && !data->topRank.empty() ? GetRank(CurrentUserCode()) + 1 : 0;
     status.endTime = data ? data->endTime : 0;
+    if (data)
+        for (const BotRushHourData& bot : data->botData)
+            status.bots.push_back({bot.code, bot.round, bot.point, bot.limitedChase});
     return status;
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "drive/subjects/subjects.h"
 #include "events/event_status.h"
 #include "toolkit/context/game_data_center.h"
@@ -24,8 +26,45 @@ Json Events() {
     return events;
 }
 
+/// The bots as last noted, by event and code.
+std::map<std::pair<std::string, int>, BotStanding>& Noted() {
+    static std::map<std::pair<std::string, int>, BotStanding> noted;
+    return noted;
+}
+
+template <class Visit>
+void ForEachBot(Visit&& visit) {
+    for (Object* feature : GameDataCenter::All<Object>())
+        if (const auto* event = dynamic_cast<const IEventStatus*>(feature))
+            for (const BotStanding& bot : event->Status().bots) visit(TypeName(typeid(*feature)), bot);
+}
+
+void NoteBots(Driver&, const Words&) {
+    Noted().clear();
+    ForEachBot([](const std::string& event, const BotStanding& bot) { Noted()[{event, bot.code}] = bot; });
+}
+
+/// No bot has fewer rounds or points than when noted, and none is past its chase rounds.
+void ExpectBotsSound(Driver&, const Words&) {
+    ForEachBot([](const std::string& event, const BotStanding& bot) {
+        if (bot.round > bot.limitedChase)
+            Fail("{}'s bot {} has {} rounds, past its {}", event, bot.code, bot.round, bot.limitedChase);
+        const auto noted = Noted().find({event, bot.code});
+        if (noted == Noted().end()) return;
+        if (bot.round < noted->second.round || bot.point < noted->second.point)
+            Fail("{}'s bot {} went back from round {} and {} points to round {} and {}", event, bot.code,
+                 noted->second.round, noted->second.point, bot.round, bot.point);
+    });
+}
+
 }  // namespace
 
-Subject EventsSubject() { return {.commands = {}, .state = {{"events", Events}}}; }
+Subject EventsSubject() {
+    return {.commands = {{"note-bots", "remembers where every event's bots stand", NoteBots},
+                         {"expect-bots-sound",
+                          "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
+                          ExpectBotsSound}},
+            .state = {{"events", Events}}};
+}
 
 }  // namespace lanehop::drive

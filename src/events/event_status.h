@@ -14,11 +14,11 @@ struct BotStanding {
 };
 
 struct EventStatus {
-    std::string state;          // the name of the event's state
-    std::optional<int> points;  // for an event that counts points...
-    std::optional<int> round;   // ...or one that counts rounds
-    int place = 0;              // the player's, from 1; 0 while the event has no ranking
-    std::int64_t endTime = 0;   // server-clock seconds
+    std::string state;              // the name of the event's state
+    std::optional<int> points;      // for an event that counts points...
+    std::optional<int> round;       // ...or one that counts rounds
+    int place = 0;                  // the player's, from 1; 0 while the event has no ranking
+    std::int64_t endTime = 0;       // server-clock seconds
     std::vector<BotStanding> bots;  // of a competitive event
 };
 

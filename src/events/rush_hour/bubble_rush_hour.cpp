@@ -94,14 +94,21 @@ Routine BubbleRushHour::CoCollect(int quantity) {
 void BubbleRushHour::OnEnabled() {
     Messenger::Subscribe<WrapperRushHour::EndRaceEvent>(Bind(&BubbleRushHour::OnEndRace));
     Messenger::Subscribe<WrapperRushHour::JoinRaceEvent>(Bind(&BubbleRushHour::OnJoinRace));
+    Messenger::Subscribe<WrapperRushHour>(Bind(&BubbleRushHour::OnRace));
     Refresh();
 }
 
 void BubbleRushHour::OnDisabled() {
     Messenger::UnSubscribe<WrapperRushHour::EndRaceEvent>(Bind(&BubbleRushHour::OnEndRace));
     Messenger::UnSubscribe<WrapperRushHour::JoinRaceEvent>(Bind(&BubbleRushHour::OnJoinRace));
+    Messenger::UnSubscribe<WrapperRushHour>(Bind(&BubbleRushHour::OnRace));
     DetachCountdown();
     idle_.Stop();
+}
+
+void BubbleRushHour::OnRace(WrapperRushHour* race) {
+    // A sync can end the race under the countdown, which then tells no last second.
+    if (race && race->GetState() != shownState_) Refresh();
 }
 
 void BubbleRushHour::Refresh() {
@@ -110,6 +117,7 @@ void BubbleRushHour::Refresh() {
         GetNode().SetActive(false);
         return;
     }
+    shownState_ = race->GetState();
     DetachCountdown();
     goActive->SetActive(race->IsUnlock());
     goLock->SetActive(!race->IsUnlock());

@@ -40,6 +40,7 @@ private:
     Routine IdleCycle();
     void OnEndRace(const WrapperRushHour::EndRaceEvent&) { GetNode().SetActive(false); }
     void OnJoinRace(const WrapperRushHour::JoinRaceEvent&) { Refresh(); }
+    void OnRace(WrapperRushHour* race);
 
     ui::Text* textTime = nullptr;
     Node *goLock = nullptr, *goActive = nullptr;
@@ -47,6 +48,7 @@ private:
     EBubbleAnimCollect* collect_ = nullptr;
     RoutineHandle idle_;
     bool counting_ = false;
+    WrapperRushHour::State shownState_ = WrapperRushHour::State::InNotUnlockYet;
 };
 
 }  // namespace lanehop

@@ -128,7 +128,12 @@ std::vector<int> WrapperRushHour::RowCodes() const {
 EventStatus WrapperRushHour::Status() const {
     EventStatus status{.state = std::string(boost::describe::enum_to_string(GetState(), "?"))};
     status.points = data ? data->point : 0;
-    status.place = data && !data->topRank.empty() ? GetRank(CurrentUserCode()) + 1 : 0;
+    if (data && !data->topRank.empty()) {
+        // Where the player stands now, as the next sort will put it: below every bot with as many points or more.
+        status.place = 1;
+        for (const BotRushHourData& bot : data->botData) status.place += bot.point >= data->point ? 1 : 0;
+        if (GetState() == State::Claim) status.place = GetRank(CurrentUserCode()) + 1;
+    }
     status.endTime = data ? data->endTime : 0;
     if (data)
         for (const BotRushHourData& bot : data->botData)
@@ -309,7 +314,8 @@ void WrapperRushHour::OnEndTime(bool announceFinish) {
     if (!data) return;
     MoveToClaim();
     Bots().AllBotFinish(data->botData);
-    if (announceFinish) Messenger::Send(typeid(IBubbleFinish), this);
+    // A race that ends claimable keeps its bubble, the way to the final place and the prize.
+    if (announceFinish && GetState() != State::Claim) Messenger::Send(typeid(IBubbleFinish), this);
 }
 
 void WrapperRushHour::CatchUpBots() {

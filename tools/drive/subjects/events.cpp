@@ -57,10 +57,25 @@ void ExpectBotsSound(Driver&, const Words&) {
     });
 }
 
+/// One member of the entry of that event in "events".
+void ExpectEvent(Driver&, const Words& arguments) {
+    const Json events = Events();
+    for (const Json& entry : events.Items()) {
+        if (entry["name"].AsString() != arguments[0]) continue;
+        const Json& member = entry[arguments[1]];
+        if ((member.IsString() ? member.AsString() : member.Dump()) != arguments[2])
+            Fail("{} of {} is {}", arguments[1], arguments[0], member.Dump());
+        return;
+    }
+    Fail("no event {} in {}", arguments[0], events.Dump());
+}
+
 }  // namespace
 
 Subject EventsSubject() {
-    return {.commands = {{"note-bots", "remembers where every event's bots stand", NoteBots},
+    return {.commands = {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE",
+                          ExpectEvent},
+                         {"note-bots", "remembers where every event's bots stand", NoteBots},
                          {"expect-bots-sound",
                           "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
                           ExpectBotsSound}},

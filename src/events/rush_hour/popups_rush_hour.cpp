@@ -167,9 +167,9 @@ void PopupRushHour::Build(ui::Node& root) {
     imageRank = &kit::Picture(place, RushHourMedal::Of(1), 150);
     textRank = &kit::Label(imageRank->GetNode(), "", 60).Size(80).At(0, -10);
     textPlace_ = &kit::Caption(place, "", 52).Size(520, 90);
-    chest = &ui::AddNode(*final_, "Prize").Size(kit::kInnerWidth, 220);
-    kit::Halo(*chest, 300);
-    kit::Picture(*chest, Icon::Chest, 200);
+    chest = &ui::AddNode(*final_, "Prize").Size(kit::kInnerWidth, 180);
+    kit::Halo(*chest, 260);
+    kit::Picture(*chest, Icon::Chest, 170);
     claim = &kit::Button(*final_, "Claim", kit::Green, Bind(&PopupRushHour::OnClickClaim)).Pulsing();
     uiChest = &ui::AddWidget<UIChestRushHourOpen>(root, "RushHourChest");
     uiChest->GetNode().SetActive(false);

@@ -208,6 +208,22 @@ TEST_F(RushHour, OnlyAJoinedRunningRaceMovesToClaimAtItsEnd) {
     EXPECT_FALSE(Race()->ClaimWin());
 }
 
+TEST_F(RushHour, ASyncLongAfterTheEndClaimsAndARaceWithoutBotsGoesBackToPrepare) {
+    RushHourData running = *Joined().data;
+    running.sequence += 10;
+    running.endTime = WrapperTime::CurrentSecond() - 60;
+    ASSERT_TRUE(Send(running));
+    EXPECT_EQ(Race()->GetState(), State::Claim);
+
+    GameDataCenter::Remove<WrapperRushHour>();
+    RushHourData empty = Fresh(3);
+    empty.state = static_cast<int>(State::InRace);
+    empty.timeStartEventState = WrapperTime::CurrentSecond();
+    empty.endTime = WrapperTime::CurrentSecond() + 100;
+    ASSERT_TRUE(Send(empty));
+    EXPECT_EQ(Race()->GetState(), State::InPrepare);
+}
+
 TEST_F(RushHour, FirstPlaceClaimsTheFourBoostersOnceAndTheRaceCloses) {
     WrapperRushHour& race = Joined();
     race.data->point = 100000;

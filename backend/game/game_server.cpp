@@ -4,6 +4,7 @@
 #include <map>
 
 #include "backend/game/levels.h"
+#include "backend/game/live_events.h"
 #include "backend/game/packs.h"
 #include "backend/game/record_rules.h"
 
@@ -100,6 +101,8 @@ void Session::Handle(const std::string& event, const Json& message) {
     };
     for (const RecordKind& kind : kRecordKinds)
         if (event == kind.updateEvent) return OnUpdate(kind, message);
+    for (const LiveEvent& live : kLiveEvents)
+        if (live.requestEvent && event == live.requestEvent) return SendLiveEvent(live);
 
     const auto handler = kHandlers.find(event);
     Require(handler != kHandlers.end(), "unknown event");
@@ -132,6 +135,7 @@ void Session::OnUpdate(const RecordKind& kind, const Json& message) {
     Require(!device_.empty(), "not logged in");
     Json record = message.at(kind.updateField);
     CheckRecord(kind.name, record);
+    std::pair<int, int> reached{0, 0};  // the current level before and after, of a progress update
 
     // A client that has lost its records may send its blank ones before ours reach it. Those must not win.
     store_.Transaction([&] {
@@ -149,9 +153,19 @@ void Session::OnUpdate(const RecordKind& kind, const Json& message) {
                 if (IntOf(record, "code") == 0 && !held.is_null()) return;
                 break;
         }
+        // A live event's update of a run that is not the one held is from before it, and must not win either.
+        if (IsLiveEvent(kind) && !SameRun(held, record)) return;
         Stamp(record, kind.name, account, NowSeconds());
         store_.PutRecord(device_, kind.name, Dump(record));
+        if (std::string_view(kind.name) == "levelData") reached = {LevelOf(held), LevelOf(record)};
     });
+    // The events that start at a level start when the player first gets there.
+    for (const LiveEvent& live : kLiveEvents)
+        for (int level : StartLevels(live, server_.options_.abFile))
+            if (reached.first < level && level <= reached.second) {
+                SendLiveEvent(live);
+                break;
+            }
 }
 
 // The companion is started once; a later request hands back the record as the player left it.
@@ -221,6 +235,9 @@ void Session::SendRecords(const Account& account) {
     clientData["userInfo"].update({{"code", account.code}, {"lastTimeLogin", NowSeconds()}});
     Send("sc_update_all_data", {{"clientData", std::move(clientData)}});
 
+    // A live event whose run is over has a new one by now.
+    for (const LiveEvent& live : kLiveEvents)
+        if (!HeldRecord(KindNamed(live.kind)).is_null()) HeldOrNewRun(live);
     for (const RecordKind& kind : kRecordKinds) {
         if (!kind.loginEvent || kind.isPack || kind.season) continue;
         if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
@@ -250,6 +267,35 @@ void Session::SendPacks() {
         if (auto pack = PackForPlayer(definition->second, HeldRecord(kind), today, season))
             Send(kind.loginEvent, {{kind.loginField, std::move(*pack)}});
     }
+}
+
+Json Session::HeldOrNewRun(const LiveEvent& live) {
+    const RecordKind& kind = KindNamed(live.kind);
+    Json record;
+    store_.Transaction([&] {
+        const Account account = store_.FindAccount(device_).value();
+        bool made = false;
+        record = RunFor(live, HeldRecord(kind), static_cast<int>(account.code), NowSeconds() / kSecondsPerDay, made);
+        if (made) store_.PutRecord(device_, kind.name, Dump(record));
+    });
+    return record;
+}
+
+// The stored copy as it stands, made first if need be.
+void Session::SendLiveEvent(const LiveEvent& live) {
+    Require(!device_.empty(), "not logged in");
+    const RecordKind& kind = KindNamed(live.kind);
+    Send(kind.loginEvent, {{kind.loginField, HeldOrNewRun(live)}});
+}
+
+bool Session::IsLiveEvent(const RecordKind& kind) {
+    return std::ranges::find(kLiveEvents, std::string_view(kind.name), &LiveEvent::kind) != std::end(kLiveEvents);
+}
+
+int Session::LevelOf(const Json& progress) {
+    return progress.is_object() && progress.contains("currentLevel") && progress["currentLevel"].is_number_integer()
+               ? progress["currentLevel"].get<int>()
+               : 0;
 }
 
 void Session::SendPreviewRequest() {

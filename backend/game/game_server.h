@@ -11,6 +11,7 @@
 namespace lanehop::backend {
 
 class Session;
+struct LiveEvent;
 
 /// What the sessions share. It outlives them all.
 class GameServer {
@@ -60,6 +61,12 @@ private:
     void OnPreview(const Json& message);
     void OnRequireSuperVipPack(const Json& message);
     void OnCompanion(const Json& message);
+    /// The event's record as held, or a new run of it, stored as it is made.
+    Json HeldOrNewRun(const LiveEvent& live);
+    void SendLiveEvent(const LiveEvent& live);
+    static bool IsLiveEvent(const RecordKind& kind);
+    /// The current level of a progress record; 0 for none.
+    static int LevelOf(const Json& progress);
 
     void Send(std::string_view event, Json fields);
     void Answer(const Json& request, const std::string& text = {});

@@ -174,6 +174,33 @@ inline constexpr MemberRule kSaleData[] = {
     {"buy2", Holds::Count, true},
 };
 
+/// One simulated opponent of a live event.
+inline constexpr MemberRule kBotData[] = {
+    {"code", Holds::Count, true},
+    {"name", Holds::Text, false, {}, 64},
+    {"avatar", Holds::Count, false, {}, 11},
+    {"round", Holds::Count},
+    {"point", Holds::Count, false, {}, kMostGold},
+    {"timeOneRound", Holds::Count},  // seconds
+    {"limitedChase", Holds::Count},
+    {"botType", Holds::Count, false, {}, 2},
+};
+
+/// Rush hour: a state of 0..4, four bots at most, and the five racers' codes in order.
+inline constexpr MemberRule kRushHourData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count, true},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"state", Holds::Count, true, {}, 4},
+    {"timeStartEventState", Holds::Time},
+    {"round", Holds::Count},
+    {"point", Holds::Count, false, {}, kMostGold},
+    {"botData", Holds::Rows, false, kBotData, 4},
+    {"topRank", Holds::Counts},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -201,6 +228,7 @@ inline constexpr RecordRule kRecordRules[] = {
     {"lunar",           kPackData},
     {"lunarBonus",      kPackData},
     {"newYear",         kPackData},
+    {"rushHour",        kRushHourData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

@@ -5,6 +5,7 @@
 #include "ads/native/qvx_ad_manager.h"
 #include "app/ad_wiring.h"
 #include "app/editor_wiring.h"
+#include "app/event_wiring.h"
 #include "app/home_wiring.h"
 #include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
@@ -38,6 +39,7 @@ void Boot(const BootOptions& options) {
     WirePacks();
     WireSeasonalPacks();
     WireSales();
+    WireEvents();
     WireShop();
     Vespar::Start();
     WireServer();

@@ -5,6 +5,7 @@
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
+#include "events/rush_hour/wrapper_rush_hour.h"
 #include "player/config/ab_testing_data.h"
 #include "player/config/game_context.h"
 #include "player/player_hooks.h"
@@ -19,12 +20,19 @@ namespace {
 /// The one place that says who hears of a level, and in which order.
 void WireLevelHooks(PlayerHooks& hooks) {
     // Played: vehicle adventure, rescue bus, pinata party; and then the scene.
+    // Rush hour counts the vehicles of each level from its start, however the level was started.
+    hooks.levelPlayed.Add([] {
+        if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->ResetCount();
+    });
     hooks.loadCurrentLevel = &LoadLevelExtensions::GetNextLevelAndChangeScene;
 
     // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
     // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
     hooks.levelWon.Add([] {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
+    });
+    hooks.levelWon.Add([] {
+        if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->EndRound(RoundState::Win);
     });
     hooks.levelWon.Add([] { EloManager::CalculateElo(EloManager::Result::Win); });
     hooks.levelWon.Add([] { Manager_Color::canRandom = false; });

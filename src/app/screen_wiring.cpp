@@ -9,6 +9,8 @@
 #include "common_ui/store/popup_store_checkout.h"
 #include "core/game/game_manager.h"
 #include "core/game/level_hooks.h"
+#include "core/vehicle/manager_bus_move.h"
+#include "events/rush_hour/wrapper_rush_hour.h"
 #include "level_ui/boosters/popup_unlock_booster.h"
 #include "level_ui/intros/popup_ingame_tutorial_meta.h"
 #include "level_ui/play/popup_play.h"
@@ -35,6 +37,11 @@ void WireFlows() {
     LevelHooks& level = LevelHooks::Instance();
     level.onLevelBuilt.Add([] { GameManager::Get<Manager_SurpriseMission>()->LoadData(); });
     level.onLevelBuilt.Add([] { FlowManager::HomeOpenFrom = HomeOpenFrom::BackHome; });
+    level.onLevelBuilt.Add([] {
+        auto* rushHour = GameDataCenter::Get<WrapperRushHour>();
+        if (auto* moves = GameManager::Get<Manager_BusMove>(); rushHour && moves)
+            moves->CallbackMove.Add(rushHour->Bind(&WrapperRushHour::CountBusMove));
+    });
     level.onLevelComplete.Add([] { ++FlowManager::LevelComplete; });
     level.outOfSpaceFlow = &FlowManager::OutOfSpaceFlow;
 }

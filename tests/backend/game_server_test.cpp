@@ -136,6 +136,48 @@ TEST_F(GameServerTest, TheSuperVipPackIsPutOnOfferOnRequestAndThenKeptAsThePlaye
     EXPECT_EQ(LogIn()["SCSuperVipPack"]["data"]["sequence"], 3);
 }
 
+TEST_F(GameServerTest, RushHourStartsAtItsLevelsKeepsItsRunAndStartsANewOneOnceEnded) {
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    EXPECT_FALSE(LogIn().contains("SCRushHour")) << "no record before its levels";
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        return client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    EXPECT_FALSE(reach(30).contains("SCRushHour"));
+    const Json fresh = reach(36)["SCRushHour"]["data"];
+    EXPECT_EQ(fresh, (Json{{"sequence", 0},
+                           {"id", 1},
+                           {"code", code},
+                           {"day", fresh["day"]},
+                           {"endTime", 0},
+                           {"state", 0},
+                           {"timeStartEventState", 0},
+                           {"round", 0},
+                           {"point", 0},
+                           {"botData", Json::array()},
+                           {"topRank", Json::array()}}));
+    EXPECT_EQ(reach(37)["SCRushHour"]["data"], fresh) << "pushed again, unchanged, where it shows";
+    EXPECT_FALSE(reach(38).contains("SCRushHour"));
+
+    Json raced = fresh;
+    raced.update({{"sequence", 5}, {"state", 2}, {"point", 90}});
+    client->Say("CSRushHourUpdate", {{"eventData", raced}});
+    Json otherRun = raced, older = raced;
+    otherRun.update({{"id", 7}, {"sequence", 9}, {"point", 1}});
+    older.update({{"sequence", 4}, {"point", 2}});
+    client->Say("CSRushHourUpdate", {{"eventData", otherRun}});
+    client->Say("CSRushHourUpdate", {{"eventData", older}});
+    EXPECT_EQ(LogIn()["SCRushHour"]["data"]["point"], 90);
+    EXPECT_EQ(client->Say("CSRushHourRequire", Json::object())["SCRushHour"]["data"]["point"], 90);
+
+    raced.update({{"sequence", 6}, {"state", 4}});
+    client->Say("CSRushHourUpdate", {{"eventData", raced}});
+    const Json next = LogIn()["SCRushHour"]["data"];
+    EXPECT_EQ(next["id"], 2);
+    EXPECT_EQ(next["state"], 0);
+}
+
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
     LogIn();
     SaveGold(20, 900);
@@ -404,6 +446,14 @@ Json GoodRecord(std::string_view kind) {
           {"active", {{"Full3Slot", 10}, {"FreeRevive", 1}}}}},
         {"christmasSale", {{"id", 20'442}, {"endTime", 1767614400}, {"buy", 1}, {"buy2", 0}}},
         {"halloween", {{"id", 20'381}, {"endTime", 1767614400}, {"buy", 0}, {"buy2", 2}}},
+        {"rushHour",
+         {{"id", 1},
+          {"state", 2},
+          {"endTime", 1767618000},
+          {"timeStartEventState", 1767614400},
+          {"point", 54},
+          {"botData", {{{"code", 6}, {"name", "Ava Rose"}, {"avatar", 11}, {"timeOneRound", 155}, {"botType", 2}}}},
+          {"topRank", {6, 5}}}},
     };
     const Json pack = {{"id", 31},
                        {"code", 5},
@@ -498,6 +548,11 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"revival", "/buy", "-1"},
         {"womenDay", "/buy", "-1"},
         {"newYear", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": 1000000001}])"},
+        {"rushHour", "/state", "5"},
+        {"rushHour", "/id", ""},
+        {"rushHour", "/botData/0/botType", "3"},
+        {"rushHour", "/botData/0/avatar", "12"},
+        {"rushHour", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
         {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
         {"christmasSale", "/buy", R"("1")"},
         {"halloween", "/buy", ""},

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/event_wiring.h"
 #include "app/home_wiring.h"
 #include "app/mechanic_table.h"
 #include "app/player_wiring.h"
@@ -70,6 +71,7 @@ void StartGame() {
     WireHome();
     WireShop();
     WireSales();
+    WireEvents();
     WireServer();
     RegisterMechanics();
     RegisterScenes();

@@ -12,6 +12,14 @@ constexpr std::int64_t kMostLevel = 1'000'000;
 constexpr std::int64_t kMostGold = 1'000'000'000;
 constexpr std::int64_t kMostBoosters = 1'000'000;
 
+/// A live event's state is one of its few; the record names it by number.
+constexpr std::int64_t kMostRushHourState = 4;  // End
+/// No bot's round is shorter than a second, nor longer than ten years: a stopped bot's is 30 days, and each later
+/// completion lengthens it by at most 15 %.
+constexpr std::int64_t kMostRoundSeconds = 10LL * 365 * 86400;
+/// A bot gives up or slows down after 6 to 15 rounds, and then keeps on at most once a second.
+constexpr std::int64_t kMostBotRounds = 1'000'000;
+
 /// The companion's charges, by kind.
 constexpr std::string_view kCompanionCharges[] = {"Full3Slot", "FreeRevive"};
 /// A purchase gives ten charges, and no player buys a million.
@@ -63,6 +71,22 @@ constexpr FieldRule kRules[] = {
     {"HalloweenData", "endTime", Required},
     {"HalloweenData", "buy", Required},
     {"HalloweenData", "buy2", Required},
+    // Rush hour: the server's record names its run and its state; its racers are checked by its message.
+    {"RushHourData", "id", Required},
+    {"RushHourData", "state", Required},
+    {"RushHourData", "state", AtMost, kMostRushHourState},
+    {"RushHourData", "round", AtMost, kMostLevel},
+    {"RushHourData", "point", AtMost, kMostGold},
+    // Any event's bots: one of twelve avatars, one of three kinds, a round of at least a second.
+    {"BotEventData", "code", Required},
+    {"BotEventData", "avatar", AtMost, 11},
+    {"BotEventData", "botType", AtMost, 2},
+    {"BotEventData", "timeOneRound", Required},
+    {"BotEventData", "timeOneRound", AtLeast, 1},
+    {"BotEventData", "timeOneRound", AtMost, kMostRoundSeconds},
+    {"BotEventData", "round", AtMost, kMostBotRounds},
+    {"BotEventData", "limitedChase", AtMost, kMostBotRounds},
+    {"BotEventData", "point", AtMost, kMostGold},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
     {"SaleOffer", "index", AtLeast, 0},

@@ -41,10 +41,13 @@ public:
         }
     }
 
-    /// The local record stays only if it is newer and of the same run. The end time is always the server's.
+    /// The local record stays only if it is newer and of the same run. The end time is then the server's, unless the
+    /// event keeps its own (KeepLocalEndTime).
     virtual void SyncFromServer(const EventData& server) {
-        if (!data || server.sequence >= data->sequence || server.id != data->id) data = server;
-        data->endTime = server.endTime;
+        if (!data || server.sequence >= data->sequence || server.id != data->id)
+            data = server;
+        else if (!KeepLocalEndTime(server))
+            data->endTime = server.endTime;
         BeginNewDayIfDue();
         OnSyncFromServerComplete();
         if (HaveBubble()) Messenger::Send(typeid(IBubble), this);
@@ -86,6 +89,12 @@ protected:
     virtual void OnInitNewDay() {}
     /// After the load, with or without a record.
     virtual void OnInitializeComplete() {}
+    /// Asked when a sync keeps the local record: whether its end stands against the server's. A race joined here after
+    /// the server's copy was made says yes.
+    virtual bool KeepLocalEndTime(const EventData& server) const {
+        (void)server;
+        return false;
+    }
 
     void BeginNewDayIfDue() {
         if (!data || data->day >= WrapperTime::CurrentDay()) return;

@@ -11,6 +11,7 @@ const std::vector<Subject>& AllSubjects() {
         PhoneSubject(),          // time, the network, restarts
         ServerSubject(),         // the link and the embedded back end
         PacksSubject(),          // the offers the server has put on sale
+        EventsSubject(),         // the live events and where the player stands in them
         ShopSubject(),           // the store and what it sold
         ChecksSubject(),         // the state and what is expected of it
         StressSubject(),         // the monkey and the benchmark

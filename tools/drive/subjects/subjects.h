@@ -42,6 +42,7 @@ Subject PhoneServicesSubject();
 Subject PrivacySubject();
 Subject AdsSubject();
 Subject EditorSubject();
+Subject EventsSubject();
 
 const std::vector<Subject>& AllSubjects();
 

@@ -1,0 +1,69 @@
+#include "backend/game/live_events.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace lanehop::backend {
+namespace {
+
+constexpr int kRushHourRequestLevel = 36;
+constexpr int kRushHourEnded = 4;  // the client's End
+
+/// "36_40" from the A/B answer's configs, or the game's own when it has none that can be read.
+std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
+    std::pair<int, int> levels{36, 40};
+    if (abFile.empty()) return levels;
+    std::ifstream file(abFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    const Json given = Json::parse(text.str(), nullptr, false);
+    if (!given.is_object() || !given.contains("configs") || !given["configs"].is_object()) return levels;
+    const Json& value = given["configs"].value("levelRushHour", Json());
+    if (!value.is_string()) return levels;
+    const std::string raw = value.get<std::string>();
+    const std::size_t split = raw.find('_');
+    int show = 0, unlock = 0;
+    const auto read = [](std::string_view part, int& into) {
+        const auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), into);
+        return failure == std::errc() && end == part.data() + part.size() && into >= 0;
+    };
+    if (split == std::string::npos || !read(std::string_view(raw).substr(0, split), show) ||
+        !read(std::string_view(raw).substr(split + 1), unlock))
+        return levels;
+    return {show, unlock};
+}
+
+}  // namespace
+
+std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile) {
+    if (std::string_view(event.kind) != "rushHour") return {};
+    const auto [show, unlock] = RushHourLevels(abFile);
+    return {kRushHourRequestLevel, show + 1, unlock + 1};
+}
+
+Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t today, bool& made) {
+    made = false;
+    const bool over = held.is_object() && held.value("state", 0) == kRushHourEnded;
+    if (held.is_object() && !over) return held;
+    made = true;
+    const int id = held.is_object() && held.value("id", 0) >= 0 ? held.value("id", 0) + 1 : 1;
+    (void)event;
+    return {{"sequence", 0},
+            {"id", id},
+            {"code", userCode},
+            {"day", today},
+            {"endTime", 0},
+            {"state", 0},
+            {"timeStartEventState", 0},
+            {"round", 0},
+            {"point", 0},
+            {"botData", Json::array()},
+            {"topRank", Json::array()}};
+}
+
+bool SameRun(const Json& held, const Json& update) {
+    return !held.is_object() || held.value("id", 0) == update.value("id", -1);
+}
+
+}  // namespace lanehop::backend

@@ -1,0 +1,27 @@
+#include "app/event_wiring.h"
+
+#include "common_ui/feature_hooks.h"
+#include "events/rush_hour/banner_rush_hour.h"
+#include "events/rush_hour/bubble_rush_hour.h"
+#include "home/bubbles/home_event_manager.h"
+#include "level_ui/play/banner_popup_play_manager.h"
+#include "net/session/v_client_manager.h"
+#include "player/player_hooks.h"
+
+namespace lanehop {
+
+void WireEvents() {
+    VClientManager::Instance().Register<SCRushHour>();
+
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
+    // In order of preference: rush hour first.
+    BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
+
+    // Double time is on until the end that the feature which grants it keeps; without that feature, never.
+    PlayerHooks::Instance().isDoubleTime = [] {
+        const auto end = FeatureHooks::Instance().doubleEndTime;
+        return end && end() > WrapperTime::CurrentSecond();
+    };
+}
+
+}  // namespace lanehop

@@ -1,0 +1,188 @@
+#include "events/rush_hour/banner_rush_hour.h"
+
+#include "engine/ui/layout.h"
+#include "events/rush_hour/popups_rush_hour.h"
+#include "toolkit/sound/sound_manager.h"
+#include "toolkit/time/time_extension.h"
+
+namespace lanehop {
+namespace {
+
+constexpr Vec2 kRacerSize{164, 176};
+constexpr float kLoadingSeconds = 0.5f;
+constexpr Color kCard = Rgb(0xFF8A3D);
+constexpr Color kPlayerCard = Rgb(0xFFE9A8);
+
+WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
+
+Sprite AvatarOf(int avatar) { return Sprite("avatars/UI_Avatar_" + std::to_string(std::clamp(avatar, 0, 11))); }
+
+}  // namespace
+
+// ---- A racer ----
+
+void PlayerInBannerRushHour::OnCreated() {
+    Element::OnCreated();
+    ui::Node& node = GetNode();
+    card_ = &ui::AddImage(node, "kit/rounded").Stretch();
+    imageAvatar = &kit::Picture(node, AvatarOf(0), 80).Anchor(ui::Top).At(-18, -52);
+    imageRank = &kit::Picture(node, RushHourMedal::Of(1), 58).Anchor(ui::Top).At(46, -36);
+    textRank = &kit::Label(imageRank->GetNode(), "", 30).Size(40).At(0, -4);
+    textName = &kit::Caption(node, "", 30).Literal().Size(kRacerSize.x - 16, 40).Anchor(ui::Bottom).At(0, 62);
+    textPoint = &kit::Label(node, "0", 34).Size(kRacerSize.x - 16, 44).Anchor(ui::Bottom).At(0, 26);
+}
+
+void PlayerInBannerRushHour::Init(int code, int avatar) {
+    Code = code;
+    imageAvatar->SetSprite(AvatarOf(avatar));
+    const bool player = code == CurrentUserCode();
+    card_->Tint(player ? kPlayerCard : kWhite);
+}
+
+void PlayerInBannerRushHour::Refresh() {
+    const WrapperRushHour* race = Race();
+    if (!race) return;
+    const int place = race->GetRank(Code) + 1;
+    imageRank->SetSprite(RushHourMedal::Of(place));
+    textRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
+    textName->SetText(race->GetName(Code));
+    textPoint->SetText(std::to_string(race->GetPoint(Code)));
+}
+
+// ---- The strip ----
+
+Prefab UI_PopupPlay_Banner_Rush_Hour::Template() {
+    return {"RushHourBanner", [](Node& area) -> Node& {
+                return ui::AddWidget<UI_PopupPlay_Banner_Rush_Hour>(area, "RushHourBanner").Stretch().GetNode();
+            }};
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::OnCreated() {
+    Element::OnCreated();
+    ui::Node& node = GetNode();
+    ui::AddImage(node, Sprite("banners/card")).Tint(kCard).Stretch();
+    ui::AddImage(node, Sprite("banners/card_shine")).Dock(ui::Top).Size(0, 120).At(0, -14).StretchX(24, 24);
+
+    goPrepare = &ui::AddNode(node, "Prepare").Stretch();
+    kit::Picture(*goPrepare, Sprite("rush_hour/emblem"), 200).Anchor(ui::Left).At(125, 0);
+    kit::Label(*goPrepare, "Rush Hour", 58).Size(320, 76).At(-70, 60);
+    kit::Label(*goPrepare, "Race 4 rivals!", 38).Size(320, 50).At(-70, 4);
+    timeNextDay = &ui::AddWidget<UITimeNextDay>(*goPrepare, "NextDay");
+    timeNextDay->At(-70, -62);
+    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(270, 140).Anchor(ui::Right).At(-150, 0);
+    goButtonJoin = &kit::Button(join, "Join now", kit::Green, Bind(&UI_PopupPlay_Banner_Rush_Hour::OnClickJoin))
+                        .Size(260, 124)
+                        .FontSize(50)
+                        .Pulsing();
+    goLoading = &kit::Label(join, "Loading...", 44).Size(290, 80).GetNode();
+    goLoading->SetActive(false);
+
+    goRace = &ui::AddNode(node, "Race").Stretch();
+    countdown_ = &ui::AddWidget<CountdownView>(*goRace, "Countdown");
+    countdown_->Anchor(ui::Top).At(0, -40);
+    strip_ = &ui::AddRow(*goRace, 10).Anchor(ui::Bottom).At(0, 100).GetNode();
+    for (int i = 0; i < WrapperRushHour::kRacers; ++i)
+        listPlayerBanner.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<PlayerInBannerRushHour>());
+    goRace->SetActive(false);
+
+    const WrapperRushHour* race = Race();
+    if (race && race->data && !race->data->botData.empty()) AssignRows();
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::OnEnabled() {
+    Messenger::Subscribe<BotRushHourData>(Bind(&UI_PopupPlay_Banner_Rush_Hour::OnBot));
+    Messenger::Subscribe<WrapperRushHour::JoinRaceEvent>(Bind(&UI_PopupPlay_Banner_Rush_Hour::OnJoinRace));
+    Messenger::Subscribe<WrapperRushHour::EndRaceEvent>(Bind(&UI_PopupPlay_Banner_Rush_Hour::OnEndRace));
+    Refresh();
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::OnDisabled() {
+    Messenger::UnSubscribe<BotRushHourData>(Bind(&UI_PopupPlay_Banner_Rush_Hour::OnBot));
+    Messenger::UnSubscribe<WrapperRushHour::JoinRaceEvent>(Bind(&UI_PopupPlay_Banner_Rush_Hour::OnJoinRace));
+    Messenger::UnSubscribe<WrapperRushHour::EndRaceEvent>(Bind(&UI_PopupPlay_Banner_Rush_Hour::OnEndRace));
+    DetachCountdown();
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::AssignRows() {
+    const WrapperRushHour* race = Race();
+    if (!race) return;
+    const std::vector<int> codes = race->RowCodes();
+    for (std::size_t i = 0; i < listPlayerBanner.size(); ++i) {
+        const bool used = i < codes.size();
+        listPlayerBanner[i]->GetNode().SetActive(used);
+        if (used) listPlayerBanner[i]->Init(codes[i], race->GetAvatar(codes[i]));
+    }
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::Refresh() {
+    WrapperRushHour* race = Race();
+    if (!race || race->GetState() == WrapperRushHour::State::InNotUnlockYet) {
+        GetNode().SetActive(false);
+        return;
+    }
+    AttachCountdown();
+    using enum WrapperRushHour::State;
+    if (race->GetState() == InRace) {
+        race->SortTopRank();
+        for (PlayerInBannerRushHour* row : listPlayerBanner) row->Refresh();
+        const std::vector<int>& ranking = race->data->topRank;
+        for (PlayerInBannerRushHour* row : listPlayerBanner) {
+            const auto at = std::ranges::find(ranking, row->Code);
+            if (at != ranking.end()) row->GetNode().SetSiblingIndex(static_cast<int>(at - ranking.begin()));
+        }
+        goRace->SetActive(true);
+        goPrepare->SetActive(false);
+    } else if (race->GetState() == InPrepare) {
+        goPrepare->SetActive(true);
+        timeNextDay->GetNode().SetActive(true);
+        goButtonJoin->GetNode().SetActive(true);
+        goRace->SetActive(false);
+        goLoading->SetActive(false);
+    }
+}
+
+std::vector<int> UI_PopupPlay_Banner_Rush_Hour::RowOrder() const {
+    std::vector<int> codes;
+    for (Node* child : strip_->Children())
+        if (auto* row = child->Get<PlayerInBannerRushHour>(); row && child->IsActive()) codes.push_back(row->Code);
+    return codes;
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::AttachCountdown() {
+    if (!counting_)
+        counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer));
+    if (!counting_) countdown_->Show("Finishing");
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::DetachCountdown() {
+    if (counting_)
+        WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer));
+    counting_ = false;
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::DoCountTimer(std::int64_t seconds) {
+    if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
+    if (WrapperRushHour* race = Race()) race->MoveToClaim();
+    countdown_->Show("Finishing");
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::OnJoinRace(const WrapperRushHour::JoinRaceEvent&) {
+    AssignRows();
+    DetachCountdown();
+    Refresh();
+}
+
+void UI_PopupPlay_Banner_Rush_Hour::OnClickJoin() {
+    SoundManager::Play(SoundKey::TapButton);
+    if (WrapperRushHour* race = Race()) race->JoinRace();
+    StartRoutine(CoJoin());
+}
+
+Routine UI_PopupPlay_Banner_Rush_Hour::CoJoin() {
+    goLoading->SetActive(true);
+    goButtonJoin->GetNode().SetActive(false);
+    co_await WaitSeconds(kLoadingSeconds);
+    PopupRushHour::Show();
+}
+
+}  // namespace lanehop

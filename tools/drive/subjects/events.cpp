@@ -1,0 +1,85 @@
+#include <map>
+
+#include "drive/subjects/subjects.h"
+#include "events/event_status.h"
+#include "toolkit/context/game_data_center.h"
+#include "toolkit/context/type_name.h"
+
+namespace lanehop::drive {
+namespace {
+
+/// One entry per live event in the registry: its class, its state's name, its points or round, the player's place
+/// and its end.
+Json Events() {
+    Json events = Json::Array();
+    for (Object* feature : GameDataCenter::All<Object>()) {
+        const auto* event = dynamic_cast<const IEventStatus*>(feature);
+        if (!event) continue;
+        const EventStatus status = event->Status();
+        Json entry = Json::Object({{"name", TypeName(typeid(*feature))}, {"state", status.state}});
+        if (status.points) entry["points"] = Json(*status.points);
+        if (status.round) entry["round"] = Json(*status.round);
+        entry["place"] = Json(status.place);
+        entry["endTime"] = Json(status.endTime);
+        events.Add(std::move(entry));
+    }
+    return events;
+}
+
+/// The bots as last noted, by event and code.
+std::map<std::pair<std::string, int>, BotStanding>& Noted() {
+    static std::map<std::pair<std::string, int>, BotStanding> noted;
+    return noted;
+}
+
+template <class Visit>
+void ForEachBot(Visit&& visit) {
+    for (Object* feature : GameDataCenter::All<Object>())
+        if (const auto* event = dynamic_cast<const IEventStatus*>(feature))
+            for (const BotStanding& bot : event->Status().bots) visit(TypeName(typeid(*feature)), bot);
+}
+
+void NoteBots(Driver&, const Words&) {
+    Noted().clear();
+    ForEachBot([](const std::string& event, const BotStanding& bot) { Noted()[{event, bot.code}] = bot; });
+}
+
+/// No bot has fewer rounds or points than when noted, and none is past its chase rounds.
+void ExpectBotsSound(Driver&, const Words&) {
+    ForEachBot([](const std::string& event, const BotStanding& bot) {
+        if (bot.round > bot.limitedChase)
+            Fail("{}'s bot {} has {} rounds, past its {}", event, bot.code, bot.round, bot.limitedChase);
+        const auto noted = Noted().find({event, bot.code});
+        if (noted == Noted().end()) return;
+        if (bot.round < noted->second.round || bot.point < noted->second.point)
+            Fail("{}'s bot {} went back from round {} and {} points to round {} and {}", event, bot.code,
+                 noted->second.round, noted->second.point, bot.round, bot.point);
+    });
+}
+
+/// One member of the entry of that event in "events".
+void ExpectEvent(Driver&, const Words& arguments) {
+    const Json events = Events();
+    for (const Json& entry : events.Items()) {
+        if (entry["name"].AsString() != arguments[0]) continue;
+        const Json& member = entry[arguments[1]];
+        if ((member.IsString() ? member.AsString() : member.Dump()) != arguments[2])
+            Fail("{} of {} is {}", arguments[1], arguments[0], member.Dump());
+        return;
+    }
+    Fail("no event {} in {}", arguments[0], events.Dump());
+}
+
+}  // namespace
+
+Subject EventsSubject() {
+    return {.commands = {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE",
+                          ExpectEvent},
+                         {"note-bots", "remembers where every event's bots stand", NoteBots},
+                         {"expect-bots-sound",
+                          "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
+                          ExpectBotsSound}},
+            .state = {{"events", Events}}};
+}
+
+}  // namespace lanehop::drive

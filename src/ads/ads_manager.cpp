@@ -223,6 +223,8 @@ void AdsManager::ShowBannerAds() {
         third.HideBanner();
         VesparMediation::ShowBanner();
     }
+    // A strip made after its banner loaded (the next level's HUD) fits itself to it too.
+    if (showThird || eMax > 0) OnLoadedBanner();
 }
 
 void AdsManager::HideBannerAds() {
@@ -306,6 +308,10 @@ void AdsManager::SdkInitializationCompletedEvent() {
     third.Init();
     third.OnBannerShowFailed.Remove(Bind(&AdsManager::ShowMaxBannerFallback));
     third.OnBannerShowFailed.Add(Bind(&AdsManager::ShowMaxBannerFallback));
+    // The primary banner loads hidden now, so that the first comparison knows its price rather than taking it for 0;
+    // and a banner asked for before the mediation was up shows now.
+    VesparMediationCore::MediationMax().CreateBannerView();
+    if (bannerWanted_) ShowBannerAds();
 }
 
 }  // namespace lanehop

@@ -77,7 +77,8 @@ public:
     static double GetMultiCallInterstitialEcpm();
     static double GetMultiCallRewardedEcpm();
 
-    /// Raised when a primary banner has loaded; the banner strip fits itself to it.
+    /// Raised when a primary banner has loaded, and when a banner that has loaded is shown; the strip fits itself to
+    /// it.
     Signal<> OnLoadedBanner;
     void SetUpRectBanner();
     /// The mediation is up: the third network starts, and its banner failures fall back to the primary banner.

@@ -189,5 +189,21 @@ TEST_F(MarketAdsTest, TheThirdBannerShowsWhenPaidMoreAndItsFailureFallsBackToThe
     EXPECT_EQ(MarketAds::Market().Strips()[0].network, AdNetworkName::kMediation);
 }
 
+TEST_F(MarketAdsTest, TheFirstBannerComparisonKnowsThePrimaryPrice) {
+    Start(10, 6);
+    ads.ShowBannerAds();
+    MarketAds::Settle(1);
+    ASSERT_THAT(MarketAds::Market().Strips(), testing::SizeIs(1));
+    EXPECT_EQ(MarketAds::Market().Strips()[0].network, AdNetworkName::kMediation);
+}
+
+TEST_F(AdsTest, ABannerAskedForBeforeTheMediationIsUpShowsOnceItIs) {
+    ads.ShowBannerAds();
+    MarketAds market;
+    ads.SdkInitializationCompletedEvent();
+    MarketAds::Settle(1);
+    EXPECT_THAT(MarketAds::Market().Strips(), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "core/feedback/combo_panel.h"
 #include "engine/render/screen.h"
 #include "level_ui/hud/hide_ui_ux_mkt.h"
+#include "level_ui/hud/ui_ads_banner.h"
 #include "level_ui/level_screen_test.h"
 #include "support/picture.h"
 #include "toolkit/context/messenger.h"
@@ -74,6 +77,15 @@ TEST_F(Hud, BuyingTheRemovalOfAdsGivesBackTheRoomKeptForTheBanner) {
     AdsManager::SetRemoveAds(true);
     EXPECT_LT(HudPart("BottomBar").AnchoredPosition().y, raised);
     EXPECT_FALSE(HudPart("AdsBanner").IsActive());
+}
+
+TEST_F(Hud, AHudOpenedAfterItsBannerLoadedMakesRoomForIt) {
+    AdsManager::Instance().SdkInitializationCompletedEvent();
+    MarketAds::Settle(1);  // the primary banner is in, hidden, before the level opens
+    Open(TestLevel().Car(kRed, 0, 0));
+    MarketAds::Settle(1);
+    ASSERT_THAT(MarketAds::Market().Strips(), testing::SizeIs(1));
+    EXPECT_GT(HudPart("BottomBar").AnchoredPosition().y, UIAdsBanner::kHeight);
 }
 
 TEST_F(Hud, FloatingRewardsGoBackToTheirPoolWhenItIsSwitchedOff) {

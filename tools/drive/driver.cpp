@@ -248,6 +248,9 @@ void Driver::RunFrames(int frames) {
         const Clock::time_point start = Clock::now();
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
+        // The ad networks' threads finish what the frame gave them, so that their answers come at the same frame of
+        // the virtual clock however slow the machine (or a sanitizer) makes them.
+        AdMarket::Current().WaitForWorkers();
         if (timing) {
             timing->logicMs.push_back(Milliseconds(Clock::now() - start).count());
             const FrameStats drawn = Renderer::DrawToCompletion();

@@ -121,16 +121,37 @@ void TestAdScreen::WarmArt() {
         Atlas::Shared().Find(Sprite(next.art), ScaleOf(next));
         return;
     }
-    // Then one page is drawn for a frame beside the screen, where no one sees it, for what its first drawing costs.
-    if (warmed_ == std::size(art)) {
-        BuildFullScreen({.network = std::string(AdNetworkName::kMediation), .unit = "rehearsal"});
-        page_->Named("TestAdRehearsal").At(ui::CanvasSize().x * 2, 0);
-        keys_.reset();
-    } else if (warmed_ == std::size(art) + 1 && page_) {
-        page_->Destroy();
-        page_ = nullptr;
-    }
+    // Then each kind of page is drawn for a frame beside the screen, where no one sees it, for what its first drawing
+    // costs: its buttons, its letters at their sizes, its art as that page lays it out.
+    const std::string mediation(AdNetworkName::kMediation), direct(AdNetworkName::kDirect);
+    const TestAdShow rehearsals[] = {
+        {.network = mediation, .kind = AdKind::Interstitial},
+        {.network = direct, .kind = AdKind::Interstitial},
+        {.network = mediation, .kind = AdKind::Rewarded},
+        {.network = mediation, .kind = AdKind::AppOpen},
+        {.network = mediation, .kind = AdKind::Native, .templateIndex = 0, .style = 0, .storeCorner = 3},
+        {.network = mediation, .kind = AdKind::Native, .templateIndex = 1, .style = 1, .storeCorner = 0},
+        {.network = mediation, .kind = AdKind::Native, .templateIndex = 2, .style = 2, .storeCorner = 2},
+        {.network = mediation, .kind = AdKind::Native, .templateIndex = 3, .style = 0, .storeCorner = 3},
+    };
+    const std::size_t step = warmed_ - std::size(art);
+    if (step >= 2 * std::size(rehearsals)) return;
     ++warmed_;
+    if (page_) page_->Destroy();
+    page_ = nullptr;
+    close_ = nullptr;
+    countdown_ = nullptr;
+    progress_ = nullptr;
+    if (step % 2 == 1) return;
+    TestAdShow rehearsal = rehearsals[step / 2];
+    rehearsal.unit = "rehearsal";
+    rehearsal.closableAfter = 3;
+    rehearsal.rewardAfter = 15;
+    BuildFullScreen(rehearsal);
+    Tick(rehearsal);
+    if (progress_) progress_->SetValue(0.5f);
+    page_->Named("TestAdRehearsal").At(ui::CanvasSize().x * 2, 0);
+    keys_.reset();
 }
 
 void TestAdScreen::OnUpdate() {

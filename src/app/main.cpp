@@ -6,7 +6,10 @@
 #include "app/boot.h"
 #include "app/editor_wiring.h"
 #include "app/server/server_choice.h"
+#include "core/level/load_level_extensions.h"
+#include "editor/editor_files.h"
 #include "editor/editor_start_scene.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/audio/audio.h"
 #include "engine/io/paths.h"
 #include "engine/io/settings.h"
@@ -28,7 +31,7 @@ int main(int argc, char** argv) try {
     std::string server;
     bool offline = false;
     bool timeStart = false;
-    bool editor = false;
+    bool editor = false, compressTrees = false, compressLevels = false;
     EditorFolders editorFolders;
 
     CLI::App commandLine(name + ": tap the vehicles out of the jam and get every passenger a seat.", "lanehop");
@@ -42,10 +45,21 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--levels", editorFolders.levels, "Edit the level versions of this folder")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
+    commandLine.add_flag("--compress-trees", compressTrees,
+                         "Rewrite the group trees of the edited versions in their stored form, and quit");
+    commandLine.add_flag("--compress-levels", compressLevels,
+                         "Rewrite the levels of every edited version in their stored form, and quit");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) Paths::SetData(dataFolder);
-    if (editor) UseEditorFolders(editorFolders);
+    if (editor || compressTrees || compressLevels) UseEditorFolders(editorFolders);
+    // The designers' two file tools run on the editor's folders, with no window.
+    if (compressTrees || compressLevels) {
+        int failed = 0;
+        if (compressTrees) failed |= EditorCommands::CompressTree(EditorFiles::GroupRoot());
+        if (compressLevels) failed |= EditorCommands::CompressData(LoadLevelExtensions::LocalLevelRoot());
+        return failed;
+    }
     std::optional<EmbeddedBackend> backend;
     if (offline || editor) {
         UseNoServer();

@@ -2,6 +2,7 @@
 #include "core/level/bus_group_tree.h"
 #include "drive/subjects/subjects.h"
 #include "editor/editor_level_manager.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/input/input.h"
 #include "engine/io/json.h"
 
@@ -87,13 +88,24 @@ Json Editor() {
     });
 }
 
+/// The designers' art check, on the board that is open.
+void ArtCheck(Driver&, const Words& arguments) {
+    const bool scale = arguments.size() > 1 && arguments[1] == "scale";
+    if (arguments.size() > 1 && !scale) Fail("art-check takes a colour and, if wanted, the word scale");
+    if (!EditorCommands::ArtCheck(arguments[0], scale))
+        Fail("no board is open, or no colour is named {}", arguments[0]);
+}
+
 }  // namespace
 
 Subject EditorSubject() {
-    return {
-        .commands = {{"key NAME [FRAMES]",
-                      "holds a key down for a frame or more: S D I G U, Escape, Enter, Space, the arrows", PressKey}},
-        .state = {{"editor", Editor}}};
+    return {.commands =
+                {{"key NAME [FRAMES]",
+                  "holds a key down for a frame or more: S D I G U, Escape, Enter, Space, the arrows", PressKey},
+                 {"art-check COLOUR [scale]",
+                  "paints every vehicle of the open board in one colour, with its kind's plain model scale if asked",
+                  ArtCheck}},
+            .state = {{"editor", Editor}}};
 }
 
 }  // namespace lanehop::drive

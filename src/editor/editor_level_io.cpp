@@ -231,7 +231,7 @@ void EditorLevelManager::SaveLevel() {
 
     const std::string version = CurrentDataVersion();
     const std::optional<std::string> tree = LoadLevelExtensions::Compress(name, busGroupTree->ToString());
-    if (keepUnreadTree_ && !BusGroupEditor) {
+    if (keepUnreadTree_) {
         // Nothing on screen replaces a tree that could not be read: the designer may still mend its file.
         Log::Warning("[Editor] The group tree of {} could not be read, and is left as it is", name);
     } else if (!EditorFiles::IsFolderName(version) || !tree ||

@@ -12,6 +12,9 @@
 #include "core/vehicle/behavior_bus.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_start_scene.h"
+#include "editor/groups/bus_group_editor.h"
+#include "editor/objects/editor_listener.h"
+#include "editor/objects/object_editor.h"
 #include "editor/popups/popup_confirm_to_invoke_action.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
@@ -60,6 +63,25 @@ void EditorLevelManager::OnCreated() {
     levelManager_ = GameManager::Get<Manager_Level>();
     colorManager_ = GameManager::Get<Manager_Color>();
     BuildInterface(static_cast<ui::Node&>(GetNode()));
+    OnBusReady.Add(Bind([this](Behavior_Bus& bus) {
+        if (ObjectPanel) AttachListener(bus, *this, *ObjectPanel);
+    }));
+    OnGaraReady.Add(Bind([this](Behavior_Gara& gara) {
+        if (ObjectPanel) AttachListener(gara, *this, *ObjectPanel);
+    }));
+    OnConveyorBeltReady.Add(Bind([this](Behavior_ConveyorBelt& belt) {
+        if (ObjectPanel) AttachListener(belt, *this, *ObjectPanel);
+    }));
+}
+
+void EditorLevelManager::SetCanvasHits(bool enabled) {
+    if (!EditorGraphicRaycaster) return;
+    EditorGraphicRaycaster->SetInteractable(enabled);
+    EditorGraphicRaycaster->SetBlocksTaps(enabled);
+}
+
+void EditorLevelManager::ToggleGroupPanel() {
+    if (groupPanel) groupPanel->SetActive(!groupPanel->IsActive());
 }
 
 void EditorLevelManager::OnStarted() {
@@ -74,6 +96,10 @@ void EditorLevelManager::OnStarted() {
 
 void EditorLevelManager::OnUpdate() {
     if (Input::PointerPressed() && !Input::IsUiSelected()) OnBoardPress();
+    if (BusGroupEditor && EditorState != StateEditor::OnDisable) {
+        if (Input::KeyPressed(Key::G)) BusGroupEditor->OnGroupKey();
+        if (Input::KeyPressed(Key::U)) BusGroupEditor->OnUngroupKey();
+    }
 }
 
 void EditorLevelManager::OnBoardPress() {
@@ -332,6 +358,7 @@ void EditorLevelManager::EnumerateNewBusQueue() {
     levelManager_->LoadBlockBuses();
     EditorState = StateEditor::OnEnumerateBus;
     scriptedBusQueue.clear();
+    keepUnreadTree_ = false;  // the order recorded now replaces the tree that could not be read
     if (BusGroupEditor) BusGroupEditor->DeleteAllBusGroup();
     enumerateCarButton->SetText("Stop edit");
 }

@@ -169,6 +169,8 @@ private:
     void OnUpdate() override;
 
     void BuildInterface(ui::Node& layer);
+    /// On a screen where the bars would cover the board's lowest row, the editor's camera takes it in whole.
+    void FitBoardBetweenBars();
     void OnBoardPress();
     Behavior_Base* BoardObjectUnderPointer() const;
     void PlaceNew(bool conveyor);
@@ -185,6 +187,7 @@ private:
     Manager_Color* colorManager_ = nullptr;
     /// The loaded level has a group tree file that did not read as a tree.
     bool keepUnreadTree_ = false;
+    Vec2 fittedScreen_{0};
     std::vector<int> hidingBusLocalIDs_;
     OrderedMap<int, int> lockedBusLocalIDs_;
 };

@@ -82,7 +82,7 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     button(order, "Groups", kit::Purple, &EditorLevelManager::ToggleGroupPanel, 270);
 
     // ---- Over the board: the group rows with their chart, shown at will, and the object panel ----
-    ui::Image& groups = kit::Plate(root, {kBarWidth, 560}).Named("Group Panel");
+    ui::Image& groups = kit::Plate(root, {kBarWidth, 470}).Named("Group Panel");
     groups.Dock(ui::Top).At(0, -310);
     lanehop::BusGroupEditor& groupEditor = AddBusGroupEditor(groups);
     groupEditor.Stretch({20, 20, 20, 20});

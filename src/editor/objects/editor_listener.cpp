@@ -20,7 +20,7 @@ namespace lanehop {
 namespace {
 
 constexpr float kFlashSeconds = 0.2f;
-constexpr float kFrameMargin = 0.35f;
+constexpr float kFrameMargin = 0.22f;
 constexpr float kFrameWidth = 0.14f;
 constexpr Color kFrameColor = Rgb(0xFFD23F);
 
@@ -54,12 +54,14 @@ private:
 Node& MakeFrame(Node& object) {
     const BoxCollider* box = object.Get<BoxCollider>();
     const Vec2 size = box ? Vec2(box->Size().x, box->Size().y) : Vec2(1);
+    // Half way up the body, so that seen from the camera's slant it rings the object rather than its footprint.
+    const float height = box ? box->Size().z / 2 : 0.06f;
     Node& frame = object.AddChild("Highlight");
     frame.SetLocalEuler({-90, 0, 0});
     MeshBuilder mesh;
     mesh.Use({kFrameColor, Paint::None, 0.1f, 1});
     const Vec2 outer = size + Vec2(2 * kFrameMargin);
-    mesh.Border({0, 0.06f, 0}, RoundedRectOutline(outer, kFrameMargin + 0.1f), kFrameWidth);
+    mesh.Border({0, height, 0}, RoundedRectOutline(outer, 0.2f), kFrameWidth);
     frame.Add<MeshRenderer>(mesh.Build()).castsShadow = false;
     return frame;
 }
@@ -87,6 +89,8 @@ void EditorListener::OnEnabled() {
 void EditorListener::OnDisabled() {
     Messenger::UnSubscribe<TurnOffHighlightMessage>(Bind(&EditorListener::DisableHighlightFeedback));
     pressed_ = false;
+    // Gone from the board, into the pool or for good: the panel lets it go.
+    if (ObjectEditor && ObjectEditor->CurrentListener.Get() == this) ObjectEditor->SetInvisibleEditor();
 }
 
 Behavior_Base* EditorListener::Behavior() const { return GetNode().Get<Behavior_Base>(); }

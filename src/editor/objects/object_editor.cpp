@@ -171,27 +171,27 @@ ui::Layout& ObjectEditor::ColorButtons(ui::Node& parent, std::string prefix, voi
 void ObjectEditor::BuildBusPanel(ui::Node& panel) {
     ui::Layout& column = ui::AddColumn(panel, 12);
     column.Dock(ui::Top).At(0, -18);
-    kit::Caption(column, "Seats", 34);
+    kit::Label(column, "Seats", 34).Size(kPanelWidth, 40);
     ui::Layout& seats = ui::AddRow(column, 10);
     for (int weight : {kCarSeats, kVanSeats, kBusSeats})
         Small(seats, std::to_string(weight), kit::Blue, Bind([this, weight] { GenerateBus(weight); }), 120);
-    kit::Caption(column, "Rotation", 34);
+    kit::Label(column, "Rotation", 34).Size(kPanelWidth, 40);
     ui::Layout& turns = ui::AddRow(column, 10);
     for (int degrees : {0, 90, 180, 270})
         Small(turns, std::to_string(degrees), kit::Orange, Bind([this, degrees] { RotateBus(degrees); }), 92);
-    kit::Caption(column, "Colour", 34);
+    kit::Label(column, "Colour", 34).Size(kPanelWidth, 40);
     ColorButtons(column, "Color", &ObjectEditor::ChangeBusColor);
 }
 
 void ObjectEditor::BuildGaraPanel(ui::Node& panel) {
     ui::Layout& column = ui::AddColumn(panel, 12);
     column.Dock(ui::Top).At(0, -18);
-    kit::Caption(column, "Rotation", 34);
+    kit::Label(column, "Rotation", 34).Size(kPanelWidth, 40);
     ui::Layout& turns = ui::AddRow(column, 10);
     for (int degrees : {0, 90, 180, 270})
         Small(turns, std::to_string(degrees), kit::Orange, Bind([this, degrees] { RotateGara(degrees); }), 92);
     ui::Layout& size = ui::AddRow(column, 12);
-    kit::Caption(size, "Cars", 34);
+    kit::Label(size, "Cars", 34).Size(100, 40);
     ui::Image& well = ui::AddImage(size, Sprite("kit/well")).Named("GaraSize Field").Size(130, 80);
     garaSizeInputField_ = &ui::AddTextInput(well, "GaraSize", "0").Accepting(ui::TextInput::Accept::Integer).Limit(2);
     garaSizeInputField_->Stretch({16, 6, 16, 6});
@@ -391,9 +391,9 @@ void ObjectEditor::GenerateBus(int seatWeight) {
     Behavior_Bus& bus = GameManager::Get<Manager_Level>()->Spawn(record);  // under the same id
     bus.GetNode().SetLocalPosition(place);
     generateLevelManager->Replace(record.id, record);
-    Pool::Despawn(old.GetNode());
     EditorListener& fresh = AttachListener(bus, *generateLevelManager, *this);
     CurrentListener = &fresh;
+    Pool::Despawn(old.GetNode());
     Messenger::Send(TurnOffHighlightMessage{});
     fresh.SetHighlightFeedbackState(true);
 }
@@ -488,12 +488,18 @@ void ObjectEditor::UpdateGaraDataFromListener() {
     garaCars_.clear();
     currentEditingGaraBus_ = nullptr;
     for (const Data_Short_Bus& car : cars) {
-        GaraCar& item = ui::AddWidget<GaraCar>(*garaCarContent_, fmt::format("Car {}", garaCars_.size()));
-        item.Editor = this;
-        item.SetData(car);
-        garaCars_.emplace_back(&item);
+        AddGaraCar(car);
     }
     garaSizeInputField_->SetTextSilently(std::to_string(cars.size()));
+}
+
+void ObjectEditor::AddGaraCar(const Data_Short_Bus& car) {
+    const std::string name = fmt::format("Car {}", garaCars_.size());
+    GaraCar& item = ui::AddWidget<GaraCar>(*garaCarContent_, name);
+    if (lanehop::Node* pick = item.GetNode().Find("Pick")) pick->SetName(name);
+    item.Editor = this;
+    item.SetData(car);
+    garaCars_.emplace_back(&item);
 }
 
 void ObjectEditor::OnChangedGaraSize(const std::string& text) {
@@ -509,10 +515,7 @@ void ObjectEditor::OnChangedGaraSize(const std::string& text) {
         garaCars_.pop_back();
     }
     while (std::ssize(garaCars_) < wanted) {
-        GaraCar& item = ui::AddWidget<GaraCar>(*garaCarContent_, fmt::format("Car {}", garaCars_.size()));
-        item.Editor = this;
-        item.SetData(Data_Short_Bus(1, kCarSeats));
-        garaCars_.emplace_back(&item);
+        AddGaraCar(Data_Short_Bus(1, kCarSeats));
     }
     UpdateGaraDataToListener();
 }

@@ -134,6 +134,7 @@ private:
     void BuildGaraPanel(ui::Node& panel);
     ui::Layout& ColorButtons(ui::Node& parent, std::string prefix, void (ObjectEditor::*pick)(int));
     void Reinit(IBusContainable& container);
+    void AddGaraCar(const Data_Short_Bus& car);
 
     EditorMode mode_ = EditorMode::None;
     int shownPointer_ = -2;

@@ -4,10 +4,12 @@
 #include "core/vehicle/behavior_bus.h"
 #include "drive/subjects/subjects.h"
 #include "editor/editor_level_manager.h"
+#include "editor/groups/bus_group_editor.h"
 #include "editor/objects/editor_listener.h"
 #include "editor/objects/object_editor.h"
 #include "engine/input/input.h"
 #include "engine/io/json.h"
+#include "engine/ui/line_chart.h"
 #include "mechanics/conveyor/behavior_conveyor_belt.h"
 
 namespace lanehop::drive {
@@ -79,6 +81,13 @@ Json Editor() {
     for (const std::string& version : editor->VersionDropdown->Options()) versions.Add(version);
     const std::string tree = editor->busGroupTree ? editor->busGroupTree->ToString() : "";
     const ObjectEditor* panel = editor->ObjectPanel.Get();
+    Json chart = Json::Array();
+    if (const auto* groups = dynamic_cast<const BusGroupEditor*>(editor->BusGroupEditor.Get())) {
+        const ui::LineChart& line = groups->GroupDifficultyLevelChart();
+        for (std::size_t point = 0; point < line.XAxisLabels().size(); ++point)
+            chart.Add(Json::Object({{"label", line.XAxisLabels()[point]},
+                                    {"value", point < line.Values(0).size() ? line.Values(0)[point] : -1}}));
+    }
     Json selected;
     if (const EditorListener* listener = panel ? panel->CurrentListener.Get() : nullptr) {
         if (const auto* bus = dynamic_cast<const BusEditorListener*>(listener)) {
@@ -94,6 +103,7 @@ Json Editor() {
         {"pointer", editor->Pointer == EditorPointer::Remove ? "Remove" : "Default"},
         {"mode", panel ? kModes[static_cast<int>(panel->EditMode())] : "None"},
         {"selected", std::move(selected)},
+        {"chart", std::move(chart)},
         {"levelName", editor->levelName->GetText()},
         {"version", editor->CurrentDataVersion()},
         {"versions", std::move(versions)},

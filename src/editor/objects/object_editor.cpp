@@ -365,7 +365,7 @@ void ObjectEditor::FinishGenerateBus() {
         bus->Data.y = static_cast<int>(bus->GetNode().LocalPosition().y * Board::kFileUnitsPerUnit);
         generateLevelManager->Replace(id, bus->Data);
     }
-    if (generatingBus_) bus->SetBox(true);
+    if (bus->GetNode().IsActiveInScene()) bus->SetBox(true);  // unless it went into a garage, and off the board
     generatingBus_ = nullptr;
 }
 

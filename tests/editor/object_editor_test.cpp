@@ -176,6 +176,21 @@ TEST_F(ObjectEditorTest, AGaragesQueuedCarsAreCutOrFilledAndEachItemCanBeRepaint
     EXPECT_EQ(Editor().garas[0].r, 180);
 }
 
+TEST_F(ObjectEditorTest, ACopyPastedOntoAGarageBecomesOneQueuedCarAndLeavesTheBoard) {
+    PutBuiltIn("7", TestLevel().Van(kPink, -2, 0).Garage(2, -3, 90, {{kBlue, 4}}));
+    Load("7");
+    Key(Key::I);
+    PressAt(On(Vehicle(0)));
+    Behavior_Gara& gara = *Level().DictionaryGara.Values()[0];
+    PressAt(gara.GetNode().Position());
+    ASSERT_EQ(gara.Data.buses.size(), 2u);
+    EXPECT_EQ(gara.Data.buses[1].color, kPink);
+    EXPECT_EQ(gara.Data.buses[1].w, kVanSeats);
+    EXPECT_EQ(Level().DictionaryBus.size(), 1u);
+    EXPECT_EQ(Editor().buses.size(), 1u);
+    EXPECT_EQ(Editor().garas[0].buses.size(), 2u);
+}
+
 TEST_F(ObjectEditorTest, RecordingTheOrderTakesUnblockedVehiclesAndAGaragesCarsOnceEach) {
     PutBuiltIn("7", TestLevel().Car(kRed, 0, 0).Van(kBlue, 0, -1.2f).Garage(3, -3, 90, {{kGreen, 4}, {kRed, 6}}));
     Load("7");

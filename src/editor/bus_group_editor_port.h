@@ -1,18 +1,14 @@
 // What the level manager asks of the group editor: the screen that shows the scripted vehicle order as a tree of
-// bracketed groups, and makes the passenger queue from it. Until that screen is in the editor interface the port is
-// empty, and the level manager keeps the tree it loaded and the queue it has.
+// bracketed groups, and makes the passenger queue from it. Without one the level manager keeps the tree it loaded and
+// the queue it has.
 #pragma once
 
 #include <vector>
 
 #include "core/level/bus_group_tree.h"
+#include "editor/groups/bus_group_rows.h"
 
 namespace lanehop {
-
-namespace GroupBusElement {
-/// How a vehicle came into the scripted order.
-enum class BusTag { NormalBus, BusFromGara };
-}  // namespace GroupBusElement
 
 class IBusGroupEditor {
 public:
@@ -27,6 +23,9 @@ public:
     virtual void PushNewBusToGroupFromObject(const Data_Bus& record, GroupBusElement::BusTag tag) = 0;
     /// A freshly generated queue of passenger colours, the first passenger first.
     virtual std::vector<int> PassengerQueue() = 0;
+    /// Keys G and U: the selection grouped, or its group undone, then the chart afresh.
+    virtual void OnGroupKey() = 0;
+    virtual void OnUngroupKey() = 0;
 
 protected:
     ~IBusGroupEditor() = default;

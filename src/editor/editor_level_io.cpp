@@ -72,7 +72,10 @@ void EditorLevelManager::LoadLevel() {
         buses.clear();
         garas.clear();
         ShowStatistics();
-        if (BusGroupEditor) BusGroupEditor->DeleteAllBusGroup();
+        if (BusGroupEditor) {
+            BusGroupEditor->DeleteAllBusGroup();
+            BusGroupEditor->UpdateDifficultyChart();
+        }
         keepUnreadTree_ = false;  // a new level, with no file of its own yet
         Log::Warning("Không tìm thấy level {}, load level NULL để tiện lưu trữ", name);
         return;
@@ -106,6 +109,7 @@ void EditorLevelManager::LoadFoundLevel(const std::string& name, const Data_Leve
     if (BusGroupEditor) {
         BusGroupEditor->DeleteAllBusGroup();
         if (tree && tree->Tree) BusGroupEditor->UpdateData(*tree->Tree);
+        BusGroupEditor->UpdateDifficultyChart();  // drawn again once the rows have their sizes
     }
     busGroupTree = tree;
 
@@ -231,7 +235,7 @@ void EditorLevelManager::SaveLevel() {
 
     const std::string version = CurrentDataVersion();
     const std::optional<std::string> tree = LoadLevelExtensions::Compress(name, busGroupTree->ToString());
-    if (keepUnreadTree_ && !BusGroupEditor) {
+    if (keepUnreadTree_) {
         // Nothing on screen replaces a tree that could not be read: the designer may still mend its file.
         Log::Warning("[Editor] The group tree of {} could not be read, and is left as it is", name);
     } else if (!EditorFiles::IsFolderName(version) || !tree ||

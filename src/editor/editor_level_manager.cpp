@@ -12,9 +12,14 @@
 #include "core/vehicle/behavior_bus.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_start_scene.h"
+#include "editor/groups/bus_group_editor.h"
+#include "editor/objects/editor_listener.h"
+#include "editor/objects/object_editor.h"
 #include "editor/popups/popup_confirm_to_invoke_action.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "mechanics/conveyor/behavior_conveyor_belt.h"
 #include "mechanics/locks/manager_bus_number_lock.h"
 #include "player/config/remote_config.h"
@@ -24,6 +29,10 @@
 
 namespace lanehop {
 namespace {
+
+constexpr float kGroupPanelHeight = 470;
+/// The strips of the screen that the editor's bars cover, in reference canvas units, and the room kept clear of them.
+constexpr float kBarsAbove = 300, kBarsBelow = 500, kClearOfBars = 20;
 
 Pool& GeneralPool() { return Pool::Named(Pool::kGeneral); }
 
@@ -60,6 +69,28 @@ void EditorLevelManager::OnCreated() {
     levelManager_ = GameManager::Get<Manager_Level>();
     colorManager_ = GameManager::Get<Manager_Color>();
     BuildInterface(static_cast<ui::Node&>(GetNode()));
+    OnBusReady.Add(Bind([this](Behavior_Bus& bus) {
+        if (ObjectPanel) AttachListener(bus, *this, *ObjectPanel);
+    }));
+    OnGaraReady.Add(Bind([this](Behavior_Gara& gara) {
+        if (ObjectPanel) AttachListener(gara, *this, *ObjectPanel);
+    }));
+    OnConveyorBeltReady.Add(Bind([this](Behavior_ConveyorBelt& belt) {
+        if (ObjectPanel) AttachListener(belt, *this, *ObjectPanel);
+    }));
+}
+
+void EditorLevelManager::SetCanvasHits(bool enabled) {
+    if (!EditorGraphicRaycaster) return;
+    EditorGraphicRaycaster->SetInteractable(enabled);
+    EditorGraphicRaycaster->SetBlocksTaps(enabled);
+}
+
+void EditorLevelManager::ToggleGroupPanel() {
+    if (!groupPanel) return;
+    groupPanel->SetActive(!groupPanel->IsActive());
+    // The object panel makes way for the rows, below them.
+    if (ObjectPanel) ObjectPanel->At(20, groupPanel->IsActive() ? -(310 + kGroupPanelHeight + 14) : -310);
 }
 
 void EditorLevelManager::OnStarted() {
@@ -70,10 +101,37 @@ void EditorLevelManager::OnStarted() {
     ShowStatistics();
 }
 
+// ---- The board between the bars ----
+
+void EditorLevelManager::FitBoardBetweenBars() {
+    const Vec2 screen(Screen::Width(), Screen::Height());
+    if (screen == fittedScreen_ || !levelManager_->Top || !levelManager_->Bottom) return;
+    fittedScreen_ = screen;
+    // The player's camera is the level scene's own; only the editor's view of it makes room for the bars.
+    Camera& camera = GameManager::Camera();
+    const float canvas = ui::CanvasSize().y;
+    const float below = (kBarsBelow + kClearOfBars) / canvas, above = (kBarsAbove + kClearOfBars) / canvas;
+    const float bottom = camera.WorldToViewport(levelManager_->Bottom->Position()).y;
+    const float top = camera.WorldToViewport(levelManager_->Top->Position()).y;
+    const float room = 1 - above - below;
+    if (room <= 0 || top <= bottom) return;
+    if (top - bottom > room) camera.orthographicSize *= (top - bottom) / room;
+    const float lowered = camera.WorldToViewport(levelManager_->Bottom->Position()).y;
+    if (lowered >= below) return;
+    // Down the screen by what the bottom wall lacks: the board comes up clear of the tools.
+    const float lift = (below - lowered) * 2 * camera.orthographicSize;
+    camera.GetNode().SetPosition(camera.GetNode().Position() - camera.GetNode().Up() * lift);
+}
+
 // ---- Presses on the board ----
 
 void EditorLevelManager::OnUpdate() {
+    FitBoardBetweenBars();
     if (Input::PointerPressed() && !Input::IsUiSelected()) OnBoardPress();
+    if (BusGroupEditor && EditorState != StateEditor::OnDisable) {
+        if (Input::KeyPressed(Key::G)) BusGroupEditor->OnGroupKey();
+        if (Input::KeyPressed(Key::U)) BusGroupEditor->OnUngroupKey();
+    }
 }
 
 void EditorLevelManager::OnBoardPress() {
@@ -332,6 +390,7 @@ void EditorLevelManager::EnumerateNewBusQueue() {
     levelManager_->LoadBlockBuses();
     EditorState = StateEditor::OnEnumerateBus;
     scriptedBusQueue.clear();
+    keepUnreadTree_ = false;  // the order recorded now replaces the tree that could not be read
     if (BusGroupEditor) BusGroupEditor->DeleteAllBusGroup();
     enumerateCarButton->SetText("Stop edit");
 }

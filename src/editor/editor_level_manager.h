@@ -23,6 +23,7 @@ class Behavior_ConveyorBelt;
 class Behavior_Gara;
 class Manager_Color;
 class Manager_Level;
+class ObjectEditor;
 
 enum class StateEditor {
     /// Objects can be selected, dragged and edited.
@@ -129,12 +130,22 @@ public:
     Signal<Behavior_ConveyorBelt&> OnConveyorBeltReady;
     /// The group editor of the interface, or null.
     Handle<IBusGroupEditor> BusGroupEditor;
+    /// The object panel of the interface.
+    Handle<lanehop::ObjectEditor> ObjectPanel;
+    /// Whether the editor interface takes taps; off while a popup asks for a number.
+    ui::Group* EditorGraphicRaycaster = nullptr;
+    void SetCanvasHits(bool enabled);
+    /// Shows or hides the group rows and their chart.
+    void ToggleGroupPanel();
+    /// Where the ray through the pointer meets the ground.
+    std::optional<Vec3> PointerOnGround() const;
 
     // ---- The level being edited ----
 
     ui::TextInput* levelName = nullptr;
     ui::TextInput* rotateGara = nullptr;
     ui::Dropdown* VersionDropdown = nullptr;
+    ui::Node* groupPanel = nullptr;
     kit::PushButton* enumerateCarButton = nullptr;
     ui::Text *totalCarText = nullptr, *totalWeight4CarText = nullptr, *totalWeight6CarText = nullptr,
              *totalWeight10CarText = nullptr;
@@ -158,13 +169,14 @@ private:
     void OnUpdate() override;
 
     void BuildInterface(ui::Node& layer);
+    /// On a screen where the bars would cover the board's lowest row, the editor's camera takes it in whole.
+    void FitBoardBetweenBars();
     void OnBoardPress();
     Behavior_Base* BoardObjectUnderPointer() const;
     void PlaceNew(bool conveyor);
     Routine TempInMouse(Handle<Behavior_Base> placed);
     /// Onto the ground under the pointer; with an anchor, at its height.
     void FollowPointer(Behavior_Base& placed) const;
-    std::optional<Vec3> PointerOnGround() const;
     void ShowStatistics();
     /// The message box, with no action.
     static void Inform(std::string message, std::string title, std::string confirmText, std::string cancelText);
@@ -175,6 +187,7 @@ private:
     Manager_Color* colorManager_ = nullptr;
     /// The loaded level has a group tree file that did not read as a tree.
     bool keepUnreadTree_ = false;
+    Vec2 fittedScreen_{0};
     std::vector<int> hidingBusLocalIDs_;
     OrderedMap<int, int> lockedBusLocalIDs_;
 };

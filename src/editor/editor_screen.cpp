@@ -2,6 +2,8 @@
 // board shows between them.
 #include "core/board/dimensions.h"
 #include "editor/editor_level_manager.h"
+#include "editor/groups/bus_group_editor.h"
+#include "editor/objects/object_editor.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
@@ -31,6 +33,7 @@ ui::Layout& Band(ui::Node& parent, std::string name, float height) {
 }  // namespace
 
 void EditorLevelManager::BuildInterface(ui::Node& root) {
+    EditorGraphicRaycaster = &static_cast<lanehop::Node&>(root).Add<ui::Group>();
     const auto tapped = [this](void (EditorLevelManager::*method)()) {
         return Bind([this, method] {
             SoundManager::Play(SoundKey::TapButton);
@@ -74,8 +77,22 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     button(place, "Remove", kit::Red, &EditorLevelManager::OnClickRemove, 250);
 
     ui::Layout& order = Band(bottom, "Queue", kBandHeight);
-    enumerateCarButton = &button(order, "Create new Queue", kit::Orange, &EditorLevelManager::OnEnumerateCar, 480);
-    button(order, "Passengers", kit::Orange, &EditorLevelManager::OnGeneratePassengerQueue, 480);
+    enumerateCarButton = &button(order, "Create new Queue", kit::Orange, &EditorLevelManager::OnEnumerateCar, 400);
+    button(order, "Passengers", kit::Orange, &EditorLevelManager::OnGeneratePassengerQueue, 300);
+    button(order, "Groups", kit::Purple, &EditorLevelManager::ToggleGroupPanel, 270);
+
+    // ---- Over the board: the group rows with their chart, shown at will, and the object panel ----
+    ui::Image& groups = kit::Plate(root, {kBarWidth, 470}).Named("Group Panel");
+    groups.Dock(ui::Top).At(0, -310);
+    lanehop::BusGroupEditor& groupEditor = AddBusGroupEditor(groups);
+    groupEditor.Stretch({20, 20, 20, 20});
+    BusGroupEditor = &groupEditor;
+    groupPanel = &groups.GetNode();
+    groupPanel->SetActive(false);
+
+    ObjectEditor& objects = AddObjectEditor(root, *this);
+    objects.Dock(ui::TopLeft).At(20, -310);
+    ObjectPanel = &objects;
 
     // ---- Along the top: the level, then the version. Last, so that the open version list covers the rest ----
     ui::Layout& top = ui::AddColumn(root, kGap);

@@ -177,9 +177,19 @@ void BusGroupEditor::UngroupToLargerGroup() {
     BusGroup& group = *selecting_.front()->CurrentGroup;
     BusGroup& enclosing = *group.EnclosingGroup();
     const int place = group.GetNode().SiblingIndex();
+    // What the group holds, in its order: its own elements and the groups nested in it.
+    std::vector<lanehop::Node*> held;
+    for (lanehop::Node* child : group.Content().Children())
+        if (child->IsActive() && (child->Get<GroupBusElement>() || child->Get<BusGroup>())) held.push_back(child);
     const std::vector<GroupBusElement*> elements = Pointers(selecting_);
     group.DetachElements(elements);
     enclosing.AttachElements(elements, place);
+    // The nested groups go up too, or their vehicles would go with the group.
+    int at = place;
+    for (lanehop::Node* child : held) {
+        if (child->Get<BusGroup>()) child->SetParent(enclosing.Content(), Keep::LocalPose);
+        child->SetSiblingIndex(at++);
+    }
     // Switched off at once, so that the tree rebuilt below has no empty group where it stood.
     group.GetNode().SetActive(false);
     group.GetNode().Destroy();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/level/bus_group_tree.h"
+#include "editor/bus_group_editor_port.h"
 #include "editor/groups/bus_group_rows.h"
 #include "engine/base/random.h"
 
@@ -20,7 +21,7 @@ class LineChart;
 
 namespace lanehop {
 
-class BusGroupEditor : public ui::Widget<BusGroupEditor> {
+class BusGroupEditor : public ui::Widget<BusGroupEditor>, public IBusGroupEditor {
 public:
     /// The current tree, rebuilt from the rows after every grouping and before every line.
     BusGroupEditorData BusGroupData;
@@ -34,14 +35,14 @@ public:
     std::vector<Data_Bus> BusDatas() const;
 
     /// A recorded vehicle joins the root row, and every element goes back into it.
-    void PushNewBusToGroupFromObject(const Data_Bus& record, GroupBusElement::BusTag tag);
+    void PushNewBusToGroupFromObject(const Data_Bus& record, GroupBusElement::BusTag tag) override;
     /// An element of a tree that is being shown joins that group.
     void PushNewBusToGroupFromObject(const Data_Bus& record, BusGroup& parent);
     /// Shows a tree that was read.
-    void UpdateData(const BusGroupEditorData& tree);
+    void UpdateData(const BusGroupEditorData& tree) override;
     /// The element of that vehicle id takes the new record; nothing without one.
-    void UpdateData(int busID, const Data_Bus& newBusData);
-    void DeleteAllBusGroup();
+    void UpdateData(int busID, const Data_Bus& newBusData) override;
+    void DeleteAllBusGroup() override;
     void CreateNewBusGroupListFromData();
     void CreateTreeNodeUI(const BusGroupEditorData& node, BusGroup& group);
 
@@ -53,22 +54,24 @@ public:
     /// Key U: a whole group's elements go up into the enclosing group, where the group stood.
     void UngroupToLargerGroup();
     /// What the keys G and U do, while the editor takes keys: the grouping, then a fresh chart.
-    void OnGroupKey();
-    void OnUngroupKey();
+    void OnGroupKey() override;
+    void OnUngroupKey() override;
     void AddNewSelectingBusElement(GroupBusElement& element);
     void RemoveSelectingBusElement(GroupBusElement& element);
 
     /// For each group in the root row: its place in the row, and its colours and vehicles.
     std::vector<std::pair<int, GroupDifficulty::GroupStatistics>> GroupStatistics() const;
     /// Labels the top-level groups "g0", "g1" and so on, each with its difficulty or -1.
-    void UpdateDifficultyChart();
+    void UpdateDifficultyChart() override;
 
-    void CreateNewTreeFromUI() { BusGroupData = CreateTree(); }
+    /// Also gives it.
+    BusGroupEditorData CreateNewTreeFromUI() override { return BusGroupData = CreateTree(); }
     BusGroupEditorData CreateTree() const { return CreateTreeNode(*root_); }
     BusGroupEditorData CreateTreeNode(const BusGroup& group) const;
 
     /// A fresh line from the rows.
-    std::vector<int> PassengerQueue(Rng& random = Random());
+    std::vector<int> PassengerQueue(Rng& random);
+    std::vector<int> PassengerQueue() override { return PassengerQueue(Random()); }
 
 private:
     void OnCreated() override;

@@ -62,7 +62,7 @@ void GroupBusElement::OnCreated() {
     ui::AddImage(*busColor_, Sprite("kit/rounded")).Tint(Color(1, 1, 1, 0.3f)).Dock(ui::Top).Size(80, 30).At(0, -8);
     seats_ = &ui::AddText(node, "", 54).Outline(Rgb(0x1E2233), 8).Stretch();
     busTagText_ = &ui::AddText(node, "G", 36).Outline(Rgb(0x1E2233), 7).Dock(ui::TopRight).Size(44, 44).At(-4, -2);
-    ui::AddButton(node, "Element", Bind(&GroupBusElement::OnToggle)).Stretch();
+    button_ = &ui::AddButton(node, "Element", Bind(&GroupBusElement::OnToggle)).Stretch().GetNode();
     busTagText_->GetNode().SetActive(false);
     Unselecting();
 }
@@ -73,6 +73,7 @@ GroupBusElement& GroupBusElement::SetData(const Data_Bus& record) {
     seats_->SetText(std::to_string(record.weight));
     busTagText_->GetNode().SetActive(false);
     GetNode().SetName(fmt::format("Element_{}", record.localId));
+    button_->SetName(GetNode().Name());  // a tap finds it by its vehicle
     return *this;
 }
 

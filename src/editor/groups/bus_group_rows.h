@@ -44,6 +44,7 @@ private:
     ui::Image* selectingFeedback_ = nullptr;
     ui::Text* seats_ = nullptr;
     ui::Text* busTagText_ = nullptr;
+    lanehop::Node* button_ = nullptr;
     bool isSelecting_ = false;
 };
 

@@ -1,10 +1,17 @@
 // The level editor: its keys, and what it holds.
+#include "core/board/behavior_gara.h"
 #include "core/level/bus_group_tree.h"
+#include "core/vehicle/behavior_bus.h"
 #include "drive/subjects/subjects.h"
 #include "editor/editor_level_manager.h"
+#include "editor/groups/bus_group_editor.h"
+#include "editor/objects/editor_listener.h"
+#include "editor/objects/object_editor.h"
 #include "editor/tools/editor_commands.h"
 #include "engine/input/input.h"
 #include "engine/io/json.h"
+#include "engine/ui/line_chart.h"
+#include "mechanics/conveyor/behavior_conveyor_belt.h"
 
 namespace lanehop::drive {
 namespace {
@@ -22,6 +29,9 @@ constexpr NamedKey kKeys[] = {
     {"Down", Key::Down},     {"Space", Key::Space},
     {"Delete", Key::Delete}, {"Backspace", Key::Backspace},
 };
+
+constexpr std::string_view kModes[] = {"None",    "GeneratingBus",      "DeletingBus",        "EnumerateBusGroup",
+                                       "Disable", "CopyFromEyeDropper", "PasteFromEyeDropper"};
 
 constexpr std::string_view kStates[] = {"Normal",         "OnEnumerateBus",  "OnDragAdd",
                                         "OnChosenRemove", "OnChoseDrawLine", "OnDisable"};
@@ -71,9 +81,30 @@ Json Editor() {
     Json versions = Json::Array();
     for (const std::string& version : editor->VersionDropdown->Options()) versions.Add(version);
     const std::string tree = editor->busGroupTree ? editor->busGroupTree->ToString() : "";
+    const ObjectEditor* panel = editor->ObjectPanel.Get();
+    Json chart = Json::Array();
+    if (const auto* groups = dynamic_cast<const BusGroupEditor*>(editor->BusGroupEditor.Get())) {
+        const ui::LineChart& line = groups->GroupDifficultyLevelChart();
+        for (std::size_t point = 0; point < line.XAxisLabels().size(); ++point)
+            chart.Add(Json::Object({{"label", line.XAxisLabels()[point]},
+                                    {"value", point < line.Values(0).size() ? line.Values(0)[point] : -1}}));
+    }
+    Json selected;
+    if (const EditorListener* listener = panel ? panel->CurrentListener.Get() : nullptr) {
+        if (const auto* bus = dynamic_cast<const BusEditorListener*>(listener)) {
+            selected = Json::Object({{"kind", "bus"}, {"id", bus->Bus().Data.id}});
+        } else if (const auto* gara = dynamic_cast<const GaraEditorListener*>(listener)) {
+            selected = Json::Object({{"kind", "gara"}, {"id", gara->Gara().Data.id}});
+        } else if (const auto* belt = dynamic_cast<const ConveyorBeltEditorListener*>(listener)) {
+            selected = Json::Object({{"kind", "belt"}, {"id", belt->Belt().Data.id}});
+        }
+    }
     return Json::Object({
         {"state", kStates[static_cast<int>(editor->EditorState)]},
         {"pointer", editor->Pointer == EditorPointer::Remove ? "Remove" : "Default"},
+        {"mode", panel ? kModes[static_cast<int>(panel->EditMode())] : "None"},
+        {"selected", std::move(selected)},
+        {"chart", std::move(chart)},
         {"levelName", editor->levelName->GetText()},
         {"version", editor->CurrentDataVersion()},
         {"versions", std::move(versions)},

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "ads/admob/admob_hooks.h"
+#include "ads/admob/admob_mediation.h"
+#include "ads/admob/admob_vespar_bridge.h"
 #include "engine/io/prefs.h"
+#include "platform/ad_market.h"
 #include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
 #include "sdk/consent/cmp_manager.h"
@@ -33,7 +36,11 @@ protected:
         PopupConsent::InitCore() = {};
         PopupConsent::SetNetworkConsent() = {};
         CMPManager::CallShowATT() = {};
-        Vespar::Admob::AdmobMediationHooks::levelProvider = {};
+        // The bidding network started with the mediation: its thread has answered before the process goes.
+        Vespar::Admob::AdmobMediation::OnRunnerDestroyed(Vespar::Admob::AdmobMediation::EnsureRunner().Get());
+        AdMarket::Current().WaitForWorkers();
+        Vespar::Admob::AdmobMediationHooks::Clear();
+        Vespar::Admob::AdmobMediationVesparBridge::Reset();
     }
 
     Callback<void(bool)> form;

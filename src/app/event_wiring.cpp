@@ -22,6 +22,7 @@ void WireEvents() {
     VClientManager::Instance().Register<SCPlayerLeaderboard>();
     // The leaderboard page, whose builder brings its tab too.
     HomePages::Instance().builders[HomePage::Leaderboard] = &LeaderboardUI::Build;
+    HomePages::Instance().opaque.insert(HomePage::Leaderboard);
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
     // In order of preference: rush hour first.

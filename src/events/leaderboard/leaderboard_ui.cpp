@@ -20,7 +20,7 @@ constexpr const char* kPanelNames[] = {"Daily", "Weekly", "Local", "World"};
 void UIPlayerRanking::OnCreated() {
     ui::Node& root = static_cast<ui::Node&>(GetNode());
     ui::ScrollView& view = ui::AddScrollList(root, 14, {0, 8}).Named(local_ ? "LocalList" : "WorldList");
-    view.Dock(ui::Top).Size(920, 1180);
+    view.Stretch({70, 0, 70, 10});
     list_.emplace(view, "Level");
     loading_ = &kit::Label(root, "Loading...", 56).Dock(ui::Top).At(0, -300).Size(700, 100).GetNode();
 }
@@ -93,7 +93,7 @@ void LeaderboardUI::Build(ui::Node& page) { ui::AddNode(page, "LeaderboardUI").S
 
 void LeaderboardUI::OnCreated() {
     ui::Node& root = static_cast<ui::Node&>(GetNode());
-    ui::AddImage(root, Color{0.42f, 0.62f, 0.93f, 0.92f}).Stretch();
+    ui::AddImage(root, "leaderboard/backdrop").Stretch();
     kit::Ribbon(root, "Leaderboard", kit::Blue).Size(700, 170).Dock(ui::Top).At(0, -kTitleTop);
     ui::Layout& buttons = ui::AddRow(root, 12).Dock(ui::Top).At(0, -kTitleTop - 180);
     for (int i = 0; i < 4; ++i) {

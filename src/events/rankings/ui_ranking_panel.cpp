@@ -22,6 +22,7 @@ void UIRankingPanel<W>::OnCreated() {
     ui::Layout& column = ui::AddColumn(root, 16).Dock(ui::Top).StretchX();
 
     ui::Node& header = ui::AddNode(column, "Header").Size(900, 96);
+    header_ = &header;
     ui::AddImage(header, "kit/pill").Stretch();
     kit::Picture(header, Icon::Clock, 70).Anchor(ui::Left).At(60, 0);
     countdown_ = &kit::Label(header, "", 48).Anchor(ui::Left).Pivot(ui::Left).At(110, 0);
@@ -55,12 +56,17 @@ void UIRankingPanel<W>::OnCreated() {
         }
     }
 
-    ui::ScrollView& view = ui::AddScrollList(column, 14, {0, 8}).Named(kDaily ? "DailyList" : "WeeklyList");
-    view.Size(920, kDaily ? 560 : 660);
+    // The list takes what is left down to the page's foot.
+    const float listTop = 96 + kPodiumHeight + (kDaily ? 84 + 16 : 0) + 40;
+    ui::ScrollView& view = ui::AddScrollList(root, 14, {0, 8}).Named(kDaily ? "DailyList" : "WeeklyList");
+    view.Stretch({70, listTop, 70, 10});
     list_.emplace(view, "Points");
 
-    waiting_ = &ui::AddNode(root, "Waiting").Dock(ui::Bottom).Size(900, 300).At(0, 330).GetNode();
-    kit::Label(*waiting_, "Waiting for the race...", 52).Size(860, 90);
+    waiting_ = &ui::AddNode(root, "Waiting").Dock(ui::Top).Size(900, 420).At(0, -260).GetNode();
+    ui::Node& trophy = ui::AddNode(*waiting_, "Trophy").Size(360).At(0, 60);
+    kit::Halo(trophy, 360);
+    kit::Picture(trophy, Icon::Trophy, 240);
+    kit::Label(*waiting_, "Waiting for the race...", 52).Size(860, 90).At(0, -150);
     waiting_->SetActive(false);
 
     claim_ = &kit::Button(root, "Claim", kit::Green, this->Bind(&UIRankingPanel::OnClaim)).Pulsing();
@@ -116,6 +122,7 @@ void UIRankingPanel<W>::CheckState() {
     if (!race || !race->data || !race->Unlock()) {
         // Before the server's first record there is nothing to show but the wait.
         countdown_->SetText("");
+        header_->SetActive(false);
         tag_->GetNode().SetActive(false);
         claim_->GetNode().SetActive(false);
         ShowWaiting(true);
@@ -127,6 +134,7 @@ void UIRankingPanel<W>::CheckState() {
     if (race->GetState() == RankingState::InPrepare) race->Join();
     if (!counting_) counting_ = WrapperTime::AddAction(W::Key(), this->Bind(&UIRankingPanel::DoCountTimer));
     ShowWaiting(false);
+    header_->SetActive(true);
     const RankingState state = race->GetState();
     tag_->GetNode().SetActive(state == RankingState::Claim);
     tagText_->SetText("Finish");

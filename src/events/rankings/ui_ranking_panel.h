@@ -48,6 +48,7 @@ private:
     static W* Race() { return GameDataCenter::Get<W>(); }
     static constexpr bool kDaily = std::is_same_v<W, WrapperDailyRanking>;
 
+    Node* header_ = nullptr;
     ui::Text* countdown_ = nullptr;
     ui::Image* tag_ = nullptr;
     ui::Text* tagText_ = nullptr;

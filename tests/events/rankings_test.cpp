@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "events/leaderboard/leaderboard_data.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "net/session/v_client_manager.h"
@@ -247,6 +248,36 @@ TEST_F(Rankings, AHostileRecordIsRefusedWholeAndAStreakOrStateOutOfRangeIsClampe
                      })));
     EXPECT_EQ(Daily()->GetState(), RankingState::Claim);
     EXPECT_EQ(Daily()->data->winStreak, 0);
+}
+
+TEST_F(Rankings, APlayerListIsKeptAsReceivedAndAHostileOneIsRefusedWhole) {
+    VClientManager::Instance().Register<SCPlayerLeaderboard>();
+    const auto send = [](std::string_view rows) {
+        try {
+            VClientManager::Instance()
+                .Read("SCPlayerLeaderboard", Json::Parse(fmt::format(R"({{"playerWorldLeaderboard": {}}})", rows)))
+                ->OnData();
+            return true;
+        } catch (const JsonError&) {
+            return false;
+        }
+    };
+    ASSERT_TRUE(send(R"([{"code": 9, "rank": 1, "level": 300, "avatar": 2, "name": "<b>Ann</b>"},
+                         {"code": 5, "rank": 2, "level": 20, "avatar": 0, "name": "Bo"}])"));
+    ASSERT_TRUE(LeaderboardManager::PlayerWorldLeaderboard);
+    EXPECT_EQ(LeaderboardManager::PlayerWorldLeaderboard->front().name, "<b>Ann</b>") << "names are kept as text";
+    EXPECT_EQ(LeaderboardManager::PlayerWorldLeaderboard->back().code, 5) << "in the order received";
+    const std::string hostile[] = {
+        R"([{"code": 9, "rank": 1, "level": 300, "avatar": 40, "name": "A"}])",
+        R"([{"code": 9, "rank": 1, "level": 300, "avatar": 1, "name": ")" + std::string(65, 'x') + R"("}])",
+        R"({"code": 9})",
+    };
+    for (const std::string& rows : hostile) {
+        EXPECT_FALSE(send(rows)) << rows;
+        EXPECT_EQ(LeaderboardManager::PlayerWorldLeaderboard->size(), 2u);
+    }
+    EXPECT_TRUE(LeaderboardManager::Fresh(100, 130));
+    EXPECT_FALSE(LeaderboardManager::Fresh(100, 131));
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ void UIRankingPanel<W>::OnCreated() {
     kit::Picture(header, Icon::Clock, 70).Anchor(ui::Left).At(60, 0);
     countdown_ = &kit::Label(header, "", 48).Anchor(ui::Left).Pivot(ui::Left).At(110, 0);
     countdown_->Size(420, 70).Align(ui::Left);
-    tag_ = &ui::AddImage(header, "kit/pill").Anchor(ui::Right).At(-150, 0).Size(240, 72);
+    tag_ = &ui::AddImage(header, "kit/pill").Anchor(ui::Right).At(-240, 0).Size(240, 72);
+    kit::RoundButton(header, kDaily ? "DailyInfo" : "WeeklyInfo", Icon::Info, kit::Blue,
+                     this->Bind(&UIRankingPanel::OnClickInfo))
+        .Scaled(0.8f)
+        .Anchor(ui::Right)
+        .At(-70, 0);
     tagText_ = &kit::Label(tag_->GetNode(), "", 40).Size(220, 60);
     tag_->GetNode().SetActive(false);
 
@@ -171,7 +176,15 @@ void UIRankingPanel<W>::SortNow() {
     }
     list_->Trim(rows.size());
     list_->JumpTo(focus);
+    // Once the list has its size on screen, the player's row is where it opens.
+    this->StartRoutine(JumpLater(focus));
     SetTop3();
+}
+
+template <class W>
+Routine UIRankingPanel<W>::JumpLater(std::size_t row) {
+    co_await WaitFrames(1);
+    list_->JumpTo(row);
 }
 
 template <class W>
@@ -256,6 +269,55 @@ template <class W>
 void UIRankingPanel<W>::OnJoin() {
     lastSort_ = -1'000'000;
     if (inView_) CheckState();
+}
+
+template <class W>
+void UIRankingPanel<W>::OnClickInfo() {
+    SoundManager::Play(SoundKey::TapButton);
+    if constexpr (kDaily)
+        PopupDailyRankingTutorial::Show();
+    else
+        PopupWeeklyRankingTutorial::Show();
+}
+
+namespace {
+
+struct Rule {
+    Sprite icon;
+    const char* text;
+};
+
+void BuildTutorial(ui::Node& root, const char* title, const Action& onBack, std::initializer_list<Rule> rules,
+                   std::vector<Node*>& listShow, ui::Button*& closeBtn) {
+    auto& panel = kit::Panel(root, title, {.onClose = onBack, .spacing = 22});
+    for (const Rule& rule : rules) {
+        ui::Node& row = kit::ListRow(panel, rule.icon, rule.text);
+        row.GetInChildren<ui::Text>()->StretchX(150, 30);
+        listShow.push_back(&row);
+    }
+    auto& ok = kit::Button(panel, "Got It", kit::Green, onBack);
+    listShow.push_back(&ok.GetNode());
+    closeBtn = &ok.Control();
+}
+
+}  // namespace
+
+void PopupDailyRankingTutorial::Build(ui::Node& root) {
+    BuildTutorial(root, "Daily Ranking", Bind(&PopupDailyRankingTutorial::OnClickBack),
+                  {{Icon::Clock, "Race 19 rivals for one day"},
+                   {Icon::Star, "Win levels: hard ones score more"},
+                   {Icon::Flame, "Wins in a row add a bonus, up to x20"},
+                   {Icon::Chest, "The top three win boosters"}},
+                  listShow, closeBtn);
+}
+
+void PopupWeeklyRankingTutorial::Build(ui::Node& root) {
+    BuildTutorial(root, "Weekly Ranking", Bind(&PopupWeeklyRankingTutorial::OnClickBack),
+                  {{Icon::Clock, "Race 49 rivals for a week"},
+                   {Icon::Star, "Win levels: hard ones score more"},
+                   {Icon::Chest, "The top three win chests"},
+                   {Icon::Shuffle, "Places 4 to 10 win a shuffle"}},
+                  listShow, closeBtn);
 }
 
 template class UIRankingPanel<WrapperDailyRanking>;

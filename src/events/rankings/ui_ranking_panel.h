@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common_ui/events/popup_event_tutorial_base.h"
 #include "common_ui/rewards/ui_chest_open.h"
 #include "events/leaderboard/leaderboard_row.h"
 #include "events/rankings/wrapper_daily_ranking.h"
@@ -28,6 +29,7 @@ public:
     /// The page's countdown and tag of this race: the remaining seconds, or none without a race.
     void CheckState();
     void OnClaim();
+    void OnClickInfo();
     /// The places' numbers in the list as shown; for tests and the driver.
     const LeaderboardList& List() const { return *list_; }
 
@@ -45,6 +47,7 @@ private:
     void OnEnd();
     void DoCountTimer(std::int64_t seconds);
     void OnJoin();
+    Routine JumpLater(std::size_t row);
     static W* Race() { return GameDataCenter::Get<W>(); }
     static constexpr bool kDaily = std::is_same_v<W, WrapperDailyRanking>;
 
@@ -68,6 +71,16 @@ private:
     UIChestOpen* chest_ = nullptr;
     bool inView_ = false, following_ = false, counting_ = false;
     std::int64_t lastSort_ = -1'000'000;
+};
+
+/// How each race is run, told in four lines.
+class PopupDailyRankingTutorial : public PopupEventTutorialBase<PopupDailyRankingTutorial> {
+protected:
+    void Build(ui::Node& root) override;
+};
+class PopupWeeklyRankingTutorial : public PopupEventTutorialBase<PopupWeeklyRankingTutorial> {
+protected:
+    void Build(ui::Node& root) override;
 };
 
 extern template class UIRankingPanel<WrapperDailyRanking>;

@@ -45,6 +45,9 @@ struct Options {
     std::filesystem::path packsFile;
     /// The seasons of the seasonal offers, as backend/game/calendar.h shows. Read at each login; empty for none.
     std::filesystem::path calendarFile;
+    /// The filler players of the player leaderboards, as backend/game/leaderboard.h shows. Read at each request; empty
+    /// for none.
+    std::filesystem::path leaderboardFile;
     /// Milliseconds since 1970; the system's clock if empty. Called on the back end's threads, and by its destructor.
     std::function<std::int64_t()> clock;
     /// Takes a line about whatever was dropped or failed; standard error if empty. Called on the back end's threads,

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     command.add_option("--native-ads", options.nativeAdsFile, "JSON file of the native ads' configuration")
         ->check(CLI::ExistingFile);
     command.add_option("--packs", options.packsFile, "JSON file of the packs on offer")->check(CLI::ExistingFile);
+    command.add_option("--leaderboard", options.leaderboardFile, "JSON file of the leaderboards' filler players")
+        ->check(CLI::ExistingFile);
     command.add_option("--calendar", options.calendarFile, "JSON file of the seasons of the seasonal offers")
         ->check(CLI::ExistingFile);
     command.add_option("--preview", previewFile, "Ask players for a picture of the level with this readable text")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "backend/game/leaderboard.h"
 #include "backend/game/levels.h"
 #include "backend/game/live_events.h"
 #include "backend/game/packs.h"
@@ -95,6 +96,7 @@ void Session::Handle(const std::string& event, const Json& message) {
         {"cs_level_preview_rsp", &Session::OnPreview},
         {"CSRequireSuperVIPPack", &Session::OnRequireSuperVipPack},
         {"CSCompanion", &Session::OnCompanion},
+        {"CSPlayerLeaderboard", &Session::OnPlayerLeaderboard},
         // Expected, but nothing follows from them here.
         {"CSUpdateElo", nullptr},
         {"cs_sc_response", nullptr},
@@ -178,6 +180,34 @@ void Session::OnCompanion(const Json&) {
         store_.PutRecord(device_, kind.name, Dump(record));
     }
     Send(kind.loginEvent, {{kind.loginField, std::move(record)}});
+}
+
+// Every account as its progress and profile stand, among the filler players; the asker's own row is always there.
+void Session::OnPlayerLeaderboard(const Json& message) {
+    Require(!device_.empty(), "not logged in");
+    const bool local = IntOf(message, "local") != 0;
+    std::vector<LeaderboardPlayer> players = FillerPlayers(server_.options_.leaderboardFile, server_.options_.log);
+    std::int64_t asker = 0;
+    for (const std::string& device : store_.Devices()) {
+        const Account account = store_.FindAccount(device).value();
+        if (device == device_) asker = account.code;
+        LeaderboardPlayer player{.code = account.code};
+        if (const auto progress = store_.Record(device, "levelData"))
+            player.level = std::max(1, LevelOf(Json::parse(*progress)));
+        if (const auto text = store_.Record(device, "userInfo")) {
+            const Json profile = Json::parse(*text);
+            if (profile.contains("displayName") && profile["displayName"].is_string())
+                player.name = profile["displayName"].get<std::string>();
+            if (profile.contains("avatar_id") && profile["avatar_id"].is_number_integer())
+                player.avatar = std::clamp(profile["avatar_id"].get<int>(), 0, 11);
+        }
+        players.push_back(std::move(player));
+    }
+    Json rows = LeaderboardRows(std::move(players), asker, local);
+    if (local)
+        Send("SCPlayerLocalLeaderboard", {{"playerLocalLeaderboard", std::move(rows)}});
+    else
+        Send("SCPlayerLeaderboard", {{"playerWorldLeaderboard", std::move(rows)}});
 }
 
 void Session::OnCheckLevels(const Json& message) {

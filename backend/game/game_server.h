@@ -61,6 +61,7 @@ private:
     void OnPreview(const Json& message);
     void OnRequireSuperVipPack(const Json& message);
     void OnCompanion(const Json& message);
+    void OnPlayerLeaderboard(const Json& message);
     /// The event's record as held, or a new run of it, stored as it is made.
     Json HeldOrNewRun(const LiveEvent& live);
     void SendLiveEvent(const LiveEvent& live);

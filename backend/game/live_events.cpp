@@ -7,7 +7,6 @@
 namespace lanehop::backend {
 namespace {
 
-constexpr int kRushHourRequestLevel = 36;
 constexpr int kRushHourEnded = 4;  // the client's End
 
 /// "36_40" from the A/B answer's configs, or the game's own when it has none that can be read.
@@ -37,29 +36,27 @@ std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
 }  // namespace
 
 std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile) {
-    if (std::string_view(event.kind) != "rushHour") return {};
+    if (std::string_view(event.kind) != "rushHour") return {event.startLevel};
     const auto [show, unlock] = RushHourLevels(abFile);
-    return {kRushHourRequestLevel, show + 1, unlock + 1};
+    return {event.startLevel, show + 1, unlock + 1};
 }
 
 Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t today, bool& made) {
     made = false;
-    const bool over = held.is_object() && held.value("state", 0) == kRushHourEnded;
+    const bool rushHour = std::string_view(event.kind) == "rushHour";
+    // A ranking's record lasts: the device starts each race in it. Rush hour's run ends for good.
+    const bool over = rushHour && held.is_object() && held.value("state", 0) == kRushHourEnded;
     if (held.is_object() && !over) return held;
     made = true;
     const int id = held.is_object() && held.value("id", 0) >= 0 ? held.value("id", 0) + 1 : 1;
-    (void)event;
-    return {{"sequence", 0},
-            {"id", id},
-            {"code", userCode},
-            {"day", today},
-            {"endTime", 0},
-            {"state", 0},
-            {"timeStartEventState", 0},
-            {"round", 0},
-            {"point", 0},
-            {"botData", Json::array()},
-            {"topRank", Json::array()}};
+    Json fresh = {{"sequence", 0}, {"id", id}, {"code", userCode}, {"day", today}, {"endTime", 0}, {"state", 0}};
+    if (rushHour) fresh["timeStartEventState"] = 0;
+    fresh.update({{"round", 0}, {"point", 0}, {"botData", Json::array()}, {"topRank", Json::array()}});
+    if (!rushHour) {
+        fresh["timeStart"] = 0;
+        if (std::string_view(event.kind) == "dailyRanking") fresh["winStreak"] = 0;
+    }
+    return fresh;
 }
 
 bool SameRun(const Json& held, const Json& update) {

@@ -13,13 +13,17 @@ namespace lanehop::backend {
 struct LiveEvent {
     const char* kind;          // as in kRecordKinds
     const char* requestEvent;  // the client's question for it; null if it never asks
+    int startLevel;            // whose reaching hands the event to the player
 };
 
 inline constexpr LiveEvent kLiveEvents[] = {
-    {"rushHour", "CSRushHourRequire"},
+    {"rushHour", "CSRushHourRequire", 36},
+    // The rankings run their races on the device, one after another; the server only keeps the record.
+    {"dailyRanking", "CSDailyRankingRequire", 20},
+    {"weeklyRanking", "CSWeeklyRankingRequire", 20},
 };
 
-/// The levels whose reaching hands the event to the player: rush hour's request level, and the levels after its
+/// The levels whose reaching hands the event to the player: its start level and, for rush hour, the levels after its
 /// "levelRushHour" value (the A/B answer's, else the game's "36_40"), where it shows and where it unlocks.
 std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile);
 

@@ -201,6 +201,35 @@ inline constexpr MemberRule kRushHourData[] = {
     {"topRank", Holds::Counts},
 };
 
+/// The rankings: a state of 0..2, a win streak of 0..4 (daily), 19 or 49 bots, and the racers' codes in order.
+inline constexpr MemberRule kDailyRankingData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count, true},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"state", Holds::Count, true, {}, 2},
+    {"timeStart", Holds::Time},
+    {"winStreak", Holds::Count, false, {}, 4},
+    {"round", Holds::Count},
+    {"point", Holds::Count, false, {}, kMostGold},
+    {"botData", Holds::Rows, false, kBotData, 19},
+    {"topRank", Holds::Counts},
+};
+inline constexpr MemberRule kWeeklyRankingData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Count, true},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"state", Holds::Count, true, {}, 2},
+    {"timeStart", Holds::Time},
+    {"round", Holds::Count},
+    {"point", Holds::Count, false, {}, kMostGold},
+    {"botData", Holds::Rows, false, kBotData, 49},
+    {"topRank", Holds::Counts},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -229,6 +258,8 @@ inline constexpr RecordRule kRecordRules[] = {
     {"lunarBonus",      kPackData},
     {"newYear",         kPackData},
     {"rushHour",        kRushHourData},
+    {"dailyRanking",    kDailyRankingData},
+    {"weeklyRanking",   kWeeklyRankingData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

@@ -1,9 +1,13 @@
 #include "app/event_wiring.h"
 
 #include "common_ui/feature_hooks.h"
+#include "events/leaderboard/leaderboard_ui.h"
+#include "events/rankings/wrapper_daily_ranking.h"
+#include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/banner_rush_hour.h"
 #include "events/rush_hour/bubble_rush_hour.h"
 #include "home/bubbles/home_event_manager.h"
+#include "home/screen/home_tab_manager.h"
 #include "level_ui/play/banner_popup_play_manager.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_hooks.h"
@@ -12,6 +16,13 @@ namespace lanehop {
 
 void WireEvents() {
     VClientManager::Instance().Register<SCRushHour>();
+    VClientManager::Instance().Register<SCDailyRanking>();
+    VClientManager::Instance().Register<SCWeeklyRanking>();
+    VClientManager::Instance().Register<SCPlayerLocalLeaderboard>();
+    VClientManager::Instance().Register<SCPlayerLeaderboard>();
+    // The leaderboard page, whose builder brings its tab too.
+    HomePages::Instance().builders[HomePage::Leaderboard] = &LeaderboardUI::Build;
+    HomePages::Instance().opaque.insert(HomePage::Leaderboard);
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
     // In order of preference: rush hour first.

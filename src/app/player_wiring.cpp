@@ -5,6 +5,8 @@
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
+#include "events/rankings/wrapper_daily_ranking.h"
+#include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "player/config/ab_testing_data.h"
 #include "player/config/game_context.h"
@@ -32,6 +34,11 @@ void WireLevelHooks(PlayerHooks& hooks) {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
     });
     hooks.levelWon.Add([] {
+        const ModeDifficulty difficulty = GameContext::WrapperLevel().CurrentDifficulty();
+        if (auto* daily = GameDataCenter::Get<WrapperDailyRanking>()) daily->WinLevel(difficulty);
+        if (auto* weekly = GameDataCenter::Get<WrapperWeeklyRanking>()) weekly->WinLevel(difficulty);
+    });
+    hooks.levelWon.Add([] {
         if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->EndRound(RoundState::Win);
     });
     hooks.levelWon.Add([] { EloManager::CalculateElo(EloManager::Result::Win); });
@@ -41,6 +48,10 @@ void WireLevelHooks(PlayerHooks& hooks) {
     hooks.levelWon.Add([] { DoAllTheSameThingOneTime::DoAction("BackUpAfterWin", {}, &Prefs::BackUpAtNextCommit); });
 
     // Lost: daily ranking, weekly ranking, last jump, companion, bus race; and then this.
+    hooks.levelLost.Add([] {
+        if (auto* daily = GameDataCenter::Get<WrapperDailyRanking>()) daily->LoseLevel();
+        if (auto* weekly = GameDataCenter::Get<WrapperWeeklyRanking>()) weekly->LoseLevel();
+    });
     hooks.levelLost.Add([] {
         if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();
     });

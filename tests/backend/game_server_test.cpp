@@ -1,6 +1,7 @@
 #include <map>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backend/backend_test.h"
@@ -176,6 +177,70 @@ TEST_F(GameServerTest, RushHourStartsAtItsLevelsKeepsItsRunAndStartsANewOneOnceE
     const Json next = LogIn()["SCRushHour"]["data"];
     EXPECT_EQ(next["id"], 2);
     EXPECT_EQ(next["state"], 0);
+}
+
+TEST_F(GameServerTest, TheRankingsAreHandedOutFromLevelTwentyFreshOnceAndKeptAsTheGameSendsThem) {
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    EXPECT_FALSE(client->Say("cs_update_level_data", {{"sequence", 19}, {"levelData", PlayerRecord(0)}})
+                     .contains("SCDailyRanking"));
+    Json progress = PlayerRecord(0);
+    progress["currentLevel"] = 20;
+    const Json reached = client->Say("cs_update_level_data", {{"sequence", 20}, {"levelData", progress}});
+    const Json daily = reached["SCDailyRanking"]["data"], weekly = reached["SCWeeklyRanking"]["data"];
+    EXPECT_EQ(daily, (Json{{"sequence", 0},
+                           {"id", 1},
+                           {"code", code},
+                           {"day", daily["day"]},
+                           {"endTime", 0},
+                           {"state", 0},
+                           {"round", 0},
+                           {"point", 0},
+                           {"botData", Json::array()},
+                           {"topRank", Json::array()},
+                           {"timeStart", 0},
+                           {"winStreak", 0}}));
+    EXPECT_FALSE(weekly.contains("winStreak"));
+    EXPECT_EQ(weekly["timeStart"], 0);
+
+    Json raced = daily;
+    raced.update({{"sequence", 5}, {"state", 2}, {"point", 90}, {"timeStart", 1}});
+    client->Say("CSDailyRankingUpdate", {{"eventData", raced}});
+    Json older = raced;
+    older.update({{"sequence", 4}, {"point", 2}});
+    client->Say("CSDailyRankingUpdate", {{"eventData", older}});
+    EXPECT_EQ(LogIn()["SCDailyRanking"]["data"]["point"], 90);
+    raced.update({{"sequence", 6}, {"state", 0}});
+    client->Say("CSDailyRankingUpdate", {{"eventData", raced}});
+    const Json asked = client->Say("CSDailyRankingRequire", Json::object())["SCDailyRanking"]["data"];
+    EXPECT_EQ(asked["id"], 1) << "a ranking's record lasts from race to race";
+    EXPECT_EQ(asked["sequence"], 6);
+    EXPECT_TRUE(client->Say("CSWeeklyRankingRequire", Json::object()).contains("SCWeeklyRanking"));
+}
+
+TEST_F(GameServerTest, ThePlayerLeaderboardsRankEveryoneByLevelWithTheAskersOwnRow) {
+    options.leaderboardFile = TempDir() / "players.json";
+    std::string players = R"({"players": [)";
+    for (int i = 0; i < 80; ++i)
+        players += fmt::format(R"({}{{"code": {}, "level": {}, "avatar": 1, "name": "Filler {}"}})", i ? "," : "",
+                               900 + i, 200 - i, i);
+    Put(options.leaderboardFile, players + R"(, {"code": "x"}]})");
+    Restart();
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    SaveGold(3, 0);  // at level 4, last of all
+
+    const Json world =
+        client->Say("CSPlayerLeaderboard", {{"local", 0}})["SCPlayerLeaderboard"]["playerWorldLeaderboard"];
+    ASSERT_EQ(world.size(), 51u) << "the top fifty and the asker's own";
+    EXPECT_EQ(world[0], (Json{{"code", 900}, {"rank", 1}, {"level", 200}, {"avatar", 1}, {"name", "Filler 0"}}));
+    EXPECT_EQ(world.back()["code"], code);
+    EXPECT_EQ(world.back()["rank"], 81);
+    EXPECT_EQ(world.back()["level"], 4);
+
+    const Json local =
+        client->Say("CSPlayerLeaderboard", {{"local", 1}})["SCPlayerLocalLeaderboard"]["playerLocalLeaderboard"];
+    ASSERT_EQ(local.size(), 50u);
+    EXPECT_EQ(local.back()["code"], code) << "the fifty around the asker, who is last";
+    EXPECT_EQ(local[0]["rank"], 32);
 }
 
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
@@ -446,6 +511,23 @@ Json GoodRecord(std::string_view kind) {
           {"active", {{"Full3Slot", 10}, {"FreeRevive", 1}}}}},
         {"christmasSale", {{"id", 20'442}, {"endTime", 1767614400}, {"buy", 1}, {"buy2", 0}}},
         {"halloween", {{"id", 20'381}, {"endTime", 1767614400}, {"buy", 0}, {"buy2", 2}}},
+        {"dailyRanking",
+         {{"id", 1},
+          {"state", 1},
+          {"endTime", 1767700800},
+          {"timeStart", 1767614400},
+          {"winStreak", 4},
+          {"point", 54},
+          {"botData", {{{"code", 6}, {"name", "Ava Rose"}, {"avatar", 11}, {"timeOneRound", 155}, {"botType", 2}}}},
+          {"topRank", {6, 5}}}},
+        {"weeklyRanking",
+         {{"id", 1},
+          {"state", 2},
+          {"endTime", 1768219200},
+          {"timeStart", 1767614400},
+          {"point", 54},
+          {"botData", {{{"code", 6}, {"name", "Ava Rose"}, {"avatar", 11}, {"timeOneRound", 155}, {"botType", 2}}}},
+          {"topRank", {6, 5}}}},
         {"rushHour",
          {{"id", 1},
           {"state", 2},
@@ -543,6 +625,10 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"companion", "/lose", "[25, -1]"},
         {"companion", "/lose", ""},
         {"companion", "/countBuy", "4"},
+        {"dailyRanking", "/state", "3"},
+        {"dailyRanking", "/winStreak", "5"},
+        {"weeklyRanking", "/botData/0/avatar", "12"},
+        {"weeklyRanking", "/id", ""},
         {"companion", "/active/Forever", "1"},
         {"companion", "/active/FreeRevive", ""},
         {"revival", "/buy", "-1"},

@@ -35,6 +35,7 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, cons
                .nativeAdsFile = Paths::Assets() / "native_ads.json",
                .packsFile = Paths::Assets() / "packs.json",
                .calendarFile = calendarFile.empty() ? Paths::Assets() / "calendar.json" : calendarFile,
+               .leaderboardFile = Paths::Assets() / "leaderboard_players.json",
                .clock = WallClock::NowMilliseconds,
                .log = [](const std::string& line) { Log::Warning("Back end: {}", line); }} {
     Start();

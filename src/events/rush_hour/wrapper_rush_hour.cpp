@@ -6,6 +6,7 @@
 
 #include "core/feedback/manager_compliment.h"
 #include "core/game/game_manager.h"
+#include "events/bots/racers.h"
 #include "player/config/remote_config.h"
 #include "player/player_hooks.h"
 #include "player/progress/wrapper_level.h"
@@ -34,12 +35,6 @@ std::pair<int, int> ReadLevels(std::string_view text, std::pair<int, int> levels
     read(text.substr(0, split), levels.first);
     if (split != std::string_view::npos) read(text.substr(split + 1), levels.second);
     return levels;
-}
-
-std::string Joined(const std::vector<int>& codes) {
-    std::string text;
-    for (int code : codes) text += "_" + std::to_string(code);
-    return text;
 }
 
 }  // namespace
@@ -100,22 +95,9 @@ int WrapperRushHour::GetPoint(int code) const {
     return found != pointPlayer_.end() ? found->second : 0;
 }
 
-std::string WrapperRushHour::GetName(int code) const {
-    // A player who has not chosen a name is named as the ranking sees them.
-    if (code == CurrentUserCode()) return ClientData::UserInfo().displayName.value_or("You");
-    if (data)
-        for (const BotRushHourData& bot : data->botData)
-            if (bot.code == code) return bot.name;
-    return std::string(BotNames::kFallback);
-}
+std::string WrapperRushHour::GetName(int code) const { return Racers::Name(data ? &*data : nullptr, code); }
 
-int WrapperRushHour::GetAvatar(int code) const {
-    if (code == CurrentUserCode()) return ClientData::UserInfo().avatar_id;
-    if (data)
-        for (const BotRushHourData& bot : data->botData)
-            if (bot.code == code) return bot.avatar;
-    return 0;
-}
+int WrapperRushHour::GetAvatar(int code) const { return Racers::Avatar(data ? &*data : nullptr, code); }
 
 std::vector<int> WrapperRushHour::RowCodes() const {
     std::vector<int> codes;
@@ -247,18 +229,9 @@ int WrapperRushHour::PointsFor(int vehicles, int tier, ModeDifficulty difficulty
 void WrapperRushHour::SortTopRank() {
     if (!data) return;
     previousTopRank_ = data->topRank;
-    struct Racer {
-        int code, point;
-    };
-    std::vector<Racer> racers;
-    for (const BotRushHourData& bot : data->botData) racers.push_back({bot.code, bot.point});
-    racers.push_back({CurrentUserCode(), data->point});
-    // Among equals the list order holds: bots before the player.
-    std::ranges::stable_sort(racers, std::greater{}, &Racer::point);
-    data->topRank.clear();
-    for (const Racer& racer : racers) data->topRank.push_back(racer.code);
-    Log::Error("previousTopRank{}", Joined(previousTopRank_));
-    Log::Error("data.topRank{}", Joined(data->topRank));
+    data->topRank = Racers::SortedRank(*data);
+    Log::Error("previousTopRank{}", Racers::Joined(previousTopRank_));
+    Log::Error("data.topRank{}", Racers::Joined(data->topRank));
     SaveAndSend();
 }
 
@@ -332,16 +305,9 @@ void WrapperRushHour::CatchUpBots() {
     }
 }
 
-void WrapperRushHour::RebuildPointPlayer() {
-    pointPlayer_.clear();
-    for (const BotRushHourData& bot : data->botData) pointPlayer_[bot.code] = bot.point;
-    pointPlayer_[CurrentUserCode()] = data->point;
-}
+void WrapperRushHour::RebuildPointPlayer() { pointPlayer_ = Racers::PointsByCode(*data); }
 
-void WrapperRushHour::BuildTopRank() {
-    data->topRank = {CurrentUserCode()};
-    for (const BotRushHourData& bot : data->botData) data->topRank.push_back(bot.code);
-}
+void WrapperRushHour::BuildTopRank() { data->topRank = Racers::StartingRank(*data); }
 
 // ---- The server's message ----
 
@@ -354,15 +320,7 @@ void SCRushHour::OnData() {
 
 void SCRushHour::Check(const Json& payload, const RecordRules& rules) const {
     WithFields::Check(payload, rules);
-    const auto refuse = [](const char* why) { throw JsonError(std::string("data: ") + why); };
-    if (data.botData.size() > WrapperRushHour::kRacers - 1) refuse("more than four bots");
-    std::vector<int> codes{data.code};
-    for (const BotRushHourData& bot : data.botData) codes.push_back(bot.code);
-    std::ranges::sort(codes);
-    if (std::ranges::adjacent_find(codes) != codes.end()) refuse("two racers share a code");
-    if (data.topRank.size() > codes.size()) refuse("more ranks than racers");
-    for (int code : data.topRank)
-        if (code != CurrentUserCode() && !std::ranges::binary_search(codes, code)) refuse("a rank of no racer");
+    Racers::CheckRacers(data, WrapperRushHour::kRacers - 1);
 }
 
 }  // namespace lanehop

@@ -77,6 +77,19 @@ constexpr FieldRule kRules[] = {
     {"RushHourData", "state", AtMost, kMostRushHourState},
     {"RushHourData", "round", AtMost, kMostLevel},
     {"RushHourData", "point", AtMost, kMostGold},
+    // The rankings: the server's record names its run and its state. A state or win streak out of range is clamped by
+    // the wrapper, not refused; the racers are checked by the message.
+    {"DailyRankingData", "id", Required},
+    {"DailyRankingData", "state", Required},
+    {"DailyRankingData", "state", AnySign},
+    {"DailyRankingData", "winStreak", AnySign},
+    {"DailyRankingData", "round", AtMost, kMostLevel},
+    {"DailyRankingData", "point", AtMost, kMostGold},
+    {"WeeklyRankingData", "id", Required},
+    {"WeeklyRankingData", "state", Required},
+    {"WeeklyRankingData", "state", AnySign},
+    {"WeeklyRankingData", "round", AtMost, kMostLevel},
+    {"WeeklyRankingData", "point", AtMost, kMostGold},
     // Any event's bots: one of twelve avatars, one of three kinds, a round of at least a second.
     {"BotEventData", "code", Required},
     {"BotEventData", "avatar", AtMost, 11},

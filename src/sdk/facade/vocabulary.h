@@ -56,6 +56,8 @@ inline constexpr char FreeFirstTimePlayLastJump[] = "FreeFirstTimePlayLastJump";
 inline constexpr char RescueBus[] = "RescueBus";
 inline constexpr char Pinata[] = "Pinata";
 inline constexpr char BusRaceEnd[] = "BusRaceEnd";
+inline constexpr char DailyRanking[] = "DailyRanking";
+inline constexpr char WeeklyRanking[] = "WeeklyRanking";
 
 // The shop.
 inline constexpr char PackGreat[] = "PackGreat";

@@ -1,0 +1,58 @@
+// The leaderboard page of the home screen: the daily and weekly ranking panels and the local and world player lists,
+// one at a time under four buttons. Turning to the page asks a player without a chosen name to choose one.
+#pragma once
+
+#include <optional>
+
+#include "events/leaderboard/leaderboard_data.h"
+#include "events/leaderboard/leaderboard_row.h"
+#include "events/rankings/ui_ranking_panel.h"
+#include "toolkit/context/singleton.h"
+
+namespace lanehop {
+
+/// The local (1) or world (0) list of players, as the server ranks them; asked again after 30 seconds.
+class UIPlayerRanking : public ui::Widget<UIPlayerRanking> {
+public:
+    explicit UIPlayerRanking(bool local) : local_(local) {}
+
+    void SetInView(bool inView);
+
+private:
+    void OnCreated() override;
+    void OnDisabled() override { SetInView(false); }
+    void OnList();
+    void Fill(const std::vector<LeaderboardElementPlayerData>& rows);
+    Routine FillNextFrame();
+
+    bool local_;
+    bool following_ = false;
+    Node* loading_ = nullptr;
+    std::optional<LeaderboardList> list_;
+};
+
+class LeaderboardUI : public MMSingleton<LeaderboardUI> {
+public:
+    enum class Panel { Daily, Weekly, Local, World };
+
+    /// Builds the page into a node the size of the screen.
+    static void Build(ui::Node& page);
+
+    void Choose(Panel panel);
+    /// The page's focus: true when the player turns to it.
+    void OnFocus(bool state);
+
+private:
+    void OnCreated() override;
+    void UpdateViews();
+
+    Panel chosen_ = Panel::Daily;
+    bool focused_ = false;
+    UIDailyRanking* daily_ = nullptr;
+    UIWeeklyRanking* weekly_ = nullptr;
+    UIPlayerRanking* local_ = nullptr;
+    UIPlayerRanking* world_ = nullptr;
+    kit::PushButton* buttons_[4] = {};
+};
+
+}  // namespace lanehop

@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kRushHourRequestLevel = 36;
 constexpr int kRushHourEnded = 4;  // the client's End
+constexpr int kBusRaceStartLevel = 16;
+constexpr std::int64_t kBusRaceSeconds = 3 * 86400;
+constexpr std::int64_t kSecondsADay = 86400;
+
+bool IsBusRace(const LiveEvent& event) { return std::string_view(event.kind) == "busRace"; }
 
 /// "36_40" from the A/B answer's configs, or the game's own when it has none that can be read.
 std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
@@ -37,29 +42,32 @@ std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
 }  // namespace
 
 std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile) {
+    if (IsBusRace(event)) return {kBusRaceStartLevel};
     if (std::string_view(event.kind) != "rushHour") return {};
     const auto [show, unlock] = RushHourLevels(abFile);
     return {kRushHourRequestLevel, show + 1, unlock + 1};
 }
 
-Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t today, bool& made) {
+Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t now, bool& made) {
     made = false;
-    const bool over = held.is_object() && held.value("state", 0) == kRushHourEnded;
+    const bool busRace = IsBusRace(event);
+    const bool over = held.is_object() && (busRace ? held.value("endTime", std::int64_t{0}) < now
+                                                   : held.value("state", 0) == kRushHourEnded);
     if (held.is_object() && !over) return held;
     made = true;
     const int id = held.is_object() && held.value("id", 0) >= 0 ? held.value("id", 0) + 1 : 1;
-    (void)event;
-    return {{"sequence", 0},
-            {"id", id},
-            {"code", userCode},
-            {"day", today},
-            {"endTime", 0},
-            {"state", 0},
-            {"timeStartEventState", 0},
-            {"round", 0},
-            {"point", 0},
-            {"botData", Json::array()},
-            {"topRank", Json::array()}};
+    Json fresh = {{"sequence", 0},
+                  {"id", id},
+                  {"code", userCode},
+                  {"day", now / kSecondsADay},
+                  {"endTime", busRace ? now + kBusRaceSeconds : 0},
+                  {"state", 0},
+                  {"timeStartEventState", 0},
+                  {"round", 0}};
+    if (!busRace) fresh["point"] = 0;
+    fresh["botData"] = Json::array();
+    fresh["topRank"] = Json::array();
+    return fresh;
 }
 
 bool SameRun(const Json& held, const Json& update) {

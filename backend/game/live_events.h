@@ -17,15 +17,18 @@ struct LiveEvent {
 
 inline constexpr LiveEvent kLiveEvents[] = {
     {"rushHour", "CSRushHourRequire"},
+    {"busRace", nullptr},
 };
 
 /// The levels whose reaching hands the event to the player: rush hour's request level, and the levels after its
-/// "levelRushHour" value (the A/B answer's, else the game's "36_40"), where it shows and where it unlocks.
+/// "levelRushHour" value (the A/B answer's, else the game's "36_40"), where it shows and where it unlocks; the bus
+/// race's level 16.
 std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile);
 
-/// The record to keep: the one held, or a fresh one when there is none or the held run is over. Fresh records carry
-/// the user code, today's day, sequence 0 and empty lists.
-Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t today, bool& made);
+/// The record to keep: the one held, or a fresh one when there is none or the held run is over (rush hour's once its
+/// state is End, the bus race's once its end has passed). Fresh records carry the user code, today's day, sequence 0
+/// and empty lists; a bus race's ends three days from `now` (seconds).
+Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t now, bool& made);
 
 /// Whether an update belongs to the run held; an update of another run is dropped.
 bool SameRun(const Json& held, const Json& update);

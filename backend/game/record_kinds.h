@@ -45,6 +45,7 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"companion",       RecordKind::Order::OwnSequence,    "CSUpdateCompanion",           "data",              "SCCompanion",     "data"},
     // Live events: the server makes the record fresh at the event's levels, and hands back what it holds after a login.
     {"rushHour",        RecordKind::Order::OwnSequence,    "CSRushHourUpdate",            "eventData",         "SCRushHour",      "data"},
+    {"busRace",         RecordKind::Order::OwnSequence,    "CSBusRaceUpdate",             "eventData",         "SCBusRace",       "busRaceData"},
     // Packs: the server sends its own definition with the player's purchases (level_packs.h), not the record.
     {"revival",         RecordKind::Order::OwnSequence,    "CSRevivalUpdate",             "eventData",         "SCRevival",       "data", true},
     {"revival2",        RecordKind::Order::OwnSequence,    "CSRevival2Update",            "eventData",         "SCRevival2",      "data", true},

@@ -1,6 +1,8 @@
 #include "app/event_wiring.h"
 
 #include "common_ui/feature_hooks.h"
+#include "events/bus_race/banner_bus_race.h"
+#include "events/bus_race/bubble_bus_race.h"
 #include "events/rush_hour/banner_rush_hour.h"
 #include "events/rush_hour/bubble_rush_hour.h"
 #include "home/bubbles/home_event_manager.h"
@@ -12,10 +14,13 @@ namespace lanehop {
 
 void WireEvents() {
     VClientManager::Instance().Register<SCRushHour>();
+    VClientManager::Instance().Register<SCBusRace>();
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperBusRace)] = {BubbleBusRace::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
+    BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();
 
     // Double time is on until the end that the feature which grants it keeps; without that feature, never.
     PlayerHooks::Instance().isDoubleTime = [] {

@@ -5,6 +5,7 @@
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
+#include "events/bus_race/wrapper_bus_race.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "player/config/ab_testing_data.h"
 #include "player/config/game_context.h"
@@ -32,6 +33,9 @@ void WireLevelHooks(PlayerHooks& hooks) {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
     });
     hooks.levelWon.Add([] {
+        if (auto* busRace = GameDataCenter::Get<WrapperBusRace>()) busRace->EndRound(RoundState::Win);
+    });
+    hooks.levelWon.Add([] {
         if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->EndRound(RoundState::Win);
     });
     hooks.levelWon.Add([] { EloManager::CalculateElo(EloManager::Result::Win); });
@@ -43,6 +47,9 @@ void WireLevelHooks(PlayerHooks& hooks) {
     // Lost: daily ranking, weekly ranking, last jump, companion, bus race; and then this.
     hooks.levelLost.Add([] {
         if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();
+    });
+    hooks.levelLost.Add([] {
+        if (auto* busRace = GameDataCenter::Get<WrapperBusRace>()) busRace->EndRound(RoundState::Lose);
     });
     hooks.levelLost.Add([] { Manager_Color::canRandom = true; });
 

@@ -105,6 +105,11 @@ void UI_PopupPlay_Banner_Bus_Race::Refresh() {
     const bool prepare = race->GetState() == WrapperBusRace::State::InPrepare;
     goPrepare->SetActive(prepare);
     goRace->SetActive(!prepare);
+    // Under the invitation's words, or over the strip of racers.
+    if (prepare)
+        countdown_->Anchor(ui::Center).At(-70, -62);
+    else
+        countdown_->Anchor(ui::Top).At(0, -40);
     if (prepare) {
         goButtonJoin->GetNode().SetActive(true);
         goLoading->SetActive(false);

@@ -168,9 +168,10 @@ void PlayerInPopupBusRace::ShowChest(bool animate) {
     goChest->SetActive(true);
     goButton->GetNode().SetActive(mine);
     ui::Node& box = static_cast<ui::Node&>(*goChest);
-    const float restX = -box.GetSize().x * 0.5f - 4;
-    if (!animate) return void(box.At(restX, 0));
-    box.At(restX + 500, 0);
+    // On the road behind the bus at the line, clear of the rounds.
+    const float restX = -box.GetSize().x * 0.5f - 150;
+    if (!animate) return void(box.At(restX, -8));
+    box.At(restX + 500, -8);
     Tween::AnchorMoveX(box, restX, 0.3f).Ease(Ease::OutBack);
 }
 

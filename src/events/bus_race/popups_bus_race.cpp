@@ -480,7 +480,7 @@ void PopupBusRaceTutorial::Build(ui::Node& root) {
         listShow.push_back(&row);
     };
     rule(Sprite("bus_race/point"), "Race four rivals to 10 levels");
-    rule(Icon::Play, "Every level you win moves your bus");
+    rule(Icon::Car, "Each win moves your bus on");
     rule(Icon::Chest, "The first three win a chest");
     rule(Icon::Retry, "Overtaken? Start a new race");
     auto& ok = kit::Button(panel, "Got It", kit::Green, Bind(&PopupBusRaceTutorial::OnClickBack));

@@ -305,7 +305,7 @@ Json Session::HeldOrNewRun(const LiveEvent& live) {
     store_.Transaction([&] {
         const Account account = store_.FindAccount(device_).value();
         bool made = false;
-        record = RunFor(live, HeldRecord(kind), static_cast<int>(account.code), NowSeconds() / kSecondsPerDay, made);
+        record = RunFor(live, HeldRecord(kind), static_cast<int>(account.code), NowSeconds(), made);
         if (made) store_.PutRecord(device_, kind.name, Dump(record));
     });
     return record;

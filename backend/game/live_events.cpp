@@ -8,6 +8,10 @@ namespace lanehop::backend {
 namespace {
 
 constexpr int kRushHourEnded = 4;  // the client's End
+constexpr std::int64_t kBusRaceSeconds = 3 * 86400;
+constexpr std::int64_t kSecondsADay = 86400;
+
+bool IsBusRace(const LiveEvent& event) { return std::string_view(event.kind) == "busRace"; }
 
 /// "36_40" from the A/B answer's configs, or the game's own when it has none that can be read.
 std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
@@ -41,18 +45,28 @@ std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path
     return {event.startLevel, show + 1, unlock + 1};
 }
 
-Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t today, bool& made) {
+Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t now, bool& made) {
     made = false;
-    const bool rushHour = std::string_view(event.kind) == "rushHour";
-    // A ranking's record lasts: the device starts each race in it. Rush hour's run ends for good.
-    const bool over = rushHour && held.is_object() && held.value("state", 0) == kRushHourEnded;
+    const bool rushHour = std::string_view(event.kind) == "rushHour", busRace = IsBusRace(event);
+    // A ranking's record lasts: the device starts each race in it. Rush hour's run ends for good, the bus race's when
+    // its three days are over.
+    const bool over = held.is_object() && (busRace ? held.value("endTime", std::int64_t{0}) < now
+                                                   : rushHour && held.value("state", 0) == kRushHourEnded);
     if (held.is_object() && !over) return held;
     made = true;
     const int id = held.is_object() && held.value("id", 0) >= 0 ? held.value("id", 0) + 1 : 1;
-    Json fresh = {{"sequence", 0}, {"id", id}, {"code", userCode}, {"day", today}, {"endTime", 0}, {"state", 0}};
-    if (rushHour) fresh["timeStartEventState"] = 0;
-    fresh.update({{"round", 0}, {"point", 0}, {"botData", Json::array()}, {"topRank", Json::array()}});
-    if (!rushHour) {
+    Json fresh = {{"sequence", 0},
+                  {"id", id},
+                  {"code", userCode},
+                  {"day", now / kSecondsADay},
+                  {"endTime", busRace ? now + kBusRaceSeconds : 0},
+                  {"state", 0}};
+    if (rushHour || busRace) fresh["timeStartEventState"] = 0;
+    fresh["round"] = 0;
+    if (!busRace) fresh["point"] = 0;
+    fresh["botData"] = Json::array();
+    fresh["topRank"] = Json::array();
+    if (!rushHour && !busRace) {
         fresh["timeStart"] = 0;
         if (std::string_view(event.kind) == "dailyRanking") fresh["winStreak"] = 0;
     }

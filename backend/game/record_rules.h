@@ -230,6 +230,29 @@ inline constexpr MemberRule kWeeklyRankingData[] = {
     {"topRank", Holds::Counts},
 };
 
+/// One of the bus race's bots: its own fields, and no round past the finish.
+inline constexpr MemberRule kBusRaceBotData[] = {
+    {"code", Holds::Count, true},
+    {"round", Holds::Count, false, {}, 10},
+    {"name", Holds::Text, false, {}, 64},
+    {"avatar", Holds::Count, false, {}, 11},
+    {"timeOneRound", Holds::Count},  // seconds
+};
+
+/// The bus race: a state of -1..2 (the game holds it to them), four bots at most, and the finishers' codes in order.
+inline constexpr MemberRule kBusRaceData[] = {
+    {"sequence", Holds::Count},
+    {"id", Holds::Signed, true},
+    {"code", Holds::Count},
+    {"day", Holds::Count},
+    {"endTime", Holds::Time},
+    {"state", Holds::Signed, true},
+    {"timeStartEventState", Holds::Time},
+    {"round", Holds::Count, false, {}, 10},
+    {"botData", Holds::Rows, false, kBusRaceBotData, 4},
+    {"topRank", Holds::Counts},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -260,6 +283,7 @@ inline constexpr RecordRule kRecordRules[] = {
     {"rushHour",        kRushHourData},
     {"dailyRanking",    kDailyRankingData},
     {"weeklyRanking",   kWeeklyRankingData},
+    {"busRace",         kBusRaceData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

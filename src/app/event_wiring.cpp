@@ -1,6 +1,8 @@
 #include "app/event_wiring.h"
 
 #include "common_ui/feature_hooks.h"
+#include "events/bus_race/banner_bus_race.h"
+#include "events/bus_race/bubble_bus_race.h"
 #include "events/leaderboard/leaderboard_ui.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
@@ -23,10 +25,13 @@ void WireEvents() {
     // The leaderboard page, whose builder brings its tab too.
     HomePages::Instance().builders[HomePage::Leaderboard] = &LeaderboardUI::Build;
     HomePages::Instance().opaque.insert(HomePage::Leaderboard);
+    VClientManager::Instance().Register<SCBusRace>();
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperBusRace)] = {BubbleBusRace::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
+    BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();
 
     // Double time is on until the end that the feature which grants it keeps; without that feature, never.
     PlayerHooks::Instance().isDoubleTime = [] {

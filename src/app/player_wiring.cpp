@@ -5,6 +5,7 @@
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
+#include "events/bus_race/wrapper_bus_race.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
@@ -37,6 +38,7 @@ void WireLevelHooks(PlayerHooks& hooks) {
         const ModeDifficulty difficulty = GameContext::WrapperLevel().CurrentDifficulty();
         if (auto* daily = GameDataCenter::Get<WrapperDailyRanking>()) daily->WinLevel(difficulty);
         if (auto* weekly = GameDataCenter::Get<WrapperWeeklyRanking>()) weekly->WinLevel(difficulty);
+        if (auto* busRace = GameDataCenter::Get<WrapperBusRace>()) busRace->EndRound(RoundState::Win);
     });
     hooks.levelWon.Add([] {
         if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->EndRound(RoundState::Win);
@@ -54,6 +56,9 @@ void WireLevelHooks(PlayerHooks& hooks) {
     });
     hooks.levelLost.Add([] {
         if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();
+    });
+    hooks.levelLost.Add([] {
+        if (auto* busRace = GameDataCenter::Get<WrapperBusRace>()) busRace->EndRound(RoundState::Lose);
     });
     hooks.levelLost.Add([] { Manager_Color::canRandom = true; });
 

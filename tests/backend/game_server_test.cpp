@@ -243,6 +243,43 @@ TEST_F(GameServerTest, ThePlayerLeaderboardsRankEveryoneByLevelWithTheAskersOwnR
     EXPECT_EQ(local[0]["rank"], 32);
 }
 
+TEST_F(GameServerTest, TheBusRaceStartsAtLevel16ForThreeDaysAndANewRunFollowsItsEnd) {
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        return client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    EXPECT_FALSE(reach(15).contains("SCBusRace"));
+    const std::int64_t start = now / 1000;
+    const Json fresh = reach(16)["SCBusRace"]["busRaceData"];
+    EXPECT_EQ(fresh, (Json{{"sequence", 0},
+                           {"id", 1},
+                           {"code", code},
+                           {"day", start / 86'400},
+                           {"endTime", start + 3 * 86'400},
+                           {"state", 0},
+                           {"timeStartEventState", 0},
+                           {"round", 0},
+                           {"botData", Json::array()},
+                           {"topRank", Json::array()}}));
+    EXPECT_FALSE(reach(17).contains("SCBusRace"));
+
+    Json raced = fresh;
+    raced.update({{"sequence", 5}, {"state", 2}, {"round", 3}});
+    client->Say("CSBusRaceUpdate", {{"eventData", raced}});
+    Json otherRun = raced;
+    otherRun.update({{"id", 7}, {"sequence", 9}, {"round", 1}});
+    client->Say("CSBusRaceUpdate", {{"eventData", otherRun}});
+    EXPECT_EQ(LogIn()["SCBusRace"]["busRaceData"]["round"], 3);
+
+    now += (3 * 86'400 + 1) * 1000;
+    const Json next = LogIn()["SCBusRace"]["busRaceData"];
+    EXPECT_EQ(next["id"], 2);
+    EXPECT_EQ(next["round"], 0);
+    EXPECT_EQ(next["endTime"], start + 6 * 86'400 + 1);
+}
+
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
     LogIn();
     SaveGold(20, 900);
@@ -536,6 +573,14 @@ Json GoodRecord(std::string_view kind) {
           {"point", 54},
           {"botData", {{{"code", 6}, {"name", "Ava Rose"}, {"avatar", 11}, {"timeOneRound", 155}, {"botType", 2}}}},
           {"topRank", {6, 5}}}},
+        {"busRace",
+         {{"id", 1},
+          {"state", -1},
+          {"endTime", 1767873600},
+          {"timeStartEventState", 1767614400},
+          {"round", 10},
+          {"botData", {{{"code", 4}, {"round", 10}, {"name", "Aiko"}, {"avatar", 11}, {"timeOneRound", 155}}}},
+          {"topRank", {4, 5}}}},
     };
     const Json pack = {{"id", 31},
                        {"code", 5},
@@ -639,6 +684,10 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"rushHour", "/botData/0/botType", "3"},
         {"rushHour", "/botData/0/avatar", "12"},
         {"rushHour", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
+        {"busRace", "/round", "11"},
+        {"busRace", "/state", ""},
+        {"busRace", "/botData/0/round", "11"},
+        {"busRace", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
         {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
         {"christmasSale", "/buy", R"("1")"},
         {"halloween", "/buy", ""},

@@ -6,7 +6,10 @@
 
 namespace lanehop::BotNames {
 
+/// The names of every competitive event's bots: 50.
 std::span<const std::string_view> All();
+/// The bus race's: those and 9 more.
+std::span<const std::string_view> ForBusRace();
 /// For a racer whom no list names.
 inline constexpr std::string_view kFallback = "Speedy Sam";
 

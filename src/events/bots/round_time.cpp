@@ -18,6 +18,8 @@ constexpr FallbackRow kTimeAverageBaseServer[] = {
 /// The weights W1..W4 of the formula after a won level, and after any other.
 constexpr float kWeightWhenWin[] = {1, 1, 0, 1};
 constexpr float kWeightWhenLose[] = {0, 0, 1, 1};
+/// The race's weights at its start: the player's average, and the slow-down.
+constexpr float kWeightWhenStart[] = {1, 0, 0, 1};
 
 constexpr int kSlowRate = 10;      // percent of rounds that get the slow-down
 constexpr float kTimeSlow = 15.f;  // seconds
@@ -42,10 +44,7 @@ double TimeAverageServer(int level, double averagePlayTime) {
     return averagePlayTime >= chosen.lower ? averagePlayTime : chosen.middle;
 }
 
-std::int64_t OneRound(RoundState roundState, const Player& player, Rng& random) {
-    if (roundState == RoundState::Init) return AtLeastShortest(TimeAverageServer(player.level, player.averagePlayTime));
-    const float* w = roundState == RoundState::Win ? kWeightWhenWin : kWeightWhenLose;
-    const float r = player.userRound == 1 ? random.Range(1.f, 1.2f) : random.Range(0.8f, 1.2f);
+double PaceSeconds(const float (&w)[4], float r, const Player& player, Rng& random) {
     float b = 0, l = 1;
     if (const int size = std::abs(player.streak); size >= 2) {
         const StreakDraw& draw = kStreakDraws[std::min(size, 5) - 2];
@@ -55,8 +54,29 @@ std::int64_t OneRound(RoundState roundState, const Player& player, Rng& random) 
     const float s = random.Range(0, 100) < kSlowRate ? kTimeSlow : 0.f;
     // The bracket in single precision, as the pace has always been reckoned; the rest in double.
     const float bracket = r * w[0] - b * w[1] + l * w[2];
-    double t = player.averagePlayTime * static_cast<double>(bracket) + static_cast<double>(s) * w[3];
+    return player.averagePlayTime * static_cast<double>(bracket) + static_cast<double>(s) * w[3];
+}
+
+float RoundFactor(const Player& player, Rng& random) {
+    return player.userRound == 1 ? random.Range(1.f, 1.2f) : random.Range(0.8f, 1.2f);
+}
+
+std::int64_t OneRound(RoundState roundState, const Player& player, Rng& random) {
+    if (roundState == RoundState::Init) return AtLeastShortest(TimeAverageServer(player.level, player.averagePlayTime));
+    const float(&w)[4] = roundState == RoundState::Win ? kWeightWhenWin : kWeightWhenLose;
+    const float r = RoundFactor(player, random);
+    double t = PaceSeconds(w, r, player, random);
     if (t <= 0) t = TimeAverageServer(player.level, player.averagePlayTime);
+    return AtLeastShortest(t);
+}
+
+std::int64_t RaceRound(RoundState roundState, const Player& player, Rng& random) {
+    const float(&w)[4] = roundState == RoundState::Init  ? kWeightWhenStart
+                         : roundState == RoundState::Win ? kWeightWhenWin
+                                                         : kWeightWhenLose;
+    const float r = roundState == RoundState::Init ? 1.f : RoundFactor(player, random);
+    double t = PaceSeconds(w, r, player, random);
+    if (t <= 0) t = player.averagePlayTime;
     return AtLeastShortest(t);
 }
 

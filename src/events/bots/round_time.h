@@ -29,6 +29,14 @@ double TimeAverageServer(int level, double averagePlayTime);
 /// factor, and the slow-down. Never below kShortestRound.
 std::int64_t OneRound(RoundState roundState, const Player& player, Rng& random);
 
+/// Seconds for a round of a race of a fixed number of rounds, whose bots keep their own pace: the same formula, with
+/// the player's average plus the slow-down at the start, and the player's average where it comes to nothing. Never
+/// below kShortestRound, so that a player with no average yet does not send the bots through every round at once.
+std::int64_t RaceRound(RoundState roundState, const Player& player, Rng& random);
+
+/// avg x (r x W1 - b x W2 + l x W3) + s x W4: b and l drawn by the streak's size, s 15 s on one round in ten.
+double PaceSeconds(const float (&w)[4], float r, const Player& player, Rng& random);
+
 /// A float in [1.2, 2] times the round time at the start: a slow bot's.
 std::int64_t SlowBotRound(const Player& player, Rng& random);
 

@@ -1,6 +1,7 @@
 #include "events/rush_hour/banner_rush_hour.h"
 
 #include "engine/ui/layout.h"
+#include "events/event_art.h"
 #include "events/rush_hour/popups_rush_hour.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
@@ -14,8 +15,6 @@ constexpr Color kCard = Rgb(0xFF8A3D);
 constexpr Color kPlayerCard = Rgb(0xFFE9A8);
 
 WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
-
-Sprite AvatarOf(int avatar) { return Sprite("avatars/UI_Avatar_" + std::to_string(std::clamp(avatar, 0, 11))); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
+#include "events/event_art.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
 
@@ -18,8 +19,6 @@ constexpr const char* kEventOver = "Event is over!\n Wait for next season!";
 constexpr const char* kRaceOver = "The race is over!\n Wait for next season!";
 
 WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
-
-Sprite AvatarOf(int avatar) { return Sprite("avatars/UI_Avatar_" + std::to_string(std::clamp(avatar, 0, 11))); }
 
 /// The emblem beside a line or two of words.
 ui::Node& Intro(Node& parent, const char* words) {

@@ -1,12 +1,12 @@
 #include "events/rush_hour/wrapper_rush_hour.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/feedback/manager_compliment.h"
 #include "core/game/game_manager.h"
 #include "events/bots/racers.h"
+#include "events/event_levels.h"
 #include "player/config/remote_config.h"
 #include "player/player_hooks.h"
 #include "player/progress/wrapper_level.h"
@@ -22,20 +22,6 @@ using State = WrapperRushHour::State;
 constexpr std::int64_t kMostMissedRounds = 1'000'000;
 
 WrapperRushHour* Registered() { return GameDataCenter::Get<WrapperRushHour>(); }
-
-/// "36_40": the level after which the event is shown, and the one after which it unlocks. A number that cannot be
-/// read keeps its default.
-std::pair<int, int> ReadLevels(std::string_view text, std::pair<int, int> levels) {
-    const auto read = [](std::string_view part, int& into) {
-        int value = 0;
-        const auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (failure == std::errc() && end == part.data() + part.size() && value >= 0) into = value;
-    };
-    const std::size_t split = text.find('_');
-    read(text.substr(0, split), levels.first);
-    if (split != std::string_view::npos) read(text.substr(split + 1), levels.second);
-    return levels;
-}
 
 }  // namespace
 
@@ -133,8 +119,9 @@ std::optional<RushHourData> WrapperRushHour::OnInitClient() {
 }
 
 void WrapperRushHour::OnInitializeComplete() {
-    std::tie(levelShow_, levelUnlock_) = ReadLevels(RemoteConfigManager::Config().levelRushHour,
-                                                    {GameContext::levelShowRushHour, GameContext::levelUnlockRushHour});
+    std::tie(levelShow_, levelUnlock_) =
+        ReadEventLevels(RemoteConfigManager::Config().levelRushHour,
+                        {GameContext::levelShowRushHour, GameContext::levelUnlockRushHour});
     rewardsWin_ = {std::make_shared<BoosterReward>(1, BoosterReward::Enum::SortBooster),
                    std::make_shared<BoosterReward>(1, BoosterReward::Enum::ShuffleBooster),
                    std::make_shared<BoosterReward>(1, BoosterReward::Enum::VIPBooster),

@@ -14,6 +14,8 @@ constexpr std::int64_t kMostBoosters = 1'000'000;
 
 /// A live event's state is one of its few; the record names it by number.
 constexpr std::int64_t kMostRushHourState = 4;  // End
+constexpr std::int64_t kMostBusRaceState = 2;   // InRace
+constexpr std::int64_t kBusRaceRounds = 10;
 /// No bot's round is shorter than a second, nor longer than ten years: a stopped bot's is 30 days, and each later
 /// completion lengthens it by at most 15 %.
 constexpr std::int64_t kMostRoundSeconds = 10LL * 365 * 86400;
@@ -90,6 +92,18 @@ constexpr FieldRule kRules[] = {
     {"WeeklyRankingData", "state", AnySign},
     {"WeeklyRankingData", "round", AtMost, kMostLevel},
     {"WeeklyRankingData", "point", AtMost, kMostGold},
+    // The bus race: a state of -1..2, and no racer past the finish.
+    {"BusRaceData", "id", Required},
+    {"BusRaceData", "state", Required},
+    {"BusRaceData", "state", AtLeast, -1},
+    {"BusRaceData", "state", AtMost, kMostBusRaceState},
+    {"BusRaceData", "round", AtMost, kBusRaceRounds},
+    {"UserBusRace", "code", Required},
+    {"UserBusRace", "round", AtMost, kBusRaceRounds},
+    {"BotBusRaceData", "avatar", AtMost, 11},
+    {"BotBusRaceData", "timeOneRound", Required},
+    {"BotBusRaceData", "timeOneRound", AtLeast, 1},
+    {"BotBusRaceData", "timeOneRound", AtMost, kMostRoundSeconds},
     // Any event's bots: one of twelve avatars, one of three kinds, a round of at least a second.
     {"BotEventData", "code", Required},
     {"BotEventData", "avatar", AtMost, 11},

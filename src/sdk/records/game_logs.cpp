@@ -29,4 +29,7 @@ SurpriseMissionLog::SurpriseMissionLog(int currentLevel, int isCompleted, int co
     : BaseVesparLog("v_sdk_surprise_mission_data",
                     {{"currentLevel", currentLevel}, {"isCompleted", isCompleted}, {"coolDown", coolDown}}) {}
 
+BusRaceLog::BusRaceLog(int initRace, int rankEndRace)
+    : BaseVesparLog("v_sdk_bus_race_log_data", {{"initRace", initRace}, {"rankEndRace", rankEndRace}}) {}
+
 }  // namespace lanehop

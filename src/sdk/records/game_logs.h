@@ -28,4 +28,9 @@ struct SurpriseMissionLog : BaseVesparLog {
     SurpriseMissionLog(int currentLevel, int isCompleted, int coolDown);
 };
 
+/// A bus race joined (`rankEndRace` the rounds of the race before) or closed (its rounds); `initRace` is 1 for both.
+struct BusRaceLog : BaseVesparLog {
+    BusRaceLog(int initRace, int rankEndRace);
+};
+
 }  // namespace lanehop

@@ -70,10 +70,11 @@ void ExpectEvent(Driver&, const Words& arguments) {
     Fail("no event {} in {}", arguments[0], events.Dump());
 }
 
+/// That event is not registered; others may be.
 void ExpectNoEvent(Driver&, const Words& arguments) {
     const Json events = Events();
     for (const Json& entry : events.Items())
-        if (entry["name"].AsString() == arguments[0]) Fail("event {} is there: {}", arguments[0], entry.Dump());
+        if (entry["name"].AsString() == arguments[0]) Fail("{} is still in {}", arguments[0], events.Dump());
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void ExpectNoEvent(Driver&, const Words& arguments) {
 Subject EventsSubject() {
     return {.commands = {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE",
                           ExpectEvent},
-                         {"expect-no-event NAME", "fails if that event has an entry", ExpectNoEvent},
+                         {"expect-no-event NAME", "fails if that event is registered", ExpectNoEvent},
                          {"note-bots", "remembers where every event's bots stand", NoteBots},
                          {"expect-bots-sound",
                           "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",

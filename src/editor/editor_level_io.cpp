@@ -37,6 +37,17 @@ std::optional<Data_Level> ReadEdited(const std::string& name, const std::string&
     return Data_Level::Parse(Decompress(name, stored), file.string());
 }
 
+/// The tree's vehicles take the ids of the board's vehicles of their localId, which a save refreshes them by.
+void TakeBoardIds(BusGroupEditorData& group, const Manager_Level& board) {
+    for (IEnumerableTreeNode& child : group.Children) {
+        if (auto* inner = std::get_if<BusGroupEditorData>(&child)) {
+            TakeBoardIds(*inner, board);
+        } else if (const Behavior_Bus* bus = board.FindByLocalId(std::get<Data_Bus>(child).localId)) {
+            std::get<Data_Bus>(child).id = bus->Data.id;
+        }
+    }
+}
+
 template <class Record>
 std::vector<std::string> Lines(const std::vector<Record>& records) {
     std::vector<std::string> lines;
@@ -71,6 +82,11 @@ void EditorLevelManager::LoadLevel() {
         levelManager_->ResetAll();
         buses.clear();
         garas.clear();
+        // Nothing of the last level may go into the new one's file: none of it is on the board.
+        conveyorBelts.clear();
+        lockedBusLocalIDs_.clear();
+        hidingBusLocalIDs_.clear();
+        passengerColorQueue.clear();
         ShowStatistics();
         if (BusGroupEditor) {
             BusGroupEditor->DeleteAllBusGroup();
@@ -106,6 +122,7 @@ void EditorLevelManager::LoadFoundLevel(const std::string& name, const Data_Leve
 
     std::optional<Data_BusGroupTree> tree;
     keepUnreadTree_ = LoadLocalGroupData(CurrentDataVersion(), name, tree) && !tree;
+    if (tree && tree->Tree) TakeBoardIds(*tree->Tree, *levelManager_);
     if (BusGroupEditor) {
         BusGroupEditor->DeleteAllBusGroup();
         if (tree && tree->Tree) BusGroupEditor->UpdateData(*tree->Tree);
@@ -205,11 +222,16 @@ void EditorLevelManager::SaveLevel() {
         return Inform("Type a level name without slashes", "Level Name", "OK", "Close");
     }
     if (buses.empty()) return;
+    // The hidden list is the editor's own, by local id: its vehicles, found before the snapshot renumbers them.
+    std::vector<int> hiddenIds;
+    for (int localId : hidingBusLocalIDs_)
+        for (const Data_Bus& record : buses)
+            if (record.localId == localId) hiddenIds.push_back(record.id);
     SnapshotBus();
     SnapshotBusGroupTree();
     hidingBusLocalIDs_.clear();
-    for (const Behavior_Bus* bus : levelManager_->DictionaryBus.Values())
-        if (bus->isHideColor()) hidingBusLocalIDs_.push_back(bus->Data.localId);
+    for (int id : hiddenIds)
+        if (std::ranges::find(hidingBusLocalIDs_, id) == hidingBusLocalIDs_.end()) hidingBusLocalIDs_.push_back(id);
     // Only the vehicles that the file holds: a line naming any other would make the level unreadable.
     const auto isSaved = [this](int localId) {
         return std::ranges::find(buses, localId, &Data_Bus::localId) != buses.end();

@@ -263,10 +263,21 @@ void EditorLevelManager::Add(Behavior_Bus& bus) {
         overlapping, [](Behavior_Base* base) { return dynamic_cast<Behavior_Bus*>(base) != nullptr; });
     if (onAnother) return;  // it stands on the board, but is no part of the level
     TakePlace(bus.Data, bus.GetNode());
-    bus.Data.localId = static_cast<int>(buses.size());
+    bus.Data.localId = FreeLocalId();
     buses.push_back(bus.Data);
     UpdateCarStatistics();
     UpdateColorStatistics();
+}
+
+int EditorLevelManager::FreeLocalId() const {
+    // The number of recorded vehicles, unless a vehicle left after a deletion already has it.
+    const auto taken = [this](int localId) {
+        return std::ranges::find(buses, localId, &Data_Bus::localId) != buses.end() ||
+               levelManager_->FindByLocalId(localId) != nullptr;
+    };
+    int localId = static_cast<int>(buses.size());
+    while (taken(localId)) ++localId;
+    return localId;
 }
 
 void EditorLevelManager::Add(Behavior_Gara& gara) {

@@ -178,6 +178,8 @@ private:
     /// Onto the ground under the pointer; with an anchor, at its height.
     void FollowPointer(Behavior_Base& placed) const;
     void ShowStatistics();
+    /// The local id of a vehicle added to the level: one that no other vehicle has.
+    int FreeLocalId() const;
     /// The message box, with no action.
     static void Inform(std::string message, std::string title, std::string confirmText, std::string cancelText);
     void LoadFoundLevel(const std::string& name, const Data_Level& level);

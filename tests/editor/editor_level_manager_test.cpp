@@ -51,8 +51,56 @@ TEST_F(EditorTest, AMissingLevelLeavesAnEmptyBoardToBuildOn) {
     EXPECT_EQ(Message(), "Tạo một level rỗng do không tồn tại level này");
     EXPECT_TRUE(Level().DictionaryBus.empty());
     EXPECT_THAT(Editor().buses, IsEmpty());
-    EXPECT_THAT(Editor().HidingBusLocalIDs(), ElementsAre(1)) << "kept, as the passengers are";
-    EXPECT_FALSE(Editor().passengerColorQueue.empty());
+    // Nothing of level 7 goes into the file of 8.
+    EXPECT_THAT(Editor().HidingBusLocalIDs(), IsEmpty());
+    EXPECT_TRUE(Editor().LockedBusLocalIDs().empty());
+    EXPECT_THAT(Editor().passengerColorQueue, IsEmpty());
+    EXPECT_THAT(Editor().conveyorBelts, IsEmpty());
+}
+
+TEST_F(EditorTest, ASaveRenumbersTheEditorsHiddenListAndTheTreeOfTheVehiclesAsLoaded) {
+    // Local ids 4, 8 and 6 become the ids 0, 1 and 2 of the board; the file's tree names them by local id only.
+    PutBuiltIn("7", TestLevel()
+                        .Line(Data_Level::BUS, "7_-1000_0_90_4_4")
+                        .Line(Data_Level::BUS, "1_0_0_90_4_8")
+                        .Line(Data_Level::BUS, "3_1000_0_90_4_6")
+                        .Line(Data_Level::HIDE_COLOR_BUS, "[8,6]"));
+    const auto element = [](int color, int localId) {
+        return fmt::format(R"({{"$type":"Data_Bus, LaneHop","color":{},"weight":4,"localId":{},"id":0}})", color,
+                           localId);
+    };
+    ASSERT_TRUE(EditorFiles::WriteReplacing(EditorFiles::GroupPath("Original", "7"),
+                                            fmt::format(R"({{"Children":[{},{}]}})", element(3, 6), element(1, 8))));
+    Load("7");
+    ASSERT_TRUE(Editor().busGroupTree && Editor().busGroupTree->Tree);
+    const auto& loaded = Editor().busGroupTree->Tree->Children;
+    EXPECT_EQ(std::get<Data_Bus>(loaded[0]).id, Vehicle(6).Data.id);
+    EXPECT_EQ(std::get<Data_Bus>(loaded[1]).id, Vehicle(8).Data.id);
+
+    // The board's question marks come and go with its mechanics; the file holds the editor's list.
+    Vehicle(8).ShowColor();
+    Vehicle(4).HideColor();
+    Save("7");
+    const Data_Level saved = *Data_Level::Parse(*Files::Read(EditorFiles::EditedLevelPath("7")), "saved");
+    EXPECT_THAT(LocalIds(saved.Records<Data_Bus>(Data_Level::BUS)), ElementsAre(0, 1, 2));
+    EXPECT_THAT(saved.IntList(Data_Level::HIDE_COLOR_BUS), ElementsAre(1, 2));
+    EXPECT_THAT(Editor().HidingBusLocalIDs(), ElementsAre(1, 2));
+    Data_BusGroupTree tree;
+    ASSERT_TRUE(tree.Read(*Files::Read(EditorFiles::GroupPath("Original", "7"))));
+    ASSERT_EQ(tree.Tree->Children.size(), 2u);
+    EXPECT_EQ(std::get<Data_Bus>(tree.Tree->Children[0]).localId, 2);
+    EXPECT_EQ(std::get<Data_Bus>(tree.Tree->Children[1]).localId, 1);
+}
+
+TEST_F(EditorTest, AVehicleAddedAfterADeletionTakesALocalIdThatNoOtherHas) {
+    PutBuiltIn("7", ThreeCars());
+    Load("7");
+    Editor().Remove(Vehicle(0));
+    Behavior_Bus& added = Level().Spawn(Data_Bus(kPink, 3000, 3000, 0, 4));
+    RunFrames(1);
+    Editor().Add(added);
+    ASSERT_EQ(Editor().buses.size(), 3u);
+    EXPECT_THAT(LocalIds(Editor().buses), ElementsAre(1, 2, 3));
 }
 
 TEST_F(EditorTest, ANameThatCannotBeALevelOrALevelThatCannotBeReadChangesNothing) {

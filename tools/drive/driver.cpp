@@ -154,7 +154,7 @@ void Driver::Launch() {
     phone.attributionScript.fails = run_.conversionFails;
     if (!run_.adMarket.empty()) AdMarket::Current().ReadSettings(run_.adMarket);
     Paths::SetData(run_.dataDir);
-    if (options.editor) UseEditorFolders({.data = run_.editorDir, .levels = run_.levelsDir});
+    if (OpensEditor()) UseEditorFolders({.data = run_.editorDir, .levels = run_.levelsDir});
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
     WatchedStore& store = IStore::Use<WatchedStore>(random);
     store.randomAnswers = run_.storeAnswersAtRandom;
@@ -164,7 +164,7 @@ void Driver::Launch() {
     // After a restart the game launches as usual, on the save as the script has left it.
     const int level = run_.restarts == 0 ? std::max(options.level, options.progress) : 0;
     const bool direct = level > 0 && options.level > 0;
-    const std::string firstScene = options.editor ? EditorStartScene::kScene : options.scene;
+    const std::string firstScene = OpensEditor() ? EditorStartScene::kScene : options.scene;
     Boot({.seed = options.seed + run_.restarts, .firstScene = direct ? "" : firstScene});
     if (level > 0) SetSavedLevel(level);
     if (level > 0 && !options.levelFile.empty()) InstallLevel(level, options.levelFile);
@@ -217,6 +217,12 @@ void Driver::Restart(Ending ending) {
     run_.adMarket = AdMarket::Current().SettingsText();
     ++run_.restarts;
     HandOver(run_);
+}
+
+void Driver::SwitchTo(bool editor) {
+    if (editor && run_.editorDir.empty()) Fail("a script opens the editor only with --editor among its options");
+    run_.opens = editor ? "editor" : "game";
+    Restart(Ending::Quit);
 }
 
 void Driver::KillWithin(double seconds) {

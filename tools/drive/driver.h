@@ -71,6 +71,13 @@ public:
     /// The kill that KillWithin promised, if it has not come yet.
     [[noreturn]] void KillByNow();
 
+    /// The editor, or else the game: as the options say until the script switches with SwitchTo.
+    bool OpensEditor() const { return run_.opens.empty() ? options.editor : run_.opens == "editor"; }
+    /// The script goes on at its next line in the editor, or in the game on the player's folder.
+    [[noreturn]] void SwitchTo(bool editor);
+    /// The run's folders and notes, which outlast the process.
+    Run& CurrentRun() { return run_; }
+
     /// The version the game is installed as, from the next launch on.
     void InstallVersion(std::string version) { run_.appVersion = std::move(version); }
 

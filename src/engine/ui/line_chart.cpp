@@ -27,6 +27,8 @@ constexpr int kSteps = 4;
 /// The room the labels take, as multiples of the font size.
 constexpr float kValueLabelWidth = 2.6f;
 constexpr float kPointLabelHeight = 1.6f;
+/// The least room between two value labels, as a multiple of the font size.
+constexpr float kValueLabelGap = 1.5f;
 
 void AddSegment(DrawList& list, Vec2 from, Vec2 to, float width, Color color) {
     const Vec2 along = to - from;
@@ -112,8 +114,22 @@ LineChart::Scale LineChart::ValueScale() const {
     for (const Series& series : series_)
         for (float value : series.values) low = std::min(low, value), high = std::max(high, value);
     if (high - low < 1e-6f) high = low + 1;
-    const float step = RoundStep((high - low) / kSteps);
-    return {std::floor(low / step + 1e-4f) * step, std::ceil(high / step - 1e-4f) * step, step};
+    const auto scale = [&](float step) {
+        return Scale{std::floor(low / step + 1e-4f) * step, std::ceil(high / step - 1e-4f) * step, step};
+    };
+    float rough = (high - low) / kSteps;
+    Scale chosen = scale(RoundStep(rough));
+    // A short chart takes fewer, wider steps, so that its value labels stand apart.
+    const float room = PlotRect().Size().y;
+    const auto crowded = [&](const Scale& tried) {
+        const float steps = (tried.high - tried.low) / tried.step;
+        return room > 0 && steps > 2.5f && room / steps < fontSize_ * kValueLabelGap;
+    };
+    for (int tries = 0; crowded(chosen) && tries < 8; ++tries) {
+        while (RoundStep(rough) <= chosen.step) rough *= 1.5f;
+        chosen = scale(RoundStep(rough));
+    }
+    return chosen;
 }
 
 Rect LineChart::PlotRect() const {

@@ -40,6 +40,19 @@ TEST_F(LineChart, PointsStandOverTheirLabelsAtTheirValues) {
     EXPECT_EQ(std::tuple(empty.low, empty.high), std::tuple(0.f, 1.f));
 }
 
+TEST_F(LineChart, AShortChartTakesWiderStepsSoThatItsValueLabelsStandApart) {
+    for (float height : {400.f, 200.f, 160.f}) {
+        ui::LineChart& chart = ui::AddLineChart(canvas).Size(900, height).FontSize(30);
+        for (float value : {0.125f, 0.5f, -1.f, 1.25f}) chart.AddXAxisLabel("g").AddValue(0, value);
+        RunFrames(1);
+        const ui::LineChart::Scale scale = chart.ValueScale();
+        EXPECT_LE(scale.low, -1.f) << height;
+        EXPECT_GE(scale.high, 1.25f) << height;
+        EXPECT_GE(chart.PointAt(0, scale.step).y - chart.PointAt(0, 0).y, 30 * 1.5f) << height;
+        chart.GetNode().SetActive(false);
+    }
+}
+
 using CursorPicture = EngineTest;
 
 TEST_F(CursorPicture, TheHotSpotStaysOnThePicture) {

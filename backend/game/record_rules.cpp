@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -141,7 +142,11 @@ void CheckRecord(std::string_view kind, const Json& record) {
     const auto rule = std::ranges::find(kRecordRules, kind, &RecordRule::kind);
     Require(rule != std::end(kRecordRules), "no rules for this kind of record");
     Require(record.is_object(), "the record is not an object");
-    CheckMembers(record, rule->members, std::string(kind));
+    if (rule->shared.empty()) return CheckMembers(record, rule->members, std::string(kind));
+    std::vector<MemberRule> rules(rule->members.begin(), rule->members.end());
+    for (const MemberRule& shared : rule->shared)
+        if (std::ranges::find(rules, shared.name, &MemberRule::name) == rules.end()) rules.push_back(shared);
+    CheckMembers(record, rules, std::string(kind));
 }
 
 }  // namespace lanehop::backend

@@ -46,6 +46,8 @@ struct MemberRule {
 struct RecordRule {
     std::string_view kind;  // as in kRecordKinds
     std::span<const MemberRule> members;
+    /// Members that records of several kinds share; a member of `members` of the same name holds over its rule.
+    std::span<const MemberRule> shared = {};
 };
 
 // clang-format off
@@ -186,13 +188,17 @@ inline constexpr MemberRule kBotData[] = {
     {"botType", Holds::Count, false, {}, 2},
 };
 
-/// Rush hour: a state of 0..4, four bots at most, and the five racers' codes in order.
-inline constexpr MemberRule kRushHourData[] = {
+/// What every live event's record begins with: its run, its player, its day and its end.
+inline constexpr MemberRule kEventData[] = {
     {"sequence", Holds::Count},
     {"id", Holds::Count, true},
     {"code", Holds::Count},
     {"day", Holds::Count},
     {"endTime", Holds::Time},
+};
+
+/// Rush hour: a state of 0..4, four bots at most, and the five racers' codes in order.
+inline constexpr MemberRule kRushHourData[] = {
     {"state", Holds::Count, true, {}, 4},
     {"timeStartEventState", Holds::Time},
     {"round", Holds::Count},
@@ -203,11 +209,6 @@ inline constexpr MemberRule kRushHourData[] = {
 
 /// The rankings: a state of 0..2, a win streak of 0..4 (daily), 19 or 49 bots, and the racers' codes in order.
 inline constexpr MemberRule kDailyRankingData[] = {
-    {"sequence", Holds::Count},
-    {"id", Holds::Count, true},
-    {"code", Holds::Count},
-    {"day", Holds::Count},
-    {"endTime", Holds::Time},
     {"state", Holds::Count, true, {}, 2},
     {"timeStart", Holds::Time},
     {"winStreak", Holds::Count, false, {}, 4},
@@ -217,11 +218,6 @@ inline constexpr MemberRule kDailyRankingData[] = {
     {"topRank", Holds::Counts},
 };
 inline constexpr MemberRule kWeeklyRankingData[] = {
-    {"sequence", Holds::Count},
-    {"id", Holds::Count, true},
-    {"code", Holds::Count},
-    {"day", Holds::Count},
-    {"endTime", Holds::Time},
     {"state", Holds::Count, true, {}, 2},
     {"timeStart", Holds::Time},
     {"round", Holds::Count},
@@ -241,11 +237,7 @@ inline constexpr MemberRule kBusRaceBotData[] = {
 
 /// The bus race: a state of -1..2 (the game holds it to them), four bots at most, and the finishers' codes in order.
 inline constexpr MemberRule kBusRaceData[] = {
-    {"sequence", Holds::Count},
     {"id", Holds::Signed, true},
-    {"code", Holds::Count},
-    {"day", Holds::Count},
-    {"endTime", Holds::Time},
     {"state", Holds::Signed, true},
     {"timeStartEventState", Holds::Time},
     {"round", Holds::Count, false, {}, 10},
@@ -280,10 +272,10 @@ inline constexpr RecordRule kRecordRules[] = {
     {"lunar",           kPackData},
     {"lunarBonus",      kPackData},
     {"newYear",         kPackData},
-    {"rushHour",        kRushHourData},
-    {"dailyRanking",    kDailyRankingData},
-    {"weeklyRanking",   kWeeklyRankingData},
-    {"busRace",         kBusRaceData},
+    {"rushHour",        kRushHourData, kEventData},
+    {"dailyRanking",    kDailyRankingData, kEventData},
+    {"weeklyRanking",   kWeeklyRankingData, kEventData},
+    {"busRace",         kBusRaceData, kEventData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

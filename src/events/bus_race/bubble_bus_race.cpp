@@ -12,11 +12,8 @@ namespace {
 constexpr Vec2 kBubbleSize{180, 212};
 constexpr float kButtonSize = 168;
 constexpr float kCaptionSize = 38;
-constexpr float kIdleSeconds = 8, kIdle2Seconds = 2.9f;
 constexpr int kAlmostRound = 7;
 constexpr const char* kButton = "BusRace";
-
-WrapperBusRace* Race() { return GameDataCenter::Get<WrapperBusRace>(); }
 
 /// The bus rolls to and fro.
 std::shared_ptr<const Clip> IdleClip() {
@@ -84,14 +81,14 @@ void BubbleBusRace::OnCreated() {
 }
 
 void BubbleBusRace::OnStarted() {
-    const WrapperBusRace* race = Race();
+    const WrapperBusRace* race = TheRace();
     auto* queue = QueueActionShow::TryInstance();
     if (!race || !race->data || !queue || BusRaceRemembered::PreviousRound() >= race->data->round) return;
     queue->InitBubbleActions(Bind([this] { return CoCollect(); }));
 }
 
 Routine BubbleBusRace::CoCollect() {
-    const WrapperBusRace* race = Race();
+    const WrapperBusRace* race = TheRace();
     if (!race || !race->data) co_return;
     co_await collect_->CoCollect(1, false, *race);
     co_await WaitSeconds(0.55f);
@@ -99,7 +96,7 @@ Routine BubbleBusRace::CoCollect() {
         co_await skeleton_->Play("idle2", {.loop = false});
         skeleton_->Play("idle", {.loop = true});
     }
-    race = Race();
+    race = TheRace();
     if (!race || !race->data) co_return;
     BusRaceRemembered::PreviousRound() = race->data->round;
     CheckTitle();
@@ -126,7 +123,7 @@ void BubbleBusRace::OnDisabled() {
 }
 
 void BubbleBusRace::Refresh() {
-    const WrapperBusRace* race = Race();
+    const WrapperBusRace* race = TheRace();
     if (!race) {
         GetNode().SetActive(false);
         return;
@@ -142,19 +139,18 @@ void BubbleBusRace::Refresh() {
     SetRank();
     AttachCountdown();
     CheckTitle();
-    idle_.Stop();
-    idle_ = StartRoutine(IdleCycle());
+    StartIdle();
 }
 
 void BubbleBusRace::SetRank() {
-    const WrapperBusRace* race = Race();
+    const WrapperBusRace* race = TheRace();
     using enum WrapperBusRace::State;
     const bool racing = race && (race->GetState() == InShowRewardStartRace || race->GetState() == InRace);
     textRank->SetText(racing ? "#" + std::to_string(race->RankMe()) : std::string());
 }
 
 void BubbleBusRace::CheckTitle() {
-    const WrapperBusRace* race = Race();
+    const WrapperBusRace* race = TheRace();
     if (!race || BusRaceRemembered::PreviousRound() <= 9 || race->RankMe() > WrapperBusRace::kPodium) return;
     boxTitle->GetInChildren<ui::Image>()->Tint(Rgb(0x44B86A));
     boxTitle->GetInChildren<ui::Text>()->SetText("Claim");
@@ -167,41 +163,6 @@ void BubbleBusRace::OnEndRace(const WrapperBusRace::EndRaceEvent&) {
     boxTitle->GetInChildren<ui::Text>()->SetText("Bus Race");
     textRank->SetText("");
     AttachCountdown();
-}
-
-void BubbleBusRace::AttachCountdown() {
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&BubbleBusRace::DoCountTimer));
-    if (!counting_) textTime->SetText("Finishing");
-}
-
-void BubbleBusRace::DetachCountdown() {
-    if (!counting_) return;
-    WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&BubbleBusRace::DoCountTimer));
-    counting_ = false;
-}
-
-void BubbleBusRace::DoCountTimer(std::int64_t seconds) {
-    textTime->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
-}
-
-Routine BubbleBusRace::IdleCycle() {
-    if (!skeleton_) co_return;
-    while (true) {
-        skeleton_->Play("idle", {.loop = true});
-        co_await WaitSeconds(kIdleSeconds);
-        skeleton_->Play("idle2", {.loop = false});
-        co_await WaitSeconds(kIdle2Seconds);
-    }
-}
-
-bool BubbleBusRace::ConditionShowAnyPopup() const {
-    const WrapperBusRace* race = Race();
-    return race && race->IsUnlock();
-}
-
-bool BubbleBusRace::ConditionShowPreparePopup() const {
-    const WrapperBusRace* race = Race();
-    return race && race->GetState() == WrapperBusRace::State::InPrepare;
 }
 
 }  // namespace lanehop

@@ -11,10 +11,7 @@ namespace {
 constexpr Vec2 kBubbleSize{180, 212};
 constexpr float kButtonSize = 168;
 constexpr float kCaptionSize = 38;
-constexpr float kIdleSeconds = 8, kIdle2Seconds = 2.9f;
 constexpr const char* kButton = "RushHour";
-
-WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
 
 /// A gentle rock of the button.
 std::shared_ptr<const Clip> IdleClip() {
@@ -76,7 +73,7 @@ void BubbleRushHour::OnCreated() {
 }
 
 void BubbleRushHour::OnStarted() {
-    WrapperRushHour* race = Race();
+    WrapperRushHour* race = TheRace();
     auto* queue = QueueActionShow::TryInstance();
     if (!race || race->CachePoint <= 0 || !queue) return;
     // The points show once: a level lost since would otherwise show them again.
@@ -85,7 +82,7 @@ void BubbleRushHour::OnStarted() {
 }
 
 Routine BubbleRushHour::CoCollect(int quantity) {
-    if (const WrapperRushHour* race = Race()) co_await collect_->CoCollect(quantity, false, *race);
+    if (const WrapperRushHour* race = TheRace()) co_await collect_->CoCollect(quantity, false, *race);
     if (!skeleton_) co_return;
     co_await skeleton_->Play("idle2", {.loop = false});
     skeleton_->Play("idle", {.loop = true});
@@ -112,7 +109,7 @@ void BubbleRushHour::OnRace(WrapperRushHour* race) {
 }
 
 void BubbleRushHour::Refresh() {
-    const WrapperRushHour* race = Race();
+    const WrapperRushHour* race = TheRace();
     if (!race) {
         GetNode().SetActive(false);
         return;
@@ -129,43 +126,7 @@ void BubbleRushHour::Refresh() {
     if (race->GetState() == InPrepare) return textTime->SetText("Join now");
     if (race->GetState() == Claim) return textTime->SetText("Finishing");
     AttachCountdown();
-    idle_.Stop();
-    idle_ = StartRoutine(IdleCycle());
-}
-
-void BubbleRushHour::AttachCountdown() {
-    counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&BubbleRushHour::DoCountTimer));
-    if (!counting_) textTime->SetText("Finishing");
-}
-
-void BubbleRushHour::DetachCountdown() {
-    if (!counting_) return;
-    WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&BubbleRushHour::DoCountTimer));
-    counting_ = false;
-}
-
-void BubbleRushHour::DoCountTimer(std::int64_t seconds) {
-    textTime->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
-}
-
-Routine BubbleRushHour::IdleCycle() {
-    if (!skeleton_) co_return;
-    while (true) {
-        skeleton_->Play("idle", {.loop = true});
-        co_await WaitSeconds(kIdleSeconds);
-        skeleton_->Play("idle2", {.loop = false});
-        co_await WaitSeconds(kIdle2Seconds);
-    }
-}
-
-bool BubbleRushHour::ConditionShowAnyPopup() const {
-    const WrapperRushHour* race = Race();
-    return race && race->IsUnlock();
-}
-
-bool BubbleRushHour::ConditionShowPreparePopup() const {
-    const WrapperRushHour* race = Race();
-    return race && race->GetState() == WrapperRushHour::State::InPrepare;
+    StartIdle();
 }
 
 }  // namespace lanehop

@@ -1,0 +1,60 @@
+// What the home bubbles of the races share: the race's countdown on the caption ("Finishing" at its end), the idle of
+// the bubble's skeleton, and a tap that opens the prepare popup while the race waits for the player, else the race
+// popup, once the event is unlocked. Race is the event's wrapper.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common_ui/events/prepare_popup.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/text.h"
+#include "toolkit/context/game_data_center.h"
+#include "toolkit/time/time_extension.h"
+#include "toolkit/time/wrapper_time.h"
+
+namespace lanehop {
+
+template <class Race, class PreparePopup, class RacePopup>
+class RaceBubble : public BaseBubbleCanShowPreparePopup<PreparePopup, RacePopup> {
+protected:
+    static constexpr float kIdleSeconds = 8;
+
+    static Race* TheRace() { return GameDataCenter::Get<Race>(); }
+
+    bool ConditionShowAnyPopup() const override {
+        const Race* race = TheRace();
+        return race && race->IsUnlock();
+    }
+    bool ConditionShowPreparePopup() const override {
+        const Race* race = TheRace();
+        return race && race->GetState() == Race::State::InPrepare;
+    }
+    bool ConditionShowTargetPopup() const override { return true; }
+
+    /// The caption follows the race's end timer, once; "Finishing" when there is none.
+    void AttachCountdown() {
+        if (!counting_) counting_ = WrapperTime::AddAction(Race::Key(), this->Bind(&RaceBubble::DoCountTimer));
+        if (!counting_) textTime->SetText("Finishing");
+    }
+    void DetachCountdown() {
+        if (!counting_) return;
+        WrapperTime::RemoveAction(Race::Key(), this->Bind(&RaceBubble::DoCountTimer));
+        counting_ = false;
+    }
+    void DoCountTimer(std::int64_t seconds) {
+        textTime->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
+    }
+    /// "idle2" once, then "idle" looping for a while, and again.
+    void StartIdle() {
+        idle_.Stop();
+        if (skeleton_) idle_ = this->StartRoutine(IdleCycle(*skeleton_, "idle2", "idle", kIdleSeconds));
+    }
+
+    ui::Text* textTime = nullptr;
+    Animator* skeleton_ = nullptr;
+    RoutineHandle idle_;
+    bool counting_ = false;
+};
+
+}  // namespace lanehop

@@ -53,7 +53,7 @@ std::shared_ptr<const Clip> RunClip() {
 
 // ---- Art ----
 
-Sprite BusRaceArt::Medal(int place) { return Sprite("bus_race/medal" + std::to_string(std::clamp(place, 1, 4))); }
+Sprite BusRaceArt::Medal(int place) { return RaceMedal("bus_race", place); }
 
 std::string_view BusRaceArt::ChestSkin(int place) {
     // "chest_5", "chest_4" and "chest_3" wear the game's purple, blue and green chests.

@@ -15,6 +15,7 @@
 #include "common_ui/widgets/countdown.h"
 #include "engine/anim/animator.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/event_art.h"
 #include "toolkit/kit/kit.h"
 
 namespace lanehop {
@@ -25,7 +26,7 @@ class PopupBusRace;
 /// chest colour of the first three.
 struct BusRaceArt {
     static Sprite Medal(int place);
-    static bool MedalShowsNumber(int place) { return place > 3; }
+    static bool MedalShowsNumber(int place) { return RaceMedalShowsNumber(place); }
     /// "chest_5", "chest_4", "chest_3" for places 1 to 3, as the chest's colour.
     static std::string_view ChestSkin(int place);
     /// A bus that can play "Start" and "Run".

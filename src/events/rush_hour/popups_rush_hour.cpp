@@ -30,7 +30,7 @@ ui::Node& Intro(Node& parent, const char* words) {
 
 }  // namespace
 
-Sprite RushHourMedal::Of(int place) { return Sprite("rush_hour/medal" + std::to_string(std::clamp(place, 1, 4))); }
+Sprite RushHourMedal::Of(int place) { return RaceMedal("rush_hour", place); }
 
 // ---- A racer's row ----
 

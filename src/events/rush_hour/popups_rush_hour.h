@@ -10,6 +10,7 @@
 #include "common_ui/events/prepare_popup.h"
 #include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
+#include "events/event_art.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "toolkit/kit/kit.h"
 
@@ -20,7 +21,7 @@ class PopupRushHour;
 /// The medal of a place, from 1: its own for the first three, and the fourth's with the number for the rest.
 struct RushHourMedal {
     static Sprite Of(int place);
-    static bool ShowsNumber(int place) { return place > 3; }
+    static bool ShowsNumber(int place) { return RaceMedalShowsNumber(place); }
 };
 
 /// One racer's line: medal, avatar, name and points. The first place's also shows the chest.

@@ -128,31 +128,30 @@ bool BusGroupEditor::Refuse(std::string_view warning) {
     return false;
 }
 
-bool BusGroupEditor::CanGroup() {
+bool BusGroupEditor::SelectingOneGroup(const BusGroup*& group) {
     std::erase(selecting_, Handle<GroupBusElement>());
     if (selecting_.empty()) {
         Log::Warning("Validating failed. Selecting Bus Elements is empty.");
         return false;
     }
-    const BusGroup* group = selecting_.front()->CurrentGroup.Get();
+    group = selecting_.front()->CurrentGroup.Get();
     for (const Handle<GroupBusElement>& element : selecting_)
         if (element->CurrentGroup.Get() != group)
             return Refuse("Validating failed. Selecting Bus Elements are not in the same group");
+    return true;
+}
+
+bool BusGroupEditor::CanGroup() {
+    const BusGroup* group = nullptr;
+    if (!SelectingOneGroup(group)) return false;
     if (!group || group->BusElementCount() == static_cast<int>(selecting_.size()))
         return Refuse("Validating failed. Selecting Bus Elements are all in the same group");
     return true;
 }
 
 bool BusGroupEditor::CanUngroup() {
-    std::erase(selecting_, Handle<GroupBusElement>());
-    if (selecting_.empty()) {
-        Log::Warning("Validating failed. Selecting Bus Elements is empty.");
-        return false;
-    }
-    const BusGroup* group = selecting_.front()->CurrentGroup.Get();
-    for (const Handle<GroupBusElement>& element : selecting_)
-        if (element->CurrentGroup.Get() != group)
-            return Refuse("Validating failed. Selecting Bus Elements are not in the same group");
+    const BusGroup* group = nullptr;
+    if (!SelectingOneGroup(group)) return false;
     if (!group || group->BusElementCount() != static_cast<int>(selecting_.size()))
         return Refuse("Validating failed. You must ungroup all.");
     if (!group->EnclosingGroup())

@@ -79,6 +79,9 @@ private:
     GroupBusElement& MakeElement(const Data_Bus& record, BusGroup& group);
     /// Logs the warning, unselects the selection and lets it go. Gives false.
     bool Refuse(std::string_view warning);
+    /// Whether the selection is not empty and all in one group, which `group` is then set to (it may be none);
+    /// warns, and refuses a mixed selection, otherwise.
+    bool SelectingOneGroup(const BusGroup*& group);
     void BuildFrom(const BusGroupEditorData& node, BusGroup& group, int depth);
 
     Handle<BusGroup> root_;

@@ -267,73 +267,61 @@ void TakePlace(Record& record, const Node& node) {
 
 }  // namespace
 
-Behavior_Gara& GaraEditorListener::Gara() const { return *GetNode().Get<Behavior_Gara>(); }
-Behavior_Base& GaraEditorListener::Container() const { return Gara(); }
-const std::vector<Data_Short_Bus>& GaraEditorListener::Buses() const { return Gara().Data.buses; }
+template <class Holder>
+Holder& ContainerEditorListener<Holder>::Held() const {
+    return *GetNode().template Get<Holder>();
+}
 
-void GaraEditorListener::OnEnabled() {
+template <class Holder>
+Behavior_Base& ContainerEditorListener<Holder>::Container() const {
+    return Held();
+}
+
+template <class Holder>
+const std::vector<Data_Short_Bus>& ContainerEditorListener<Holder>::Buses() const {
+    return Held().Data.buses;
+}
+
+template <class Holder>
+void ContainerEditorListener<Holder>::OnEnabled() {
     EditorListener::OnEnabled();
-    Messenger::Subscribe<MakeObjectVisibleMessage>(Bind(&GaraEditorListener::SetVisibleGara));
+    Messenger::Subscribe<MakeObjectVisibleMessage>(this->Bind(&ContainerEditorListener::SetVisible));
 }
 
-void GaraEditorListener::OnDisabled() {
+template <class Holder>
+void ContainerEditorListener<Holder>::OnDisabled() {
     EditorListener::OnDisabled();
-    Messenger::UnSubscribe<MakeObjectVisibleMessage>(Bind(&GaraEditorListener::SetVisibleGara));
+    Messenger::UnSubscribe<MakeObjectVisibleMessage>(this->Bind(&ContainerEditorListener::SetVisible));
 }
+
+template <class Holder>
+void ContainerEditorListener<Holder>::SetBehaviorVisibleState(bool state) {
+    SetRenderers(GetNode(), state);
+}
+
+template <class Holder>
+void ContainerEditorListener<Holder>::SetVisible(const MakeObjectVisibleMessage&) {
+    SetBehaviorVisibleState(true);
+    SetCollider(true);
+}
+
+template <class Holder>
+void ContainerEditorListener<Holder>::OnRelease() {
+    if (!pressed_) return;
+    const bool click = ReleaseCommon();
+    if (!EditorLevelManager) return;
+    if (EditorLevelManager->EditorState == StateEditor::OnEnumerateBus) {
+        if (click) RecordCars(*this, *EditorLevelManager, Buses());
+        return;
+    }
+    TakePlace(Held().Data, GetNode());
+    EditorLevelManager->Replace(Held().Data.id, Held().Data);
+}
+
+template class ContainerEditorListener<Behavior_Gara>;
+template class ContainerEditorListener<Behavior_ConveyorBelt>;
 
 bool GaraEditorListener::IsOverlapAnotherObject() const { return !Gara().GetEditorObject().empty(); }
-
-void GaraEditorListener::SetBehaviorVisibleState(bool state) { SetRenderers(GetNode(), state); }
-
-void GaraEditorListener::SetVisibleGara(const MakeObjectVisibleMessage&) {
-    SetBehaviorVisibleState(true);
-    SetCollider(true);
-}
-
-void GaraEditorListener::OnRelease() {
-    if (!pressed_) return;
-    const bool click = ReleaseCommon();
-    if (!EditorLevelManager) return;
-    if (EditorLevelManager->EditorState == StateEditor::OnEnumerateBus) {
-        if (click) RecordCars(*this, *EditorLevelManager, Buses());
-        return;
-    }
-    TakePlace(Gara().Data, GetNode());
-    EditorLevelManager->Replace(Gara().Data.id, Gara().Data);
-}
-
-Behavior_ConveyorBelt& ConveyorBeltEditorListener::Belt() const { return *GetNode().Get<Behavior_ConveyorBelt>(); }
-Behavior_Base& ConveyorBeltEditorListener::Container() const { return Belt(); }
-const std::vector<Data_Short_Bus>& ConveyorBeltEditorListener::Buses() const { return Belt().Data.buses; }
-
-void ConveyorBeltEditorListener::OnEnabled() {
-    EditorListener::OnEnabled();
-    Messenger::Subscribe<MakeObjectVisibleMessage>(Bind(&ConveyorBeltEditorListener::SetVisibleGara));
-}
-
-void ConveyorBeltEditorListener::OnDisabled() {
-    EditorListener::OnDisabled();
-    Messenger::UnSubscribe<MakeObjectVisibleMessage>(Bind(&ConveyorBeltEditorListener::SetVisibleGara));
-}
-
-void ConveyorBeltEditorListener::SetBehaviorVisibleState(bool state) { SetRenderers(GetNode(), state); }
-
-void ConveyorBeltEditorListener::SetVisibleGara(const MakeObjectVisibleMessage&) {
-    SetBehaviorVisibleState(true);
-    SetCollider(true);
-}
-
-void ConveyorBeltEditorListener::OnRelease() {
-    if (!pressed_) return;
-    const bool click = ReleaseCommon();
-    if (!EditorLevelManager) return;
-    if (EditorLevelManager->EditorState == StateEditor::OnEnumerateBus) {
-        if (click) RecordCars(*this, *EditorLevelManager, Buses());
-        return;
-    }
-    TakePlace(Belt().Data, GetNode());
-    EditorLevelManager->Replace(Belt().Data.id, Belt().Data);
-}
 
 // ---- Attaching ----
 

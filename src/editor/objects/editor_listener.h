@@ -83,38 +83,38 @@ protected:
     ~IBusContainable() = default;
 };
 
-class GaraEditorListener : public EditorListener, public IBusContainable {
+/// What a garage's and a belt's handlers share, Holder being its behaviour: a click while the order is recorded adds
+/// its queued cars, a drag moves its record.
+template <class Holder>
+class ContainerEditorListener : public EditorListener, public IBusContainable {
 public:
-    Behavior_Gara& Gara() const;
     Behavior_Base& Container() const override;
     const std::vector<Data_Short_Bus>& Buses() const override;
-    bool IsOverlapAnotherObject() const override;
     void SetBehaviorVisibleState(bool state) override;
     void OnRelease() override;
 
 protected:
+    Holder& Held() const;
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
-    void SetVisibleGara(const MakeObjectVisibleMessage&);
+    void SetVisible(const MakeObjectVisibleMessage&);
 };
 
-class ConveyorBeltEditorListener : public EditorListener, public IBusContainable {
+extern template class ContainerEditorListener<Behavior_Gara>;
+extern template class ContainerEditorListener<Behavior_ConveyorBelt>;
+
+class GaraEditorListener : public ContainerEditorListener<Behavior_Gara> {
 public:
-    Behavior_ConveyorBelt& Belt() const;
-    Behavior_Base& Container() const override;
-    const std::vector<Data_Short_Bus>& Buses() const override;
+    Behavior_Gara& Gara() const { return Held(); }
+    bool IsOverlapAnotherObject() const override;
+};
+
+class ConveyorBeltEditorListener : public ContainerEditorListener<Behavior_ConveyorBelt> {
+public:
+    Behavior_ConveyorBelt& Belt() const { return Held(); }
     bool IsOverlapAnotherObject() const override { return false; }
-    void SetBehaviorVisibleState(bool state) override;
-    void OnRelease() override;
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-private:
-    void SetVisibleGara(const MakeObjectVisibleMessage&);
 };
 
 /// The handler of the object, added when it has none; pointed at the editor either way.

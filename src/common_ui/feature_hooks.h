@@ -71,7 +71,8 @@ struct FeatureHooks {
 
     /// The step reached in the last jump, if the player has joined it.
     Callback<std::optional<int>()> lastJumpLevel;
-    /// When double points end, in server-clock seconds.
+    /// Whether a won level now counts double, and when double points end, in server-clock seconds.
+    Callback<bool()> isDoubleTime;
     Callback<std::int64_t()> doubleEndTime;
     /// A vehicle with that many seats has filled, at that point of the canvas.
     Signal<int, Vec3> onVehicleFull;

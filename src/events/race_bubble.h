@@ -34,14 +34,9 @@ protected:
 
     /// The caption follows the race's end timer, once; "Finishing" when there is none.
     void AttachCountdown() {
-        if (!counting_) counting_ = WrapperTime::AddAction(Race::Key(), this->Bind(&RaceBubble::DoCountTimer));
-        if (!counting_) textTime->SetText("Finishing");
+        if (!endTimer_.Join(Race::Key(), this->Bind(&RaceBubble::DoCountTimer))) textTime->SetText("Finishing");
     }
-    void DetachCountdown() {
-        if (!counting_) return;
-        WrapperTime::RemoveAction(Race::Key(), this->Bind(&RaceBubble::DoCountTimer));
-        counting_ = false;
-    }
+    void DetachCountdown() { endTimer_.Leave(); }
     void DoCountTimer(std::int64_t seconds) {
         textTime->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
     }
@@ -54,7 +49,7 @@ protected:
     ui::Text* textTime = nullptr;
     Animator* skeleton_ = nullptr;
     RoutineHandle idle_;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
 };
 
 }  // namespace lanehop

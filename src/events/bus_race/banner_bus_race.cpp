@@ -154,15 +154,11 @@ std::vector<int> UI_PopupPlay_Banner_Bus_Race::StripOrder() const {
 }
 
 void UI_PopupPlay_Banner_Bus_Race::AttachCountdown() {
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&UI_PopupPlay_Banner_Bus_Race::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
+    if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&UI_PopupPlay_Banner_Bus_Race::DoCountTimer)))
+        countdown_->Show("Finishing");
 }
 
-void UI_PopupPlay_Banner_Bus_Race::DetachCountdown() {
-    if (counting_) WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&UI_PopupPlay_Banner_Bus_Race::DoCountTimer));
-    counting_ = false;
-}
+void UI_PopupPlay_Banner_Bus_Race::DetachCountdown() { endTimer_.Leave(); }
 
 void UI_PopupPlay_Banner_Bus_Race::DoCountTimer(std::int64_t seconds) {
     countdown_->Show(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));

@@ -52,7 +52,7 @@ private:
     CountdownView* countdown_ = nullptr;
     std::vector<PlayerInBannerBusRace*> rows_;
     std::map<int, PlayerInBannerBusRace*> dictPlayer;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
 };
 
 }  // namespace lanehop

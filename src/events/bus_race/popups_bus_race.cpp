@@ -226,8 +226,7 @@ Routine PopupPrepareBusRace::OnShowPopup() {
     goLoading->SetActive(false);
     goButton->GetNode().SetActive(true);
     textDes->SetText(kInvite);
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer));
-    if (!counting_) {
+    if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer))) {
         countdown_->Show("Finishing");
         goButton->GetNode().SetActive(false);
         textDes->SetText(kEventOver);
@@ -237,10 +236,7 @@ Routine PopupPrepareBusRace::OnShowPopup() {
     goFx->SetActive(true);
 }
 
-void PopupPrepareBusRace::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer));
-    counting_ = false;
-}
+void PopupPrepareBusRace::OnHidePopup() { endTimer_.Leave(); }
 
 void PopupPrepareBusRace::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
@@ -320,8 +316,7 @@ Routine PopupBusRace::OnShowPopup() {
     subscribed_ = true;
     FillRows();
     SetStateTexts();
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&PopupBusRace::DoCountTimer));
-    if (!counting_) DoCountTimer(0);
+    if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupBusRace::DoCountTimer))) DoCountTimer(0);
     WrapperBusRace* race = Race();
     if (race && race->GetState() == State::InShowRewardStartRace) co_await CoStartPresentation();
     co_await WaitSeconds(1.f);
@@ -339,8 +334,7 @@ Routine PopupBusRace::OnShowPopup() {
 }
 
 void PopupBusRace::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&PopupBusRace::DoCountTimer));
-    counting_ = false;
+    endTimer_.Leave();
     if (subscribed_) Messenger::UnSubscribe<UserBusRace>(Bind(&PopupBusRace::OnRacer));
     subscribed_ = false;
     for (ui::Node* tag : goTagTop) tag->SetActive(false);

@@ -80,7 +80,7 @@ private:
     ui::Text* textDes = nullptr;
     ui::Node *goLoading = nullptr, *goFx = nullptr;
     kit::PushButton* goButton = nullptr;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
 };
 
 /// The chest of a place: it jumps into the frame, opens and sends its rewards home; then, while the event lasts, the
@@ -122,7 +122,7 @@ private:
     ui::Image* goToolTipReward = nullptr;
     kit::PushButton* goButtonPlay = nullptr;
     UIChestBusRaceOpen* uiChest = nullptr;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
     bool subscribed_ = false;
 };
 

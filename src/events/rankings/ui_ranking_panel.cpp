@@ -116,8 +116,7 @@ void UIRankingPanel<W>::Follow(bool on) {
             Messenger::UnSubscribe<SCDailyRanking>(this->Bind(&UIRankingPanel::OnServer));
         else
             Messenger::UnSubscribe<SCWeeklyRanking>(this->Bind(&UIRankingPanel::OnServer));
-        if (counting_) WrapperTime::RemoveAction(W::Key(), this->Bind(&UIRankingPanel::DoCountTimer));
-        counting_ = false;
+        endTimer_.Leave();
     }
 }
 
@@ -133,11 +132,12 @@ void UIRankingPanel<W>::CheckState() {
         ShowWaiting(true);
         return;
     }
-    if (!counting_) counting_ = WrapperTime::AddAction(W::Key(), this->Bind(&UIRankingPanel::DoCountTimer));
+    endTimer_.Join(W::Key(), this->Bind(&UIRankingPanel::DoCountTimer));
     // Between a claim and the next race the waiting indicator covers the list.
     if (race->WaitsForNextRace()) return ShowWaiting(true);
+    // Joining starts the race's timer.
     if (race->GetState() == RankingState::InPrepare) race->Join();
-    if (!counting_) counting_ = WrapperTime::AddAction(W::Key(), this->Bind(&UIRankingPanel::DoCountTimer));
+    endTimer_.Join(W::Key(), this->Bind(&UIRankingPanel::DoCountTimer));
     ShowWaiting(false);
     header_->SetActive(true);
     const RankingState state = race->GetState();

@@ -69,7 +69,8 @@ private:
     Node* waiting_ = nullptr;
     kit::PushButton* claim_ = nullptr;
     UIChestOpen* chest_ = nullptr;
-    bool inView_ = false, following_ = false, counting_ = false;
+    bool inView_ = false, following_ = false;
+    CountdownFollow endTimer_;
     std::int64_t lastSort_ = -1'000'000;
 };
 

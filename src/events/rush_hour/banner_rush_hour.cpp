@@ -148,16 +148,11 @@ std::vector<int> UI_PopupPlay_Banner_Rush_Hour::RowOrder() const {
 }
 
 void UI_PopupPlay_Banner_Rush_Hour::AttachCountdown() {
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
+    if (!endTimer_.Join(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer)))
+        countdown_->Show("Finishing");
 }
 
-void UI_PopupPlay_Banner_Rush_Hour::DetachCountdown() {
-    if (counting_)
-        WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer));
-    counting_ = false;
-}
+void UI_PopupPlay_Banner_Rush_Hour::DetachCountdown() { endTimer_.Leave(); }
 
 void UI_PopupPlay_Banner_Rush_Hour::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));

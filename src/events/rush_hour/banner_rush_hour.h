@@ -53,7 +53,7 @@ private:
     UITimeNextDay* timeNextDay = nullptr;
     CountdownView* countdown_ = nullptr;
     std::vector<PlayerInBannerRushHour*> listPlayerBanner;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
 };
 
 }  // namespace lanehop

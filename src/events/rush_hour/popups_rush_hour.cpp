@@ -95,15 +95,11 @@ Routine PopupPrepareRushHour::OnShowPopup() {
         goButton->GetNode().SetActive(false);
         textDes->SetText(kEventOver);
     }
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&PopupPrepareRushHour::DoCountTimer));
+    endTimer_.Join(WrapperRushHour::Key(), Bind(&PopupPrepareRushHour::DoCountTimer));
     co_return;
 }
 
-void PopupPrepareRushHour::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&PopupPrepareRushHour::DoCountTimer));
-    counting_ = false;
-}
+void PopupPrepareRushHour::OnHidePopup() { endTimer_.Leave(); }
 
 void PopupPrepareRushHour::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return;
@@ -200,16 +196,14 @@ Routine PopupRushHour::OnShowPopup() {
 }
 
 void PopupRushHour::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&PopupRushHour::DoCountTimer));
-    counting_ = false;
+    endTimer_.Leave();
     if (subscribed_) Messenger::UnSubscribe<BotRushHourData>(Bind(&PopupRushHour::OnBot));
     subscribed_ = false;
 }
 
 void PopupRushHour::Refresh() {
     WrapperRushHour* race = Race();
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&PopupRushHour::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
+    if (!endTimer_.Join(WrapperRushHour::Key(), Bind(&PopupRushHour::DoCountTimer))) countdown_->Show("Finishing");
     // Before any race exists there is only the countdown.
     const bool racing = race && race->data && !race->data->botData.empty();
     rowsNode_->SetActive(racing);

@@ -57,7 +57,7 @@ private:
     ui::Text* textDes = nullptr;
     ui::Node* goLoading = nullptr;
     kit::PushButton* goButton = nullptr;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
 };
 
 /// The chest of first place: it jumps into the frame, opens and sends the boosters home.
@@ -99,7 +99,7 @@ private:
     kit::PushButton* claim = nullptr;
     ui::Node* chest = nullptr;
     UIChestRushHourOpen* uiChest = nullptr;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
     bool subscribed_ = false;
 };
 

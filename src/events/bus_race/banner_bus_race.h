@@ -9,22 +9,10 @@
 #include "common_ui/widgets/countdown.h"
 #include "engine/scene/pool.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/racer_card.h"
 #include "toolkit/kit/kit.h"
 
 namespace lanehop {
-
-/// One racer in the strip: avatar, medal, name and rounds.
-class PlayerInBannerBusRace : public ui::Widget<PlayerInBannerBusRace> {
-public:
-    void Init(int code, const WrapperBusRace& race);
-    void SetPlace(int place, int round);
-    int code = 0;
-
-private:
-    void OnCreated() override;
-    ui::Image *imageAvatar = nullptr, *imageRank = nullptr, *card_ = nullptr;
-    ui::Text *textName = nullptr, *textProgress = nullptr, *textRank = nullptr;
-};
 
 class UI_PopupPlay_Banner_Bus_Race : public ui::Widget<UI_PopupPlay_Banner_Bus_Race> {
 public:
@@ -50,8 +38,8 @@ private:
     ui::Node *goPrepare = nullptr, *goRace = nullptr, *goLoading = nullptr, *strip_ = nullptr, *goLineTarget = nullptr;
     kit::PushButton* goButtonJoin = nullptr;
     CountdownView* countdown_ = nullptr;
-    std::vector<PlayerInBannerBusRace*> rows_;
-    std::map<int, PlayerInBannerBusRace*> dictPlayer;
+    std::vector<RacerCard*> rows_;
+    std::map<int, RacerCard*> dictPlayer;
     CountdownFollow endTimer_;
 };
 

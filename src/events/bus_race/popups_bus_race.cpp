@@ -7,6 +7,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
+#include "events/racer_card.h"
 #include "level_ui/play/popup_play.h"
 #include "player/config/game_context.h"
 #include "player/records/client_data.h"
@@ -149,8 +150,7 @@ void PlayerInPopupBusRace::Init(int racer, int shownRound, const WrapperBusRace&
 
 void PlayerInPopupBusRace::SetRank(int place) {
     rank = place;
-    imageRank->SetSprite(BusRaceArt::Medal(place));
-    textRank->SetText(BusRaceArt::MedalShowsNumber(place) ? std::to_string(place) : std::string());
+    ShowPlace(*imageRank, *textRank, "bus_race", place);
     for (std::size_t i = 0; i < chests_.size(); ++i) chests_[i]->SetActive(static_cast<int>(i) + 1 == place);
 }
 

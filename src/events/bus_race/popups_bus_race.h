@@ -26,7 +26,6 @@ class PopupBusRace;
 /// chest colour of the first three.
 struct BusRaceArt {
     static Sprite Medal(int place);
-    static bool MedalShowsNumber(int place) { return RaceMedalShowsNumber(place); }
     /// "chest_5", "chest_4", "chest_3" for places 1 to 3, as the chest's colour.
     static std::string_view ChestSkin(int place);
     /// A bus that can play "Start" and "Run".

@@ -12,41 +12,10 @@ namespace {
 constexpr Vec2 kRacerSize{164, 176};
 constexpr float kLoadingSeconds = 0.5f;
 constexpr Color kCard = Rgb(0xFF8A3D);
-constexpr Color kPlayerCard = Rgb(0xFFE9A8);
 
 WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
 
 }  // namespace
-
-// ---- A racer ----
-
-void PlayerInBannerRushHour::OnCreated() {
-    Element::OnCreated();
-    ui::Node& node = GetNode();
-    card_ = &ui::AddImage(node, "kit/rounded").Stretch();
-    imageAvatar = &kit::Picture(node, AvatarOf(0), 80).Anchor(ui::Top).At(-18, -52);
-    imageRank = &kit::Picture(node, RushHourMedal::Of(1), 58).Anchor(ui::Top).At(46, -36);
-    textRank = &kit::Label(imageRank->GetNode(), "", 30).Size(40).At(0, -4);
-    textName = &kit::Caption(node, "", 30).Literal().Size(kRacerSize.x - 16, 40).Anchor(ui::Bottom).At(0, 62);
-    textPoint = &kit::Label(node, "0", 34).Size(kRacerSize.x - 16, 44).Anchor(ui::Bottom).At(0, 26);
-}
-
-void PlayerInBannerRushHour::Init(int code, int avatar) {
-    Code = code;
-    imageAvatar->SetSprite(AvatarOf(avatar));
-    const bool player = code == CurrentUserCode();
-    card_->Tint(player ? kPlayerCard : kWhite);
-}
-
-void PlayerInBannerRushHour::Refresh() {
-    const WrapperRushHour* race = Race();
-    if (!race) return;
-    const int place = race->GetRank(Code) + 1;
-    imageRank->SetSprite(RushHourMedal::Of(place));
-    textRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
-    textName->SetText(race->GetName(Code));
-    textPoint->SetText(std::to_string(race->GetPoint(Code)));
-}
 
 // ---- The strip ----
 
@@ -81,7 +50,7 @@ void UI_PopupPlay_Banner_Rush_Hour::OnCreated() {
     countdown_->Anchor(ui::Top).At(0, -40);
     strip_ = &ui::AddRow(*goRace, 10).Anchor(ui::Bottom).At(0, 100).GetNode();
     for (int i = 0; i < WrapperRushHour::kRacers; ++i)
-        listPlayerBanner.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<PlayerInBannerRushHour>());
+        listPlayerBanner.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<RacerCard>());
     goRace->SetActive(false);
 
     const WrapperRushHour* race = Race();
@@ -109,7 +78,7 @@ void UI_PopupPlay_Banner_Rush_Hour::AssignRows() {
     for (std::size_t i = 0; i < listPlayerBanner.size(); ++i) {
         const bool used = i < codes.size();
         listPlayerBanner[i]->GetNode().SetActive(used);
-        if (used) listPlayerBanner[i]->Init(codes[i], race->GetAvatar(codes[i]));
+        if (used) listPlayerBanner[i]->Init(codes[i], race->GetAvatar(codes[i]), race->GetName(codes[i]));
     }
 }
 
@@ -123,9 +92,10 @@ void UI_PopupPlay_Banner_Rush_Hour::Refresh() {
     using enum WrapperRushHour::State;
     if (race->GetState() == InRace) {
         race->SortTopRank();
-        for (PlayerInBannerRushHour* row : listPlayerBanner) row->Refresh();
+        for (RacerCard* row : listPlayerBanner)
+            row->Show("rush_hour", race->GetRank(row->Code) + 1, std::to_string(race->GetPoint(row->Code)));
         const std::vector<int>& ranking = race->data->topRank;
-        for (PlayerInBannerRushHour* row : listPlayerBanner) {
+        for (RacerCard* row : listPlayerBanner) {
             const auto at = std::ranges::find(ranking, row->Code);
             if (at != ranking.end()) row->GetNode().SetSiblingIndex(static_cast<int>(at - ranking.begin()));
         }
@@ -143,7 +113,7 @@ void UI_PopupPlay_Banner_Rush_Hour::Refresh() {
 std::vector<int> UI_PopupPlay_Banner_Rush_Hour::RowOrder() const {
     std::vector<int> codes;
     for (Node* child : strip_->Children())
-        if (auto* row = child->Get<PlayerInBannerRushHour>(); row && child->IsActive()) codes.push_back(row->Code);
+        if (auto* row = child->Get<RacerCard>(); row && child->IsActive()) codes.push_back(row->Code);
     return codes;
 }
 

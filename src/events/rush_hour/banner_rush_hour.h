@@ -7,23 +7,11 @@
 
 #include "common_ui/widgets/countdown.h"
 #include "engine/scene/pool.h"
+#include "events/racer_card.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "toolkit/kit/kit.h"
 
 namespace lanehop {
-
-/// One racer in the strip: avatar, medal, name and points.
-class PlayerInBannerRushHour : public ui::Widget<PlayerInBannerRushHour> {
-public:
-    void Init(int code, int avatar);
-    void Refresh();
-    int Code = 0;
-
-private:
-    void OnCreated() override;
-    ui::Image *imageAvatar = nullptr, *imageRank = nullptr, *card_ = nullptr;
-    ui::Text *textName = nullptr, *textPoint = nullptr, *textRank = nullptr;
-};
 
 class UI_PopupPlay_Banner_Rush_Hour : public ui::Widget<UI_PopupPlay_Banner_Rush_Hour> {
 public:
@@ -52,7 +40,7 @@ private:
     kit::PushButton* goButtonJoin = nullptr;
     UITimeNextDay* timeNextDay = nullptr;
     CountdownView* countdown_ = nullptr;
-    std::vector<PlayerInBannerRushHour*> listPlayerBanner;
+    std::vector<RacerCard*> listPlayerBanner;
     CountdownFollow endTimer_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
+#include "events/racer_card.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
 
@@ -65,8 +66,7 @@ void PlayerRushHour::Init(int code, int avatar) {
 
 void PlayerRushHour::Refresh(const WrapperRushHour& race) {
     const int place = race.GetRank(Code) + 1;
-    imageRank->SetSprite(RushHourMedal::Of(place));
-    tRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
+    ShowPlace(*imageRank, *tRank, "rush_hour", place);
     tPoint->SetText(std::to_string(race.GetPoint(Code)));
     tName->SetText(race.GetName(Code));
     if (chest) chest->SetActive(place == 1);
@@ -248,8 +248,7 @@ void PopupRushHour::ShowFinalPlace() {
     tArtOnRace->SetActive(false);
     final_->SetActive(true);
     const int place = race->GetRank(CurrentUserCode()) + 1;
-    imageRank->SetSprite(RushHourMedal::Of(place));
-    textRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
+    ShowPlace(*imageRank, *textRank, "rush_hour", place);
     static constexpr const char* kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
     textPlace_->SetText(place == 1 ? std::string("You won the race!")
                                    : fmt::format("You finished {}", kOrdinals[std::clamp(place, 1, 5) - 1]));

@@ -21,7 +21,6 @@ class PopupRushHour;
 /// The medal of a place, from 1: its own for the first three, and the fourth's with the number for the rest.
 struct RushHourMedal {
     static Sprite Of(int place);
-    static bool ShowsNumber(int place) { return RaceMedalShowsNumber(place); }
 };
 
 /// One racer's line: medal, avatar, name and points. The first place's also shows the chest.

@@ -1,5 +1,7 @@
 #include "events/bus_race/popups_bus_race.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "common_ui/flow/queue_action_show.h"
@@ -446,7 +448,6 @@ void PopupBusRace::OnClickClaim() {
     const int place = race->RankMe();
     const RewardList rewards = race->RewardsOf(place);
     if (race->ClaimChest() == 0) return;
-    for (PlayerInPopupBusRace* row : rows_) row->GetNode().SetActive(row->GetNode().IsActive());
     uiChest->SetReward(rewards).SetSkin(BusRaceArt::ChestSkin(place)).OpenChest();
 }
 
@@ -455,8 +456,12 @@ void PopupBusRace::OnClickBack() {
     WrapperBusRace* race = Race();
     if (!race || !race->IsLoseRace()) return BasePopup::OnClickBack();
     race->EndRace();
-    if (!race->IsEndEvent()) return PopupPrepareBusRace::ShowReplace(false);
-    BasePopup::OnClickBack();
+    if (race->IsEndEvent()) return BasePopup::OnClickBack();
+    // The invitation to a new race takes this one's place, and with it the duty to hand the popup queue on.
+    Action back = std::exchange(onBack, {});
+    PopupPrepareBusRace& prepare = PopupPrepareBusRace::Get();
+    prepare.SetFrom(back ? OpenFrom::AutoPopup : OpenFrom::Bubble);
+    prepare.SetOnBack(std::move(back)).ShowPopupReplace(false);
 }
 
 void PopupBusRace::OnClickInfo() {

@@ -180,6 +180,9 @@ Json GameStateName() {
     return GameManager::Instance() ? Json(kNames[static_cast<int>(GameManager::Instance()->GameState)]) : Json();
 }
 
+/// Whether the popups of the scene's opening have all shown and handed on.
+Json PopupQueueDone() { return QueueActionShow::Instance().IsFinished(); }
+
 Json PassengersLeft() { return Level() ? Json(GameManager::Get<Manager_Passenger>()->Count()) : Json(); }
 
 Json Lots() {
@@ -237,18 +240,20 @@ void PlayAStep() {
 }
 
 Subject BoardSubject() {
-    return {
-        .commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
-                     {"settle-home",
-                      "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
-                      SettleHome},
-                     {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
-                     {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
-                     {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
-                      SetMission},
-                     {"solve", "plays the level to its win with taps alone", Solve}},
-        .state = {
-            {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};
+    return {.commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
+                         {"settle-home",
+                          "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
+                          SettleHome},
+                         {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
+                         {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
+                         {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
+                          SetMission},
+                         {"solve", "plays the level to its win with taps alone", Solve}},
+            .state = {{"gameState", GameStateName},
+                      {"passengersLeft", PassengersLeft},
+                      {"lots", Lots},
+                      {"vehicles", Vehicles},
+                      {"popupQueueDone", PopupQueueDone}}};
 }
 
 }  // namespace lanehop::drive

@@ -37,13 +37,17 @@ std::optional<Data_Level> ReadEdited(const std::string& name, const std::string&
     return Data_Level::Parse(Decompress(name, stored), file.string());
 }
 
-/// The tree's vehicles take the ids of the board's vehicles of their localId, which a save refreshes them by.
-void TakeBoardIds(BusGroupEditorData& group, const Manager_Level& board) {
+/// The tree's vehicles take the ids of the board's vehicles of their localId, which a save refreshes them by. The cars
+/// of garages and belts, which are no board vehicle, take ids below zero that no board record has: the ids they were
+/// saved with may now be a vehicle's, and the save would write that vehicle into them.
+void TakeBoardIds(BusGroupEditorData& group, const Manager_Level& board, int& nextCarId) {
     for (IEnumerableTreeNode& child : group.Children) {
         if (auto* inner = std::get_if<BusGroupEditorData>(&child)) {
-            TakeBoardIds(*inner, board);
+            TakeBoardIds(*inner, board, nextCarId);
         } else if (const Behavior_Bus* bus = board.FindByLocalId(std::get<Data_Bus>(child).localId)) {
             std::get<Data_Bus>(child).id = bus->Data.id;
+        } else {
+            std::get<Data_Bus>(child).id = nextCarId--;
         }
     }
 }
@@ -122,7 +126,10 @@ void EditorLevelManager::LoadFoundLevel(const std::string& name, const Data_Leve
 
     std::optional<Data_BusGroupTree> tree;
     keepUnreadTree_ = LoadLocalGroupData(CurrentDataVersion(), name, tree) && !tree;
-    if (tree && tree->Tree) TakeBoardIds(*tree->Tree, *levelManager_);
+    if (tree && tree->Tree) {
+        int nextCarId = -1;
+        TakeBoardIds(*tree->Tree, *levelManager_, nextCarId);
+    }
     if (BusGroupEditor) {
         BusGroupEditor->DeleteAllBusGroup();
         if (tree && tree->Tree) BusGroupEditor->UpdateData(*tree->Tree);

@@ -9,6 +9,7 @@
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_game.h"
+#include "core/level/data_level.h"
 #include "core/vehicle/behavior_bus.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_start_scene.h"
@@ -436,6 +437,9 @@ void EditorLevelManager::GenerateNewPassengerQueue() {
 void EditorLevelManager::UpdateVersionOption() { EditorState = StateEditor::Normal; }
 
 void EditorLevelManager::OnPlayTest() {
+    // A test plays the level as it was loaded, and takes it: the next test needs a load again.
+    if (!Data_Level::Cache())
+        return Inform("Load a level first: a test plays the level as it was last loaded", "Test Play", "OK", "Close");
     EditorStartScene::SetEnableEditor(false);
     LoadSceneManager::LoadScene(SceneNames::kEditorPlay);
 }

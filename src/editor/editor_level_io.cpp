@@ -11,6 +11,7 @@
 #include "editor/editor_level_manager.h"
 #include "editor/level_versions.h"
 #include "editor/popups/popup_text_box_action.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/base/time.h"
 #include "mechanics/conveyor/behavior_conveyor_belt.h"
 #include "mechanics/conveyor/manager_conveyor_belt.h"
@@ -166,6 +167,7 @@ Routine EditorLevelManager::AfterLoad(std::string name, std::optional<Data_BusGr
             conveyorBelts.push_back(belt->Data);
         }
     }
+    EditorCommands::OnLevelLoaded();
     if (!tree || !tree->Tree || !BusGroupEditor) co_return;
     co_await WaitRealSeconds(1 - 10 * frame);
     if (BusGroupEditor) BusGroupEditor->UpdateDifficultyChart();

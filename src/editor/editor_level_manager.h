@@ -135,8 +135,13 @@ public:
     /// Whether the editor interface takes taps; off while a popup asks for a number.
     ui::Group* EditorGraphicRaycaster = nullptr;
     void SetCanvasHits(bool enabled);
-    /// Shows or hides the group rows and their chart.
+    /// Shows or hides the group rows and their chart, or the colour rules; one at a time.
     void ToggleGroupPanel();
+    void ToggleColorPanel();
+    /// The records of the board's vehicles, in board order, for the colour rules to paint.
+    std::vector<Data_Bus*> BoardRecords() const;
+    /// The painted vehicles take their records again, and so do their elements in the group rows.
+    void OnPainted(const std::vector<Data_Bus*>& records);
     /// Where the ray through the pointer meets the ground.
     std::optional<Vec3> PointerOnGround() const;
 
@@ -145,7 +150,7 @@ public:
     ui::TextInput* levelName = nullptr;
     ui::TextInput* rotateGara = nullptr;
     ui::Dropdown* VersionDropdown = nullptr;
-    ui::Node* groupPanel = nullptr;
+    ui::Node *groupPanel = nullptr, *colorPanel = nullptr;
     kit::PushButton* enumerateCarButton = nullptr;
     ui::Text *totalCarText = nullptr, *totalWeight4CarText = nullptr, *totalWeight6CarText = nullptr,
              *totalWeight10CarText = nullptr;

@@ -283,9 +283,17 @@ void EditorLevelManager::SaveLevel() {
 
 // ---- Versions ----
 
-void EditorLevelManager::RefreshVersionOptions() {
+// The version chosen stays chosen while it is there, under its new name after a rename.
+void EditorLevelManager::RefreshVersionOptions(std::string chosen) {
     dataVersions = LevelVersions::Read().value_or(std::vector<std::string>());
-    if (VersionDropdown) VersionDropdown->SetOptions(LevelVersions::Options());
+    if (!VersionDropdown) return;
+    const std::string before = VersionDropdown->SelectedText();
+    const std::vector<std::string> options = LevelVersions::Options();
+    VersionDropdown->SetOptions(options);
+    for (const std::string& name : {chosen, before}) {
+        const auto at = std::ranges::find(options, name);
+        if (at != options.end()) return VersionDropdown->SetValueSilently(static_cast<int>(at - options.begin()));
+    }
 }
 
 void EditorLevelManager::AddNewVersion() {
@@ -322,8 +330,9 @@ void EditorLevelManager::CreateNewVersionOption(const std::string& versionName) 
 }
 
 void EditorLevelManager::RenameExistVersionOption(const std::string& currentName, const std::string& newName) {
+    const bool renamesChosen = CurrentDataVersion() == currentName;
     LevelVersions::Rename(currentName, newName);
-    RefreshVersionOptions();
+    RefreshVersionOptions(renamesChosen ? newName : std::string());
     EditorState = StateEditor::Normal;
 }
 

@@ -120,7 +120,7 @@ public:
     /// Lists the levels saved in the editor's folder.
     void OpenEditedLevelStorage();
     /// Fills the version dropdown from the version list.
-    void RefreshVersionOptions();
+    void RefreshVersionOptions(std::string chosen = {});
 
     // ---- What the object editing and the group editor hook into ----
 

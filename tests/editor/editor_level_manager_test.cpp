@@ -323,5 +323,19 @@ TEST_F(EditorTest, TheArtCheckOfTheCommandLinePaintsEachLevelLoaded) {
         for (const MeshRenderer* renderer : vehicle->Model.Painted) EXPECT_EQ(renderer->material.paint, green);
 }
 
+TEST_F(EditorTest, TheChosenVersionStaysChosenUnderItsNewNameAndGoesWhenDeleted) {
+    Editor().CreateNewVersionOption("Spring");
+    Editor().CreateNewVersionOption("Autumn");
+    ASSERT_TRUE(Editor().VersionDropdown);
+    Editor().VersionDropdown->SetValue(1);
+    ASSERT_EQ(Editor().CurrentDataVersion(), "Spring");
+    Editor().RenameExistVersionOption("Autumn", "Fall");
+    EXPECT_EQ(Editor().CurrentDataVersion(), "Spring") << "another's rename";
+    Editor().RenameExistVersionOption("Spring", "Summer");
+    EXPECT_EQ(Editor().CurrentDataVersion(), "Summer");
+    Editor().DeleteExistVersionOption("Summer");
+    EXPECT_EQ(Editor().CurrentDataVersion(), LoadLevelExtensions::kBuiltInVersion);
+}
+
 }  // namespace
 }  // namespace lanehop

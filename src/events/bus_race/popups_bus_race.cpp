@@ -279,8 +279,7 @@ Routine UIChestBusRaceOpen::CoAnimOpen() {
 
 Routine UIChestBusRaceOpen::CoClaim() {
     co_await UIChestOpen::CoClaim();
-    const WrapperBusRace* race = Race();
-    if (race && !race->IsEndEvent()) PopupPrepareBusRace::Show();
+    if (PopupBusRace::Get().IsShowing()) PopupBusRace::Get().AfterClaim();
 }
 
 // ---- The race ----
@@ -457,11 +456,22 @@ void PopupBusRace::OnClickBack() {
     if (!race || !race->IsLoseRace()) return BasePopup::OnClickBack();
     race->EndRace();
     if (race->IsEndEvent()) return BasePopup::OnClickBack();
-    // The invitation to a new race takes this one's place, and with it the duty to hand the popup queue on.
+    ReplaceWithInvitation();
+}
+
+void PopupBusRace::AfterClaim() {
+    const WrapperBusRace* race = Race();
+    if (race && !race->IsEndEvent()) return ReplaceWithInvitation();
+    BasePopup::OnClickBack();
+}
+
+void PopupBusRace::ReplaceWithInvitation() {
     Action back = std::exchange(onBack, {});
     PopupPrepareBusRace& prepare = PopupPrepareBusRace::Get();
     prepare.SetFrom(back ? OpenFrom::AutoPopup : OpenFrom::Bubble);
-    prepare.SetOnBack(std::move(back)).ShowPopupReplace(false);
+    // This one, wherever it stands: after a claim the chest's popup may still be over it.
+    HidePopup();
+    prepare.SetOnBack(std::move(back)).ShowPopup();
 }
 
 void PopupBusRace::OnClickInfo() {

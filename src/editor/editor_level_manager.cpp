@@ -109,16 +109,16 @@ std::vector<Data_Bus*> EditorLevelManager::BoardRecords() const {
 
 // The statistics stay as they were: the designer asks for them again with the next edit.
 void EditorLevelManager::OnPainted(const std::vector<Data_Bus*>& records) {
-    for (Data_Bus* record : records) {
-        Behavior_Bus* bus = levelManager_->FindBus(record->id);
-        if (!bus) continue;
-        const Data_Bus painted = *record;
-        const bool hidden = bus->isHideColor();
-        bus->Init(painted);
-        if (hidden) bus->HideColor();
-        if (BusGroupEditor) BusGroupEditor->UpdateData(painted.id, painted);
-        ReplaceById(buses, painted.id, painted);
-    }
+    for (Data_Bus* record : records)
+        if (Behavior_Bus* bus = levelManager_->FindBus(record->id)) Redraw(*bus, Data_Bus(*record));
+}
+
+void EditorLevelManager::Redraw(Behavior_Bus& bus, const Data_Bus& record) {
+    const bool hidden = bus.isHideColor();
+    bus.Init(record);
+    if (hidden) bus.HideColor();
+    if (BusGroupEditor) BusGroupEditor->UpdateData(record.id, record);
+    ReplaceById(buses, record.id, record);
 }
 
 void EditorLevelManager::OnStarted() {

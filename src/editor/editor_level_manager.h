@@ -142,6 +142,9 @@ public:
     std::vector<Data_Bus*> BoardRecords() const;
     /// The painted vehicles take their records again, and so do their elements in the group rows.
     void OnPainted(const std::vector<Data_Bus*>& records);
+    /// A vehicle takes a changed record, hidden still if it was, and so do its element in the group rows and the
+    /// level's records; the statistics wait for the caller.
+    void Redraw(Behavior_Bus& bus, const Data_Bus& record);
     /// Where the ray through the pointer meets the ground.
     std::optional<Vec3> PointerOnGround() const;
 

@@ -21,7 +21,6 @@ namespace {
 
 using State = WrapperBusRace::State;
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Vec2 kRowSize{760, 128};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
 constexpr float kBusWidth = 112;
@@ -218,15 +217,11 @@ void PopupPrepareBusRace::Build(ui::Node& root) {
         ChestView::AddTo(prize, 120 - place * 10.f, BusRaceArt::ChestSkin(place));
         kit::Picture(prize, BusRaceArt::Medal(place), 64);
     }
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareBusRace::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareBusRace::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
     if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer))) {
         countdown_->Show("Finishing");
@@ -238,26 +233,11 @@ Routine PopupPrepareBusRace::OnShowPopup() {
     goFx->SetActive(true);
 }
 
-void PopupPrepareBusRace::OnHidePopup() { endTimer_.Leave(); }
-
 void PopupPrepareBusRace::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
     countdown_->Show("Finishing");
     goButton->GetNode().SetActive(false);
     textDes->SetText(kRaceOver);
-}
-
-void PopupPrepareBusRace::JoinEvent() {
-    if (WrapperBusRace* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareBusRace::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareBusRace::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupBusRace::ShowReplace(false);
 }
 
 // ---- The chest ----

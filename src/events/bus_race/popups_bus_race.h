@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common_ui/events/popup_event_tutorial_base.h"
-#include "common_ui/events/prepare_popup.h"
 #include "common_ui/rewards/chest_view.h"
 #include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
 #include "engine/anim/animator.h"
 #include "events/bus_race/wrapper_bus_race.h"
 #include "events/event_art.h"
+#include "events/race_prepare_popup.h"
 #include "toolkit/kit/kit.h"
 
 namespace lanehop {
@@ -63,23 +63,16 @@ private:
     float trackLeft_ = 0, trackRight_ = 0;
 };
 
-class PopupPrepareBusRace : public BasePreparePopup<PopupPrepareBusRace, PopupBusRace> {
+class PopupPrepareBusRace : public RacePreparePopup<PopupPrepareBusRace, PopupBusRace, WrapperBusRace> {
 protected:
     void Build(ui::Node& root) override;
     Routine OnShowPopup() override;
-    void OnHidePopup() override;
-    void JoinEvent() override;
-    void ContinueFromBubble() override;
 
 private:
     void DoCountTimer(std::int64_t seconds);
-    Routine CoLoading();
 
     CountdownView* countdown_ = nullptr;
-    ui::Text* textDes = nullptr;
-    ui::Node *goLoading = nullptr, *goFx = nullptr;
-    kit::PushButton* goButton = nullptr;
-    CountdownFollow endTimer_;
+    ui::Node* goFx = nullptr;
 };
 
 /// The chest of a place: it jumps into the frame, opens and sends its rewards home; then, while the event lasts, the

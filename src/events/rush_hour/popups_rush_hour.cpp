@@ -11,7 +11,6 @@
 namespace lanehop {
 namespace {
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr float kEndAfterBackSeconds = 0.5f;
 constexpr Vec2 kRowSize{800, 132};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
@@ -82,15 +81,11 @@ void PopupPrepareRushHour::Build(ui::Node& root) {
     ui::Layout& rewards = ui::AddRow(panel, 20);
     for (Icon icon : {Icon::Sort, Icon::Shuffle, Icon::Vip, Icon::Merge})
         kit::RewardTile(rewards, icon, "x1").Scaled(0.8f);
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareRushHour::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareRushHour::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
     if (!Race()) {
         goButton->GetNode().SetActive(false);
@@ -100,25 +95,10 @@ Routine PopupPrepareRushHour::OnShowPopup() {
     co_return;
 }
 
-void PopupPrepareRushHour::OnHidePopup() { endTimer_.Leave(); }
-
 void PopupPrepareRushHour::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return;
     goButton->GetNode().SetActive(false);
     textDes->SetText(kRaceOver);
-}
-
-void PopupPrepareRushHour::JoinEvent() {
-    if (WrapperRushHour* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareRushHour::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareRushHour::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupRushHour::ShowReplace(false);
 }
 
 // ---- The chest ----

@@ -530,7 +530,8 @@ Routine PopupLastJump::IEWin() {
     SoundManager::Instance().StopMusic();
     SoundManager::Play(SoundKey::WinGame);
     co_await WaitSeconds(1.f);
-    PopupWinLastJump::Show();
+    // The prize's popup closes the tower with it, so it does what the tower was to do on closing.
+    PopupWinLastJump::Get().SetOnBack(std::exchange(onBack, {})).ShowPopup();
 }
 
 Routine PopupLastJump::IELose() {

@@ -288,6 +288,8 @@ Routine PopupLastJump::OnShowPopup() {
 }
 
 void PopupLastJump::OnHidePopup() {
+    // A sequence cut short by the back key would leave the music off.
+    if (std::exchange(musicStopped_, false)) SoundManager::Instance().ResumeMusic();
     if (subscribed_) Messenger::UnSubscribe<EndIntro>(Bind(&PopupLastJump::CallBackIntro));
     subscribed_ = false;
 }
@@ -528,6 +530,7 @@ Routine PopupLastJump::IEWin() {
     from.Disappear();
     co_await WaitSeconds(2.f);
     SoundManager::Instance().StopMusic();
+    musicStopped_ = true;
     SoundManager::Play(SoundKey::WinGame);
     co_await WaitSeconds(1.f);
     // The prize's popup closes the tower with it, so it does what the tower was to do on closing.
@@ -549,9 +552,11 @@ Routine PopupLastJump::IELose() {
     standing.Disappear();
     co_await WaitSeconds(2.f);
     SoundManager::Instance().StopMusic();
+    musicStopped_ = true;
     SoundManager::Play(SoundKey::LoseGame);
     co_await WaitSeconds(2.f);
     SoundManager::Instance().ResumeMusic();
+    musicStopped_ = false;
     // Every popup goes; what this one was to do on closing is done all the same, so the popup queue goes on.
     Action next = std::exchange(onBack, {});
     ResetTower();

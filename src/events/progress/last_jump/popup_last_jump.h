@@ -135,7 +135,7 @@ private:
     kit::PushButton* play_ = nullptr;
     int level_ = 0, userLess_ = 100;
     From from_ = From::WinLose;
-    bool shownOnce_ = false, subscribed_ = false;
+    bool shownOnce_ = false, subscribed_ = false, musicStopped_ = false;
     RoutineHandle sequence_, tagLoop_, chestLoop_;
 };
 

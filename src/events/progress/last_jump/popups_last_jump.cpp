@@ -213,6 +213,11 @@ Routine PopupWinLastJump::OnShowPopup() {
     co_await PopupEventTutorialBase::OnShowPopup();
 }
 
+void PopupWinLastJump::OnHidePopup() {
+    SoundManager::Instance().ResumeMusic();
+    PopupEventTutorialBase::OnHidePopup();
+}
+
 void PopupWinLastJump::SpawnAvatarOpponent() {
     gridLayout->DestroyChildren();
     const auto add = [this](Sprite avatar) {
@@ -227,15 +232,11 @@ void PopupWinLastJump::SpawnAvatarOpponent() {
 void PopupWinLastJump::OnClickClaimAnimation() {
     SoundManager::Play(SoundKey::TapButton);
     // The gold was paid as the tower opened: this only shows it arriving.
-    Action next = std::exchange(onBack, {});
-    const Action done = Bind([next] {
-        SoundManager::Instance().ResumeMusic();
-        if (next) next();
-    });
+    const Action next = std::exchange(onBack, {});
     HomeTabManager* home = HomeTabManager::TryInstance();
-    if (home && home->HomeCollectResource) return home->HomeCollectResource->DoAnimClaimReward(*uiReward, done);
+    if (home && home->HomeCollectResource) return home->HomeCollectResource->DoAnimClaimReward(*uiReward, next);
     PopupUIManager::Instance().HideAllPopup();
-    done();
+    next();
 }
 
 }  // namespace lanehop

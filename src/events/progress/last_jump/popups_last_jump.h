@@ -65,6 +65,8 @@ public:
 protected:
     void Build(ui::Node& root) override;
     Routine OnShowPopup() override;
+    /// The music, which the tower stopped for the fanfare, comes back however this closes.
+    void OnHidePopup() override;
 
 private:
     void SpawnAvatarOpponent();

@@ -1,5 +1,7 @@
 #include "events/bus_race/popups_bus_race.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "common_ui/flow/queue_action_show.h"
@@ -277,8 +279,7 @@ Routine UIChestBusRaceOpen::CoAnimOpen() {
 
 Routine UIChestBusRaceOpen::CoClaim() {
     co_await UIChestOpen::CoClaim();
-    const WrapperBusRace* race = Race();
-    if (race && !race->IsEndEvent()) PopupPrepareBusRace::Show();
+    if (PopupBusRace::Get().IsShowing()) PopupBusRace::Get().AfterClaim();
 }
 
 // ---- The race ----
@@ -446,7 +447,6 @@ void PopupBusRace::OnClickClaim() {
     const int place = race->RankMe();
     const RewardList rewards = race->RewardsOf(place);
     if (race->ClaimChest() == 0) return;
-    for (PlayerInPopupBusRace* row : rows_) row->GetNode().SetActive(row->GetNode().IsActive());
     uiChest->SetReward(rewards).SetSkin(BusRaceArt::ChestSkin(place)).OpenChest();
 }
 
@@ -455,8 +455,23 @@ void PopupBusRace::OnClickBack() {
     WrapperBusRace* race = Race();
     if (!race || !race->IsLoseRace()) return BasePopup::OnClickBack();
     race->EndRace();
-    if (!race->IsEndEvent()) return PopupPrepareBusRace::ShowReplace(false);
+    if (race->IsEndEvent()) return BasePopup::OnClickBack();
+    ReplaceWithInvitation();
+}
+
+void PopupBusRace::AfterClaim() {
+    const WrapperBusRace* race = Race();
+    if (race && !race->IsEndEvent()) return ReplaceWithInvitation();
     BasePopup::OnClickBack();
+}
+
+void PopupBusRace::ReplaceWithInvitation() {
+    Action back = std::exchange(onBack, {});
+    PopupPrepareBusRace& prepare = PopupPrepareBusRace::Get();
+    prepare.SetFrom(back ? OpenFrom::AutoPopup : OpenFrom::Bubble);
+    // This one, wherever it stands: after a claim the chest's popup may still be over it.
+    HidePopup();
+    prepare.SetOnBack(std::move(back)).ShowPopup();
 }
 
 void PopupBusRace::OnClickInfo() {

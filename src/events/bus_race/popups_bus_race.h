@@ -94,6 +94,8 @@ protected:
 class PopupBusRace : public BasePopup<PopupBusRace> {
 public:
     void OnClickBack() override;
+    /// After the chest: the invitation to a new race takes this popup's place while the event lasts, else it closes.
+    void AfterClaim();
     /// The racers' codes by row, first row first.
     std::vector<int> RowCodes() const;
 
@@ -110,6 +112,8 @@ private:
     Routine CoStartPresentation();
     void OnClickPlay();
     void OnClickClaim();
+    /// The invitation takes this popup's place, and with it the duty to hand the popup queue on.
+    void ReplaceWithInvitation();
     void OnClickInfo();
 
     CountdownView* countdown_ = nullptr;

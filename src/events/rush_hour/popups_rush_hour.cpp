@@ -4,6 +4,7 @@
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
 #include "events/racer_card.h"
+#include "toolkit/extensions/tween_extension.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
 
@@ -126,9 +127,10 @@ Routine UIChestRushHourOpen::CoAnimAppear() {
     co_await UIChestOpen::CoAnimAppear();
     Node& box = chestSkeleton->GetNode();
     box.SetLocalScale(0.3f);
-    Tween::LocalMove(box, Vec3(0, -300, 0), 0.5f).Ease(Ease::OutBack);
-    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::OutBack);
-    co_await WaitSeconds(0.3f);
+    // A hop in a high arc to below the rewards.
+    DoLocalMoveBezier(&box, Vec3(0, -300, 0), Vec3(0, 1000, 0), 0.5f, PathType::Linear);
+    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::InQuart);
+    co_await WaitSeconds(0.6f);
 }
 
 Routine UIChestRushHourOpen::CoAnimOpen() {

@@ -1,5 +1,6 @@
 #include "events/progress/last_jump/bubble_last_jump.h"
 
+#include "common_ui/widgets/countdown.h"
 #include "engine/tween/tween.h"
 #include "events/progress/last_jump/popup_last_jump.h"
 #include "events/progress/last_jump/popups_last_jump.h"
@@ -39,6 +40,7 @@ Prefab BubbleLastJump::Template() {
                     .Anchor(ui::Top)
                     .At(0, -kButtonSize / 2);
                 kit::ProgressBar(bubble, kit::Green).Named("Mana").Size(150, 26).Anchor(ui::Bottom).At(0, 70);
+                ui::AddWidget<UIClockWise>(bubble, "Clock").Scaled(0.6f).Anchor(ui::Top).At(70, -28);
                 kit::Label(bubble, "", 36).Named("Caption").Size(kBubbleSize.x + 10, 52).Anchor(ui::Bottom).At(0, 28);
                 Animator& animator = bubble.Add<Animator>();
                 animator.Add(IdleClip());
@@ -55,6 +57,7 @@ void BubbleLastJump::OnCreated() {
     textTime = GetNode().Find("Caption")->Get<ui::Text>();
     mana = GetNode().Find("Mana")->Get<kit::ProgressView>();
     bell_ = GetNode().Get<Animator>();
+    uiClockWise = GetNode().GetInChildren<UIClockWise>();
     for (auto* button : GetNode().GetAllInChildren<ui::Button>())
         button->OnClick.Add(Bind(&BubbleLastJump::OnClickShowPopup));
 }
@@ -101,6 +104,7 @@ void BubbleLastJump::DoCountTimer(std::int64_t time) {
         return;
     }
     textTime->SetText(TimeExtension::ToTime(time));
+    if (uiClockWise) uiClockWise->DoAnim();
 }
 
 void BubbleLastJump::OnClickShowPopup() {

@@ -13,6 +13,8 @@
 
 namespace lanehop {
 
+class UIClockWise;
+
 class BubbleLastJump : public ui::Element {
 public:
     /// The bubble, for HomeBubbleScriptable.
@@ -35,6 +37,7 @@ private:
     ui::Text* textTime = nullptr;
     kit::ProgressView* mana = nullptr;
     Animator* bell_ = nullptr;
+    UIClockWise* uiClockWise = nullptr;
     RoutineHandle idle_;
     CountdownFollow timer_;
 };

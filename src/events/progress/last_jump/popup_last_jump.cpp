@@ -36,7 +36,7 @@ constexpr float kChrome = 620;
 constexpr Vec2 kCannonAt{-385, 330};
 constexpr Vec2 kMuzzle{-300, 360};
 constexpr Vec2 kTagAt{300, 470};
-constexpr Vec2 kChestAt{0, 560};
+constexpr Vec2 kChestAt{0, 625};
 
 WrapperLastJump* Event() { return GameDataCenter::Get<WrapperLastJump>(); }
 

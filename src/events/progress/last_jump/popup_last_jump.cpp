@@ -101,7 +101,12 @@ void AvatarJumpAction::SetAvatar(int id) {
 
 void AvatarJumpAction::SetScale(float scale) { GetNode().SetLocalScale(scale); }
 
-Routine AvatarJumpAction::Jump(ColumnJumpAction& column, float targetScale) {
+void AvatarJumpAction::Jump(ColumnJumpAction& column, float targetScale) {
+    jump_.Stop();
+    jump_ = StartRoutine(CoJump(column, targetScale));
+}
+
+Routine AvatarJumpAction::CoJump(ColumnJumpAction& column, float targetScale) {
     const Handle<ColumnJumpAction> landing(column);
     const Vec2 end = column.Target() + bias_ * targetScale;
     co_await Tween::ScaleY(*avatar_, 0.9f, 0.1f).Ease(Ease::OutQuad);
@@ -430,13 +435,13 @@ Routine PopupLastJump::JumpAll(ColumnJumpAction& column, bool withPlayer, int fi
     const float scale = column.GetScaleAvatar();
     if (withPlayer) {
         SoundManager::Play(SoundNames::kJumpIn);
-        myAvatar_->StartRoutine(myAvatar_->Jump(column, scale));
+        myAvatar_->Jump(column, scale);
         co_await WaitSeconds(0.25f);
     }
     for (int id = firstOpponent, jumped = 0; id < kShownOpponents; ++id, ++jumped) {
         AvatarJumpAction& opponent = *opponentsAvatar_[id];
         if (!opponent.GetNode().IsActive()) continue;
-        opponent.StartRoutine(opponent.Jump(column, scale));
+        opponent.Jump(column, scale);
         co_await WaitSeconds(jumped < 2 ? 0.15f : 0.1f);
     }
     co_await WaitSeconds(0.8f);
@@ -516,12 +521,10 @@ Routine PopupLastJump::IEWin() {
     std::vector<AvatarJumpAction*> fallers(shuffled.begin(), shuffled.begin() + 3);
     // The three left behind stay; the player and five others reach the top.
     SoundManager::Play(SoundNames::kJumpIn);
-    myAvatar_->StartRoutine(
-        myAvatar_->Jump(Column(WrapperLastJump::kTop), Column(WrapperLastJump::kTop).GetScaleAvatar()));
+    myAvatar_->Jump(Column(WrapperLastJump::kTop), Column(WrapperLastJump::kTop).GetScaleAvatar());
     co_await WaitSeconds(0.25f);
     for (int i = 3; i < kShownOpponents; ++i) {
-        shuffled[i]->StartRoutine(
-            shuffled[i]->Jump(Column(WrapperLastJump::kTop), Column(WrapperLastJump::kTop).GetScaleAvatar()));
+        shuffled[i]->Jump(Column(WrapperLastJump::kTop), Column(WrapperLastJump::kTop).GetScaleAvatar());
         co_await WaitSeconds(i < 5 ? 0.15f : 0.1f);
     }
     co_await WaitSeconds(0.8f);

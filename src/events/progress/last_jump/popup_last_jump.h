@@ -29,8 +29,8 @@ public:
     void Init(int id, Vec2 start);
     void SetAvatar(int id);
     void SetScale(float scale);
-    /// Squats, jumps along an arc to the column's landing point and bounces the column.
-    Routine Jump(ColumnJumpAction& column, float targetScale);
+    /// Squats, jumps along an arc to the column's landing point and bounces the column; a jump under way stops.
+    void Jump(ColumnJumpAction& column, float targetScale);
     /// Tumbles off the side it stands on, splashes and sinks.
     void Die();
     /// The offset of an id in the formation.
@@ -39,6 +39,7 @@ public:
 
 private:
     void OnCreated() override;
+    Routine CoJump(ColumnJumpAction& column, float targetScale);
     Routine CoDie();
 
     ui::Node* avatar_ = nullptr;

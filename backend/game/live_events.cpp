@@ -51,11 +51,27 @@ void FillDailyRanking(Json& fresh, std::int64_t now) {
     fresh["winStreak"] = 0;
 }
 
+/// The last jump lasts a day: its run ends at the first second of the next, which a fresh run holds as its end.
+bool DayOver(const Json& held, std::int64_t now) { return held.value("endTime", std::int64_t{0}) <= now; }
+
+void FillLastJump(Json& fresh, std::int64_t now) {
+    fresh.erase("state");
+    fresh["endTime"] = (now / kSecondsADay + 1) * kSecondsADay;
+    fresh["level"] = 0;
+    fresh["endState"] = 0;
+    fresh["numOpponentLess"] = 99;
+    fresh["numCanPlay"] = 3;
+    fresh["inEventState"] = 0;
+    fresh["subscribe"] = 0;
+}
+
 constexpr int kOnlyHeld = LiveEvent::kOnlyHeld;
 
 constexpr LiveEvent kLiveEvents[] = {
     {"rushHour", "CSRushHourRequire", 36, kOnlyHeld, RushHourOver, FillRushHour},
     {"busRace", nullptr, 16, kOnlyHeld, PastItsEnd, FillBusRace},
+    // Opens at 26, where it is handed over after every login; the game asks for it again on reaching 31.
+    {"lastJump", "CSLastJump", 26, 26, DayOver, FillLastJump},
     // The rankings run their races on the device, one after another; the server only keeps the record.
     {"dailyRanking", "CSDailyRankingRequire", 20, kOnlyHeld, NeverOver, FillDailyRanking},
     {"weeklyRanking", "CSWeeklyRankingRequire", 20, kOnlyHeld, NeverOver, FillWeeklyRanking},

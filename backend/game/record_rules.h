@@ -245,6 +245,17 @@ inline constexpr MemberRule kBusRaceData[] = {
     {"topRank", Holds::Counts},
 };
 
+/// The last jump: a climb of -1 (a loss not yet settled) to 7, 99 opponents at most, three climbs a day, and flags.
+inline constexpr MemberRule kLastJumpData[] = {
+    {"id", Holds::Count, true},
+    {"level", Holds::Signed},
+    {"endState", Holds::Count, false, {}, 1},
+    {"numOpponentLess", Holds::Count, false, {}, 99},
+    {"numCanPlay", Holds::Count, false, {}, 3},
+    {"inEventState", Holds::Count, false, {}, 1},
+    {"subscribe", Holds::Count, false, {}, 1},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -276,6 +287,7 @@ inline constexpr RecordRule kRecordRules[] = {
     {"dailyRanking",    kDailyRankingData, kEventData},
     {"weeklyRanking",   kWeeklyRankingData, kEventData},
     {"busRace",         kBusRaceData, kEventData},
+    {"lastJump",        kLastJumpData, kEventData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

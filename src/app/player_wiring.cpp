@@ -6,6 +6,7 @@
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/progress/last_jump/wrapper_last_jump.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
@@ -31,6 +32,10 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
     // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
+    // Last jump: after the vehicle adventure and the lucky wheel, before the trip wallet.
+    hooks.levelWon.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelWin();
+    });
     hooks.levelWon.Add([] {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
     });
@@ -53,6 +58,10 @@ void WireLevelHooks(PlayerHooks& hooks) {
     hooks.levelLost.Add([] {
         if (auto* daily = GameDataCenter::Get<WrapperDailyRanking>()) daily->LoseLevel();
         if (auto* weekly = GameDataCenter::Get<WrapperWeeklyRanking>()) weekly->LoseLevel();
+    });
+    // Last jump: after the rankings, before the companion.
+    hooks.levelLost.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelLose();
     });
     hooks.levelLost.Add([] {
         if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();

@@ -104,6 +104,16 @@ constexpr FieldRule kRules[] = {
     {"BotBusRaceData", "timeOneRound", Required},
     {"BotBusRaceData", "timeOneRound", AtLeast, 1},
     {"BotBusRaceData", "timeOneRound", AtMost, kMostRoundSeconds},
+    // The last jump: a climb of -1 (a loss not yet settled) to the seventh step, 99 opponents at most, three climbs a
+    // day, and flags of 0 or 1.
+    {"LastJumpData", "id", Required},
+    {"LastJumpData", "level", AtLeast, -1},
+    {"LastJumpData", "level", AtMost, 7},
+    {"LastJumpData", "endState", AtMost, 1},
+    {"LastJumpData", "numOpponentLess", AtMost, 99},
+    {"LastJumpData", "numCanPlay", AtMost, 3},
+    {"LastJumpData", "inEventState", AtMost, 1},
+    {"LastJumpData", "subscribe", AtMost, 1},
     // Any event's bots: one of twelve avatars, one of three kinds, a round of at least a second.
     {"BotEventData", "code", Required},
     {"BotEventData", "avatar", AtMost, 11},

@@ -6,6 +6,7 @@
 #include "core/board/dimensions.h"
 #include "core/board/manager_level.h"
 #include "core/board/manager_size_field.h"
+#include "core/feedback/manager_compliment.h"
 #include "core/game/game_manager.h"
 #include "core/passengers/manager_passenger.h"
 #include "core/tutorial/tutorial.h"
@@ -175,6 +176,19 @@ void SetMission(Driver&, const Words& arguments) {
     GameManager::Get<Manager_SurpriseMission>()->LoadData();
 }
 
+/// As if vehicles filled one after another fast enough for each compliment in turn.
+void Combo(Driver&, const Words& arguments) {
+    auto* compliments = GameManager::Get<Manager_Compliment>();
+    Behavior_Bus* any = nullptr;
+    if (Level())
+        for (const auto& [id, bus] : Level()->DictionaryBus)
+            if (bus && !any) any = bus;
+    if (!compliments || !any) Fail("no level with vehicles is open");
+    const int tier = ToCount(arguments[0]);
+    for (int fills = 0; compliments->MaxLevel() < tier && fills < 1000; ++fills) compliments->CallbackGetCarFull(*any);
+    if (compliments->MaxLevel() < tier) Fail("the compliments stop at tier {}", compliments->MaxLevel());
+}
+
 Json GameStateName() {
     constexpr const char* kNames[] = {"Playing", "Win", "Lose", "Editor"};
     return GameManager::Instance() ? Json(kNames[static_cast<int>(GameManager::Instance()->GameState)]) : Json();
@@ -246,6 +260,8 @@ Subject BoardSubject() {
                      {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
                      {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
                       SetMission},
+                     {"combo TIER",
+                      "has the level reach that compliment tier (0..6), as a quick run of full vehicles would", Combo},
                      {"solve", "plays the level to its win with taps alone", Solve}},
         .state = {
             {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};

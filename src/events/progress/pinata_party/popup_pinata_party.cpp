@@ -161,6 +161,8 @@ Routine UIChestPinataSmallOpen::CoAnimAppear() {
     box.SetLocalScale(0.3f);
     co_await WaitSeconds(0.1f);
     const float t = 0.5f;
+    // From the chest's place in the row to the middle of the frame.
+    Tween::LocalMove(GetNode(), Vec3(0), t);
     Tween::LocalJump(box, Vec3(0, -300, 0), 220, 1, t);
     co_await Tween::Scale(box, 1.f, t).Ease(Ease::InQuart);
     chestSkeleton->Clips().Play("idle2", {.loop = false});
@@ -181,19 +183,20 @@ void UIChestPinataBigOpen::OnCreated() {
 }
 
 std::vector<Vec2> UIChestPinataBigOpen::GroupPosition(int numReward) const {
-    // Around the big chest, above its lid.
+    // Above the big chest, in one row or two.
     switch (numReward) {
-        case 1: return {{0, 150}};
-        case 2: return {{-200, 150}, {200, 150}};
-        case 3: return {{-300, 150}, {0, 150}, {300, 150}};
-        case 4: return {{-230, 300}, {230, 300}, {-180, 0}, {180, 0}};
-        case 5: return {{-300, 300}, {0, 300}, {300, 300}, {-150, 100}, {150, 100}};
+        case 1: return {{0, 300}};
+        case 2: return {{-150, 300}, {150, 300}};
+        case 3: return {{-260, 300}, {0, 300}, {260, 300}};
+        case 4: return {{-140, 420}, {140, 420}, {-140, 150}, {140, 150}};
+        case 5: return {{-260, 420}, {0, 420}, {260, 420}, {-140, 150}, {140, 150}};
         default: return UIChestOpen::GroupPosition(numReward);
     }
 }
 
 Routine UIChestPinataBigOpen::CoAppearAndOpenReward() {
     GetNode().SetParent(popupReward->GetNode());
+    GetNode().SetLocalPosition(Vec3(0));
     Node& box = chestSkeleton->GetNode();
     box.SetLocalPosition(Vec3(0, -300, 0));
     box.SetLocalScale(1.25f);

@@ -179,7 +179,7 @@ void UI_RescueBus_Tower::OnCreated() {
     Element::OnCreated();
     ui::Node& node = GetNode();
     imageTower = &ui::AddImage(node, "rescue_bus/floor").Stretch();
-    imageBoxScore = &ui::AddImage(node, "rescue_bus/box_blue").Size(150, 96).Anchor(ui::Bottom).At(-150, 78);
+    imageBoxScore = &ui::AddImage(node, "rescue_bus/box_blue").Size(150, 96).Anchor(ui::Bottom).At(-105, 78);
     textPoint = &kit::Label(*imageBoxScore, "0", 50).Size(130, 80);
     ui::Node& chest = ui::AddNode(node, "Reward").Size(150).Anchor(ui::Bottom).At(130, 88);
     ChestView::AddTo(chest, 136, "wood");

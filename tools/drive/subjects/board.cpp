@@ -126,7 +126,13 @@ void SettleHome(Driver& driver, const Words&) {
             quietFrames = 0;
             return false;
         }
-        if (popups->StackPopupShowing().empty()) return ++quietFrames >= kSettledFrames;
+        // The opening's bubbles play with the input off before its popups come.
+        const auto* queue = QueueActionShow::TryInstance();
+        const bool opening = queue && !queue->IsFinished();
+        if (popups->StackPopupShowing().empty()) {
+            quietFrames = opening ? 0 : quietFrames + 1;
+            return quietFrames >= kSettledFrames;
+        }
         quietFrames = 0;
         if (Time::Frame() % kFramesBetweenLooks != 0) return false;
         for (const char* name : {"Claim", "Great", "Close", "OK", "Continue"}) {

@@ -419,7 +419,8 @@ void PopupPinataParty::OnButtonPlay() {
     const WrapperPinataParty* party = Party();
     if (party && party->IsHavingReward()) return;
     SoundManager::Play(SoundKey::TapButton);
-    PopupPlay::Get().SetAsPlay();
+    // Opened by the home queue, this popup hands its duty to go on with the queue to the one that takes its place.
+    PopupPlay::Get().SetAsPlay().SetOnBack(std::exchange(onBack, {}));
     PopupPlay::ShowReplace(false);
 }
 

@@ -541,7 +541,8 @@ void PopupRescueBus::AnimStartEvent() {
 
 void PopupRescueBus::OnClickInfo() {
     SoundManager::Play(SoundKey::TapButton);
-    PopupRescueBusTutorial::Show();
+    // From here it only explains: the tower stays open beneath it.
+    PopupRescueBusTutorial::Get().OnShow({}).ShowPopup();
 }
 
 // ---- The explanation ----

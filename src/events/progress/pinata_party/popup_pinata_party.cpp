@@ -187,9 +187,9 @@ std::vector<Vec2> UIChestPinataBigOpen::GroupPosition(int numReward) const {
     switch (numReward) {
         case 1: return {{0, 300}};
         case 2: return {{-150, 300}, {150, 300}};
-        case 3: return {{-260, 300}, {0, 300}, {260, 300}};
-        case 4: return {{-140, 420}, {140, 420}, {-140, 150}, {140, 150}};
-        case 5: return {{-260, 420}, {0, 420}, {260, 420}, {-140, 150}, {140, 150}};
+        case 3: return {{-300, 300}, {0, 300}, {300, 300}};
+        case 4: return {{-160, 470}, {160, 470}, {-160, 170}, {160, 170}};
+        case 5: return {{-310, 470}, {0, 470}, {310, 470}, {-160, 170}, {160, 170}};
         default: return UIChestOpen::GroupPosition(numReward);
     }
 }

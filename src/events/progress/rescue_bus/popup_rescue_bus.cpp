@@ -303,13 +303,17 @@ void PopupRescueBus::Build(ui::Node& root) {
     countdown_ = &ui::AddWidget<CountdownView>(panel, "Countdown");
 
     ui::Image& well = kit::Well(panel, kView.y);
+    // Behind the tower the sky stays, and the town far off sinks slowly as the tower scrolls up.
+    ui::Node& backdrop = ui::AddWidget<ui::Mask>(well, "Backdrop").Stretch({10, 10, 10, 10}).GetNode();
+    goColorBG = &ui::AddImage(backdrop, "rescue_bus/sky").Stretch().GetNode();
+    goParallax = &ui::AddImage(backdrop, "rescue_bus/skyline").Size(kView.x - 20, 420).Dock(ui::Bottom).GetNode();
     scrollRect = &ui::AddScrollView(well).Stretch({10, 10, 10, 10});
+    scrollRect->OnScrolled.Add(Bind(&PopupRescueBus::OnScroll));
     ui::Node& content = static_cast<ui::Node&>(scrollRect->Content());
     const WrapperRescueBus* bus = Bus();
     const int floors = bus ? bus->Count() : 0;
     const float height = kGround + (floors + 1) * kFloorHeight + kTopRoom;
     content.Size(kView.x - 20, height);
-    ui::AddImage(content, "rescue_bus/sky").Stretch();
 
     // The ground: the road the bus comes in on, and the rescuer beside the lift.
     ui::Node& ground = ui::AddNode(content, "Ground").Size(kView.x - 20, kGround + kFloorHeight).Dock(ui::Bottom);
@@ -537,6 +541,11 @@ void PopupRescueBus::DoAnimStop() {
 void PopupRescueBus::AnimStartEvent() {
     Tween::AnchorMoveX(goCar, 250, 1.5f).Ease(Ease::OutQuad);
     bus_->Play("idle", {.loop = true});
+}
+
+void PopupRescueBus::OnScroll(Vec2 value) {
+    const float up = std::max(value.y, 0.f);
+    goParallax->At(0, -up * 300);
 }
 
 void PopupRescueBus::OnClickInfo() {

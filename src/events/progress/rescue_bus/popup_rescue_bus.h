@@ -88,6 +88,8 @@ public:
 
     float GetPercentBetweenTwoIndex(int point, int indexTarget) const;
     void OnClickInfo();
+    /// Moves the town behind the tower with the scroll, slower than the floors.
+    void OnScroll(Vec2 value);
 
 protected:
     void Build(ui::Node& root) override;
@@ -113,6 +115,7 @@ private:
     ui::Text *textCurrent = nullptr, *textDes = nullptr;
     ui::ScrollView* scrollRect = nullptr;
     ui::Node *gridTower = nullptr, *gridLift = nullptr, *goArrow = nullptr, *goCar = nullptr;
+    ui::Node *goParallax = nullptr, *goColorBG = nullptr;
     std::vector<UI_RescueBus_Tower*> lsTowers;
     std::vector<ui::Image*> lsFills;
     std::vector<float> lsPositionMilestones;

@@ -200,6 +200,12 @@ Json GameStateName() {
     return GameManager::Instance() ? Json(kNames[static_cast<int>(GameManager::Instance()->GameState)]) : Json();
 }
 
+/// Whether the popups of the scene's opening have all shown and handed on; null in a scene without them.
+Json PopupQueueDone() {
+    const QueueActionShow* queue = QueueActionShow::TryInstance();
+    return queue ? Json(queue->IsFinished()) : Json();
+}
+
 Json PassengersLeft() { return Level() ? Json(GameManager::Get<Manager_Passenger>()->Count()) : Json(); }
 
 Json Lots() {
@@ -269,8 +275,11 @@ Subject BoardSubject() {
                      {"combo TIER",
                       "has the level reach that compliment tier (0..6), as a quick run of full vehicles would", Combo},
                      {"solve", "plays the level to its win with taps alone", Solve}},
-        .state = {
-            {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};
+        .state = {{"gameState", GameStateName},
+                  {"passengersLeft", PassengersLeft},
+                  {"lots", Lots},
+                  {"vehicles", Vehicles},
+                  {"popupQueueDone", PopupQueueDone}}};
 }
 
 }  // namespace lanehop::drive

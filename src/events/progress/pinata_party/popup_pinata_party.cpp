@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
+#include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "level_ui/play/popup_play.h"
 #include "toolkit/notify/notifier_common.h"
@@ -19,8 +20,6 @@
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 240};
-constexpr float kButtonSize = 168;
 constexpr float kRowWidth = 720;
 
 WrapperPinataParty* Party() { return GameDataCenter::Get<WrapperPinataParty>(); }
@@ -43,20 +42,12 @@ float Ratio(int point, int of) { return of > 0 ? static_cast<float>(point) / sta
 
 Prefab EBubblePinataParty::Template() {
     return {"PinataPartyBubble", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "PinataPartyBubble").Size(kBubbleSize);
+                ui::Node& bubble = BubbleFrame::Add(area, "PinataPartyBubble", {});
                 ui::Node& active = ui::AddNode(bubble, "Active").Stretch();
-                kit::SquareButton(active, "PinataParty", Sprite("pinata_party/pinata"), kit::Purple, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::ProgressBar(active, kit::Orange).Named("Gauge").Size(150, 30).Anchor(ui::Top).At(0, -160);
-                ui::Node& lock = ui::AddNode(bubble, "Lock").Stretch();
-                kit::SquareButton(lock, "PinataPartyLocked", Sprite("pinata_party/pinata"), kit::Grey, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Picture(lock, Icon::Lock, 70).Anchor(ui::Top).At(56, -130);
-                kit::Label(bubble, "", 38).Named("Caption").Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
+                BubbleFrame::AddButton(active, "PinataParty", Sprite("pinata_party/pinata"), kit::Purple);
+                kit::ProgressBar(active, kit::Orange).Named("Gauge").Size(140, 28).Anchor(ui::Top).At(0, -146);
+                BubbleFrame::AddLock(bubble, "PinataPartyLocked", Sprite("pinata_party/pinata"));
+                BubbleFrame::AddCaption(bubble, "");
                 kit::RedDot(bubble).Named("Dot").At(-4, -4);
                 bubble.Add<EBubbleAnimCollect>(Sprite("pinata_party/candy"), Vec2(100));
                 bubble.Add<EBubblePinataParty>();

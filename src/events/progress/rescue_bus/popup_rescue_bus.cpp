@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
+#include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "player/rewards/reward_extensions.h"
 #include "toolkit/notify/notifier_common.h"
@@ -20,8 +21,6 @@
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
 /// The tower's window and the lift's rest at the ground; a floor's stop is a floor's height above the one below.
 constexpr Vec2 kView{760, 940};
 constexpr float kGround = 40, kShaftX = -285, kTopRoom = 240;
@@ -77,25 +76,16 @@ std::shared_ptr<const Clip> BusIdleClip() {
 
 Prefab EBubbleRescueBus::Template() {
     return {"RescueBusBubble", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "RescueBusBubble").Size(kBubbleSize);
+                ui::Node& bubble = BubbleFrame::Add(area, "RescueBusBubble", {BusAppearClip(), BusIdleClip()});
                 ui::Node& active = ui::AddNode(bubble, "Active").Stretch();
-                kit::SquareButton(active, "RescueBus", Sprite(), kit::Blue, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                ui::Node& bus = ui::AddNode(active, "Bus").Size(150, 120).Anchor(ui::Top).At(0, -kButtonSize / 2);
+                BubbleFrame::AddButton(active, "RescueBus", Sprite(), kit::Blue);
+                // The bus rides on the button, so that it can bounce on its own.
+                ui::Node& bus =
+                    ui::AddNode(active, "Bus").Size(150, 120).Anchor(ui::Top).At(0, -BubbleFrame::kButtonSize / 2);
                 kit::Picture(bus, Sprite("rescue_bus/bus"), 150);
-                ui::Node& lock = ui::AddNode(bubble, "Lock").Stretch();
-                kit::SquareButton(lock, "RescueBusLocked", Sprite("rescue_bus/bus"), kit::Grey, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Picture(lock, Icon::Lock, 70).Anchor(ui::Top).At(56, -130);
-                kit::Label(bubble, "", 38).Named("Caption").Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
+                BubbleFrame::AddLock(bubble, "RescueBusLocked", Sprite("rescue_bus/bus"));
+                BubbleFrame::AddCaption(bubble, "");
                 kit::RedDot(bubble).Named("Dot").At(-4, -4);
-                Animator& animator = bubble.Add<Animator>();
-                animator.Add(BusAppearClip());
-                animator.Add(BusIdleClip());
                 bubble.Add<EBubbleAnimCollect>(Sprite("rescue_bus/bus"), Vec2(110));
                 bubble.Add<EBubbleRescueBus>();
                 return bubble;

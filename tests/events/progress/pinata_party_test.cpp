@@ -3,6 +3,7 @@
 #include "common_ui/feature_hooks.h"
 #include "events/progress/pinata_party/popup_pinata_party.h"
 #include "events/progress/pinata_party/wrapper_pinata_party.h"
+#include "net/recording_session.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_test.h"
 #include "player/records/record_rules.h"
@@ -130,6 +131,19 @@ TEST_F(PinataParty, AfterTheEndWinsAddNothingButAWaitingChestStillPays) {
     Party()->AddPoint(2, 6);
     EXPECT_EQ(Record().level, 1);
     EXPECT_EQ(Party()->ClaimReward().size(), 1u);
+}
+
+TEST_F(PinataParty, TheLastClaimAfterTheEndIsSentAtOnce) {
+    PinataData ending = Fresh(5, 4);
+    ending.endTime = WrapperTime::CurrentSecond() + 2;
+    ASSERT_TRUE(Send(ending));
+    SkipTime(5);
+    Settle();  // the end's own send is out
+    const RecordingSession server;
+    EXPECT_EQ(Party()->ClaimReward().size(), 5u);
+    const std::vector<Json> sent = server.Sent("CSPinataPartyUpdate");
+    ASSERT_FALSE(sent.empty()) << "the end's countdown is gone, and nothing else would send it";
+    EXPECT_EQ(sent.back()["eventData"]["indexClaimed"].AsInt(), 5);
 }
 
 TEST_F(PinataParty, AServersRecordThatClaimsMoreThanItBrokeOrBreaksMoreThanThereAreIsRefused) {

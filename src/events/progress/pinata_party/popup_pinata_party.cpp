@@ -222,6 +222,8 @@ void PopupPinataParty::Build(ui::Node& root) {
     auto& panel = kit::Panel(root, "Pinata Party", {.onClose = Bind(&PopupPinataParty::OnClickBack), .spacing = 22});
     countdown_ = &ui::AddWidget<CountdownView>(panel, "Countdown");
     pinata_ = &kit::Showcase(panel, Sprite("pinata_party/pinata"), 330);
+    // It hangs on its string, and swings a little.
+    kit::Sway(pinata_->GetNode(), 4, 2.6f);
 
     goProgressSmall = &ui::AddRow(panel, 16).GetNode();
     kit::Picture(*goProgressSmall, Sprite("pinata_party/candy"), 90);

@@ -256,6 +256,22 @@ inline constexpr MemberRule kLastJumpData[] = {
     {"subscribe", Holds::Count, false, {}, 1},
 };
 
+/// The pinata party: a state of -1..2 (locked, new, running, finished), and its pinatas broken and claimed.
+inline constexpr MemberRule kPinataData[] = {
+    {"state", Holds::Signed, true},
+    {"point", Holds::Count, false, {}, kMostGold},
+    {"level", Holds::Count, false, {}, kMostLevel},
+    {"indexClaimed", Holds::Count, false, {}, kMostLevel},
+};
+
+/// The rescue bus: its points, the floors claimed, and two flags.
+inline constexpr MemberRule kRescueBusData[] = {
+    {"tutorial", Holds::Count, false, {}, 1},
+    {"point", Holds::Count, false, {}, kMostLevel},
+    {"claimed", Holds::Counts, false, {}, kMostLevel},
+    {"finish", Holds::Count, false, {}, 1},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -288,6 +304,8 @@ inline constexpr RecordRule kRecordRules[] = {
     {"weeklyRanking",   kWeeklyRankingData, kEventData},
     {"busRace",         kBusRaceData, kEventData},
     {"lastJump",        kLastJumpData, kEventData},
+    {"pinataParty",     kPinataData, kEventData},
+    {"rescueBus",       kRescueBusData, kEventData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

@@ -5,6 +5,8 @@
 #include "events/bus_race/bubble_bus_race.h"
 #include "events/leaderboard/leaderboard_ui.h"
 #include "events/progress/last_jump/bubble_last_jump.h"
+#include "events/progress/pinata_party/popup_pinata_party.h"
+#include "events/progress/rescue_bus/popup_rescue_bus.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/banner_rush_hour.h"
@@ -28,10 +30,14 @@ void WireEvents() {
     HomePages::Instance().opaque.insert(HomePage::Leaderboard);
     VClientManager::Instance().Register<SCBusRace>();
     VClientManager::Instance().Register<SCLastJump>();
+    VClientManager::Instance().Register<SCPinataParty>();
+    VClientManager::Instance().Register<SCRescueBus>();
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperBusRace)] = {BubbleBusRace::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperLastJump)] = {BubbleLastJump::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperPinataParty)] = {EBubblePinataParty::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRescueBus)] = {EBubbleRescueBus::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
     BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();

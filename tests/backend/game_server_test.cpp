@@ -318,6 +318,46 @@ TEST_F(GameServerTest, TheLastJumpOpensAt26IsHandedOverAfterEveryLoginAndAnswere
     EXPECT_EQ(next["endTime"], tomorrow + 86'400);
 }
 
+TEST_F(GameServerTest, TheProgressEventsComeAfterEveryLoginFromTheirLevelsAndAWaitingChestKeepsItsRun) {
+    LogIn();
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    reach(20);
+    Json answers = LogIn();
+    EXPECT_FALSE(answers.contains("SCRescueBus"));
+    EXPECT_FALSE(answers.contains("SCPinataParty"));
+    reach(36);
+    answers = LogIn();
+    const std::int64_t start = now / 1000;
+    const Json pinata = answers["SCPinataParty"]["dataServer"], bus = answers["SCRescueBus"]["dataServer"];
+    EXPECT_EQ(pinata["id"], 1);
+    EXPECT_EQ(pinata["state"], 1);
+    EXPECT_EQ(pinata["endTime"], start + 3 * 86'400);
+    EXPECT_EQ(bus["claimed"], Json::array());
+    EXPECT_EQ(LogIn()["SCPinataParty"]["dataServer"]["id"], 1) << "the same run after the next login";
+
+    // A broken pinata whose chest waits keeps its run past the end, until it is claimed.
+    Json broken = pinata;
+    broken.update({{"sequence", 4}, {"level", 2}, {"indexClaimed", 1}});
+    client->Say("CSPinataPartyUpdate", {{"eventData", broken}});
+    now += (3 * 86'400 + 1) * 1000;
+    answers = LogIn();
+    EXPECT_EQ(answers["SCPinataParty"]["dataServer"]["indexClaimed"], 1);
+    EXPECT_EQ(answers["SCRescueBus"]["dataServer"]["id"], 1) << "its end is for the device to settle";
+    broken.update({{"sequence", 6}, {"indexClaimed", 2}, {"state", 2}});
+    client->Say("CSPinataPartyUpdate", {{"eventData", broken}});
+    Json finished = bus;
+    finished.update({{"sequence", 3}, {"finish", 1}});
+    client->Say("CSRescueBusUpdate", {{"eventData", finished}});
+    answers = LogIn();
+    EXPECT_EQ(answers["SCPinataParty"]["dataServer"]["id"], 2);
+    EXPECT_EQ(answers["SCPinataParty"]["dataServer"]["level"], 0);
+    EXPECT_EQ(answers["SCRescueBus"]["dataServer"]["id"], 2);
+}
+
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
     LogIn();
     SaveGold(20, 900);
@@ -628,6 +668,10 @@ Json GoodRecord(std::string_view kind) {
           {"numCanPlay", 2},
           {"inEventState", 1},
           {"subscribe", 1}}},
+        {"pinataParty",
+         {{"id", 1}, {"state", -1}, {"endTime", 1767873600}, {"point", 3}, {"level", 2}, {"indexClaimed", 1}}},
+        {"rescueBus",
+         {{"id", 1}, {"endTime", 1767873600}, {"tutorial", 1}, {"point", 7}, {"claimed", {0, 2}}, {"finish", 0}}},
     };
     const Json pack = {{"id", 31},
                        {"code", 5},
@@ -740,6 +784,11 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"lastJump", "/numCanPlay", "4"},
         {"lastJump", "/subscribe", "2"},
         {"lastJump", "/id", ""},
+        {"pinataParty", "/id", ""},
+        {"pinataParty", "/state", ""},
+        {"pinataParty", "/indexClaimed", "-1"},
+        {"rescueBus", "/claimed", "[0, -1]"},
+        {"rescueBus", "/tutorial", "2"},
         {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
         {"christmasSale", "/buy", R"("1")"},
         {"halloween", "/buy", ""},

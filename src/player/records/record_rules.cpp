@@ -124,6 +124,21 @@ constexpr FieldRule kRules[] = {
     {"BotEventData", "round", AtMost, kMostBotRounds},
     {"BotEventData", "limitedChase", AtMost, kMostBotRounds},
     {"BotEventData", "point", AtMost, kMostGold},
+    // The pinata party: the server's record names its run and its state, -1 (locked) to 2 (finished); how many
+    // pinatas are broken and claimed is checked by its message.
+    {"PinataData", "id", Required},
+    {"PinataData", "state", Required},
+    {"PinataData", "state", AtLeast, -1},
+    {"PinataData", "state", AtMost, 2},
+    {"PinataData", "point", AtMost, kMostGold},
+    {"PinataData", "level", AtMost, kMostLevel},
+    {"PinataData", "indexClaimed", AtMost, kMostLevel},
+    // The rescue bus: flags of 0 or 1, and floors of the tower only (its message knows how many).
+    {"RescueBusData", "id", Required},
+    {"RescueBusData", "tutorial", AtMost, 1},
+    {"RescueBusData", "finish", AtMost, 1},
+    {"RescueBusData", "point", AtMost, kMostLevel},
+    {"RescueBusData", "claimed", AtMost, kMostLevel},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
     {"SaleOffer", "index", AtLeast, 0},

@@ -316,6 +316,12 @@ TEST_F(GameServerTest, TheLastJumpOpensAt26IsHandedOverAfterEveryLoginAndAnswere
     EXPECT_EQ(next["id"], 2);
     EXPECT_EQ(next["numCanPlay"], 3);
     EXPECT_EQ(next["endTime"], tomorrow + 86'400);
+
+    // A player whose progress the server holds below 26 gets nothing of it after a login, even with a record held.
+    Json back = PlayerRecord(0);
+    back["currentLevel"] = 20;
+    client->Say("cs_update_level_data", {{"sequence", 100}, {"levelData", back}});
+    EXPECT_FALSE(LogIn().contains("SCLastJump"));
 }
 
 TEST_F(GameServerTest, TheProgressEventsComeAfterEveryLoginFromTheirLevelsAndAWaitingChestKeepsItsRun) {

@@ -79,7 +79,8 @@ void ExpectNoEvent(Driver&, const Words& arguments) {
 }
 
 bool IsCardWon() {
-    for (const Json& entry : Events().Items())
+    const Json events = Events();
+    for (const Json& entry : events.Items())
         if (entry["name"].AsString() == "WrapperDailyLogin") return entry["state"].AsString() == "CardWon";
     return false;
 }

@@ -37,7 +37,8 @@ float StepX(int i) { return (i - 1.5f) * kStepPitch; }
 void FlyGold(UIReward& widget) {
     auto* home = HomeTabManager::TryInstance();
     if (!home || !home->Home || !home->Home->Gold) return;
-    home->Home->Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoCollectAnim(widget.GetNode());
+    home->Home->Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold)
+        .DoCollectAnim(widget.GetNode().Position(), 1);
 }
 
 }  // namespace

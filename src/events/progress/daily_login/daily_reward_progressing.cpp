@@ -21,6 +21,7 @@ constexpr float kSlotY = 190;       // the chests' centres, from the bottom
 constexpr float kUnderChest = -82;  // its points, or its button
 constexpr float kInSlot = 0.16f;    // the chest's scale while it waits in its slot
 constexpr float kChestSize = 460;
+constexpr float kRewardsDrop = -260;  // the shared places of rewards stand over a chest lower down
 
 struct Milestone {
     float barStart, barEnd;
@@ -44,8 +45,8 @@ void ProgressReward::OnCreated() {
     RewardSkeleton->Add<ui::Button>().OnClick.Add(Bind(&ProgressReward::OnShowRewardSky));
     _claimedImages.push_back(&kit::Picture(node, Icon::Check, 64).At(34, -30).GetNode());
     _progressNeededText = &kit::Label(node, "", 40).Size(120, 50).At(0, kUnderChest);
-    _claimButton = &kit::Button(node, "Open", kit::Green, Bind(&ProgressReward::OnClaimReward)).Size(150, 76);
-    _claimButton->FontSize(36).At(0, kUnderChest);
+    _claimButton = &kit::Button(node, "Open", kit::Green, Bind(&ProgressReward::OnClaimReward)).Size(124, 72);
+    _claimButton->FontSize(32).At(0, kUnderChest);
     chest = &ui::AddNode(node, "Chest").Size(kChestSize).Scaled(kInSlot).Add<EChestDailyLogin>();
     chest->GetNode().SetActive(false);
     for (Node* claimed : _claimedImages) claimed->SetActive(false);
@@ -268,7 +269,8 @@ Routine EChestDailyLogin::CoOpen() {
     }
     for (std::size_t i = 0; i < listUIReward.size(); ++i) {
         if (!listUIReward[i]) continue;
-        const Vec2 target = i < targets_.size() ? targets_[i] : Vec2(0);
+        // Above the opened chest, below the popup's title.
+        const Vec2 target = (i < targets_.size() ? targets_[i] : Vec2(0)) + Vec2(0, kRewardsDrop);
         Tween::LocalMove(listUIReward[i]->GetNode(), Vec3(target, 0), 0.3f).Ease(Ease::OutBack);
         Tween::Scale(listUIReward[i]->GetNode(), 1.f, 0.3f).Ease(Ease::OutBack);
         co_await WaitSeconds(delay);

@@ -291,7 +291,8 @@ void DailyRewardMinigame::UpdateDataAfterScratch() {
     wrapper->AddCurrentProgress(1);
     BaseCollector::Claim(*DailyCard::RewardOf(id), {Why_SourceSink::DailyRewardMinigame, ""});
     WrapperDailyLogin::CommitGrant();
-    StartRoutine(ClaimScratchReward(id));
+    // Not the card's own: a day change that closes the daily popup must not strand the reward popup.
+    PopupUIManager::Instance().StartRoutine(ClaimScratchReward(id));
 }
 
 Routine DailyRewardMinigame::ClaimScratchReward(std::string rewardID) {

@@ -297,6 +297,7 @@ Routine EChestDailyLogin::CoClaim() {
         co_await home->HomeCollectResource->CoClaimManyRewards(icons, false);
     for (const auto& icon : icons)
         if (icon) Pool::Despawn(icon->GetNode());
+    PopupDailyLogin::Get().SettleDayEnd();
 }
 
 }  // namespace lanehop

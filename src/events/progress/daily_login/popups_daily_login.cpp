@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "common_ui/rewards/ui_tool_tip.h"
+#include "engine/input/input_lock.h"
 #include "engine/tween/tween.h"
 #include "player/config/game_context.h"
 #include "sdk/facade/log_lumetrix.h"
@@ -49,6 +50,7 @@ void PopupDailyLogin::OnDisabled() {
 }
 
 Routine PopupDailyLogin::OnShowPopup() {
+    dayEnded_ = false;
     Progressing->OnUpdateProgress();
     const WrapperDailyLogin* wrapper = Wrapper();
     const bool won = wrapper && wrapper->IsCardWon();
@@ -67,8 +69,18 @@ void PopupDailyLogin::OnHidePopup() {
 
 void PopupDailyLogin::OnEndEvent() {
     if (!IsShowing()) return;
+    // Closing now would let the queue open its next popup over a reward that still waits for its claim.
+    if (InputLock::IsLocked() || PopupDailyLoginReward::Get().IsShowing()) {
+        dayEnded_ = true;
+        return;
+    }
     UIToolTip::Instance().Clear();
     UIToolTip::Instance().ClearCacheTarget();
+    OnClickBack();
+}
+
+void PopupDailyLogin::OnBackKey() {
+    if (InputLock::IsLocked() || PopupDailyLoginReward::Get().IsShowing()) return;
     OnClickBack();
 }
 
@@ -77,8 +89,16 @@ void PopupDailyLogin::OnClickTutorial() {
     PopupDailyLoginTutorial::Get().OnShow({}).ShowPopup();
 }
 
+void PopupDailyLogin::SettleDayEnd() {
+    if (!std::exchange(dayEnded_, false) || !IsShowing()) return;
+    UIToolTip::Instance().Clear();
+    UIToolTip::Instance().ClearCacheTarget();
+    OnClickBack();
+}
+
 void PopupDailyLogin::AnimationSwitch() {
     if (!IsShowing()) return;
+    if (dayEnded_) return SettleDayEnd();
     goMiniGame->GetNode().SetActive(false);
     subtitle_->SetText(kLadderWords);
     Node& ladder = goAdsGold->GetNode();

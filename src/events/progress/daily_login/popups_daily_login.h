@@ -17,8 +17,10 @@ namespace lanehop {
 
 class PopupDailyLogin : public BasePopup<PopupDailyLogin>, public IPopupDoFade {
 public:
-    /// The card turns to the ladder after a claimed win.
+    /// The card turns to the ladder after a claimed win; or the popup closes, if the day ended meanwhile.
     void AnimationSwitch();
+    /// After a chest's claim: closes the popup if the day ended meanwhile.
+    void SettleDayEnd();
     void OnClickTutorial();
 
     DailyRewardProgressing* Progressing = nullptr;
@@ -30,10 +32,15 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnEndEvent();
+    /// Ignored while a won card or an opened chest is being shown: the key would leave its reward popup behind
+    /// whatever the queue opens next.
+    void OnBackKey() override;
 
     DailyRewardMinigame* goMiniGame = nullptr;
     DailyRewardAdsGold* goAdsGold = nullptr;
     ui::Text* subtitle_ = nullptr;
+    /// A day change that came while a reward was being shown; it closes the popup once the reward is claimed.
+    bool dayEnded_ = false;
 };
 
 /// Closes only through Claim: neither the back key nor the backdrop closes it.

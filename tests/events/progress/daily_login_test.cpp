@@ -9,6 +9,7 @@
 #include "net/recording_session.h"
 #include "player/player_test.h"
 #include "player/records/client_data.h"
+#include "toolkit/context/messenger.h"
 
 namespace lanehop {
 namespace {
@@ -89,6 +90,9 @@ TEST(DailyTrack, FillsBetweenEachMilestonesPlacesAndSkipsTheGaps) {
 
 // ---- The record ----
 
+int dayEnds = 0;
+void CountDayEnd() { ++dayEnds; }
+
 class DailyLogin : public PlayerTest {
 protected:
     DailyLogin() : PlayerTest(20) { GameDataCenter::GetOrCreate<WrapperDailyLogin>(); }
@@ -129,6 +133,18 @@ TEST_F(DailyLogin, ATrackFilledTheDayBeforeStartsAgainAtMidnightWithTheGameOpen)
     Store(Full(Today()));
     SkipTime(WrapperTime::SecondNextDay() - WrapperTime::CurrentSecond() + 1);
     EXPECT_EQ(Daily().Data().currentProgress, 0);
+}
+
+TEST_F(DailyLogin, TheDayChangeKeepsComingPastTheYear2038) {
+    constexpr std::int64_t kIn2040 = 2'208'988'800;
+    SkipTime(static_cast<double>(kIn2040 - WrapperTime::CurrentSecond()));
+    dayEnds = 0;
+    Messenger::Subscribe<WrapperDailyLogin::EndTimeEvent>(&CountDayEnd);
+    SkipTime(WrapperTime::SecondNextDay() - WrapperTime::CurrentSecond() + 1);
+    EXPECT_EQ(dayEnds, 1);
+    SkipTime(86400);
+    EXPECT_EQ(dayEnds, 2);  // it armed itself again
+    Messenger::UnSubscribe<WrapperDailyLogin::EndTimeEvent>(&CountDayEnd);
 }
 
 TEST_F(DailyLogin, AStoredDayLaterThanTodayCountsAsToday) {

@@ -226,7 +226,8 @@ TEST_F(DailyLogin, AMissingOrBrokenServerCopyIsAnsweredWithOurs) {
     Daily().AddCurrentProgress(2);
     Settle();
     RecordingSession server;
-    for (const char* copy : {"null", R"({"currentProgress": "lots"})", R"({"currentProgress": -3})"}) {
+    for (const char* copy : {"null", R"({"currentProgress": "lots"})", R"({"currentProgress": -3})",
+                             R"({"currentProgress": 29})", R"({"claimedProgressIndexes": [5]})"}) {
         Daily().SyncFromServer(Json::Parse(copy));
         EXPECT_EQ(Daily().Data().currentProgress, 2) << copy;
     }

@@ -145,7 +145,7 @@ void DailyRewardMinigameElement::OnCreated() {
     tear_->SetActive(false);
 }
 
-void DailyRewardMinigameElement::OnDisabled() { ieShiny = {}; }
+void DailyRewardMinigameElement::OnDisabled() { ieShiny.Stop(); }
 
 void DailyRewardMinigameElement::SetData(std::shared_ptr<IReward> reward) {
     if (!reward) return;
@@ -159,9 +159,8 @@ void DailyRewardMinigameElement::SetScratchState(bool isScratch) {
     scratchLayer->SetActive(covered_);
     // Its amount would show past the cover's edge.
     _uiReward->GetNode().SetActive(!covered_);
-    if (covered_ && interactable_) {
-        StartRoutine(IEShiny(1));
-    }
+    ieShiny.Stop();
+    if (covered_ && interactable_) ieShiny = StartRoutine(IEShiny(1));
 }
 
 DailyRewardMinigameElement& DailyRewardMinigameElement::SetRewardState(bool isClaimed) {

@@ -93,7 +93,7 @@ private:
     ui::Node* claimedIcon = nullptr;
     ui::Node* tear_ = nullptr;  // the foil flying off
     UIReward* _uiReward = nullptr;
-    Routine ieShiny;
+    RoutineHandle ieShiny;  // one at a time
     bool covered_ = true, interactable_ = true;
 };
 

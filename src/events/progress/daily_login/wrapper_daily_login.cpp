@@ -32,12 +32,8 @@ DailyLoginData OwnFields(DailyLoginData record) {
 int WrapperDailyLogin::Today() { return WrapperTime::CurrentDay(); }
 
 void WrapperDailyLogin::OnInitialize() {
-    std::optional<DailyLoginData> stored;
-    try {
-        stored = LoadRecord<DailyLoginData>(Key());
-    } catch (const JsonError& failure) {
-        Log::Error("The stored daily login could not be read: {}", failure.what());
-    }
+    // An unreadable text is set aside by the store, and the player starts afresh.
+    const std::optional<DailyLoginData> stored = LoadRecord<DailyLoginData>(Key());
     data_ = stored ? OwnFields(*stored) : DailyLoginData{};
     Settle(data_);
     SaveOnClient();

@@ -103,7 +103,7 @@ void Session::Handle(const std::string& event, const Json& message) {
     };
     for (const RecordKind& kind : kRecordKinds)
         if (event == kind.updateEvent) return OnUpdate(kind, message);
-    for (const LiveEvent& live : kLiveEvents)
+    for (const LiveEvent& live : LiveEvents())
         if (live.requestEvent && event == live.requestEvent) return SendLiveEvent(live);
 
     const auto handler = kHandlers.find(event);
@@ -162,7 +162,7 @@ void Session::OnUpdate(const RecordKind& kind, const Json& message) {
         if (std::string_view(kind.name) == "levelData") reached = {LevelOf(held), LevelOf(record)};
     });
     // The events that start at a level start when the player first gets there.
-    for (const LiveEvent& live : kLiveEvents)
+    for (const LiveEvent& live : LiveEvents())
         for (int level : StartLevels(live, server_.options_.abFile))
             if (reached.first < level && level <= reached.second) {
                 SendLiveEvent(live);
@@ -185,6 +185,7 @@ void Session::OnCompanion(const Json&) {
 // Every account as its progress and profile stand, among the filler players; the asker's own row is always there.
 void Session::OnPlayerLeaderboard(const Json& message) {
     Require(!device_.empty(), "not logged in");
+    ++server_.leaderboardQuestions_;
     const bool local = IntOf(message, "local") != 0;
     std::vector<LeaderboardPlayer> players = FillerPlayers(server_.options_.leaderboardFile, server_.options_.log);
     std::int64_t asker = 0;
@@ -265,9 +266,12 @@ void Session::SendRecords(const Account& account) {
     clientData["userInfo"].update({{"code", account.code}, {"lastTimeLogin", NowSeconds()}});
     Send("sc_update_all_data", {{"clientData", std::move(clientData)}});
 
-    // A live event whose run is over has a new one by now.
-    for (const LiveEvent& live : kLiveEvents)
-        if (!HeldRecord(KindNamed(live.kind)).is_null()) HeldOrNewRun(live);
+    // A live event whose run is over has a new one by now, and one handed over at every login is made if need be.
+    const int level = LevelOf(HeldRecord(KindNamed("levelData")));
+    for (const LiveEvent& live : LiveEvents())
+        if (!HeldRecord(KindNamed(live.kind)).is_null() ||
+            (live.loginFrom != LiveEvent::kOnlyHeld && level >= live.loginFrom))
+            HeldOrNewRun(live);
     for (const RecordKind& kind : kRecordKinds) {
         if (!kind.loginEvent || kind.isPack || kind.season) continue;
         if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
@@ -319,7 +323,8 @@ void Session::SendLiveEvent(const LiveEvent& live) {
 }
 
 bool Session::IsLiveEvent(const RecordKind& kind) {
-    return std::ranges::find(kLiveEvents, std::string_view(kind.name), &LiveEvent::kind) != std::end(kLiveEvents);
+    const std::span<const LiveEvent> events = LiveEvents();
+    return std::ranges::find(events, std::string_view(kind.name), &LiveEvent::kind) != events.end();
 }
 
 int Session::LevelOf(const Json& progress) {

@@ -7,11 +7,59 @@
 namespace lanehop::backend {
 namespace {
 
-constexpr int kRushHourEnded = 4;  // the client's End
-constexpr std::int64_t kBusRaceSeconds = 3 * 86400;
 constexpr std::int64_t kSecondsADay = 86400;
 
-bool IsBusRace(const LiveEvent& event) { return std::string_view(event.kind) == "busRace"; }
+// ---- How each run ends, and what a fresh one holds ----
+
+/// A ranking's record lasts: the device starts each race in it.
+bool NeverOver(const Json&, std::int64_t) { return false; }
+
+bool PastItsEnd(const Json& held, std::int64_t now) { return held.value("endTime", std::int64_t{0}) < now; }
+
+bool RushHourOver(const Json& held, std::int64_t) {
+    constexpr int kEnded = 4;  // the client's End
+    return held.value("state", 0) == kEnded;
+}
+
+/// What every race keeps of its racers, and of the player's points when it counts them.
+void FillRace(Json& fresh, bool points) {
+    fresh["round"] = 0;
+    if (points) fresh["point"] = 0;
+    fresh["botData"] = Json::array();
+    fresh["topRank"] = Json::array();
+}
+
+void FillRushHour(Json& fresh, std::int64_t) {
+    fresh["timeStartEventState"] = 0;
+    FillRace(fresh, true);
+}
+
+void FillBusRace(Json& fresh, std::int64_t now) {
+    constexpr std::int64_t kRaceSeconds = 3 * kSecondsADay;
+    fresh["endTime"] = now + kRaceSeconds;
+    fresh["timeStartEventState"] = 0;
+    FillRace(fresh, false);
+}
+
+void FillWeeklyRanking(Json& fresh, std::int64_t) {
+    FillRace(fresh, true);
+    fresh["timeStart"] = 0;
+}
+
+void FillDailyRanking(Json& fresh, std::int64_t now) {
+    FillWeeklyRanking(fresh, now);
+    fresh["winStreak"] = 0;
+}
+
+constexpr int kOnlyHeld = LiveEvent::kOnlyHeld;
+
+constexpr LiveEvent kLiveEvents[] = {
+    {"rushHour", "CSRushHourRequire", 36, kOnlyHeld, RushHourOver, FillRushHour},
+    {"busRace", nullptr, 16, kOnlyHeld, PastItsEnd, FillBusRace},
+    // The rankings run their races on the device, one after another; the server only keeps the record.
+    {"dailyRanking", "CSDailyRankingRequire", 20, kOnlyHeld, NeverOver, FillDailyRanking},
+    {"weeklyRanking", "CSWeeklyRankingRequire", 20, kOnlyHeld, NeverOver, FillWeeklyRanking},
+};
 
 /// "36_40" from the A/B answer's configs, or the game's own when it has none that can be read.
 std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
@@ -39,6 +87,8 @@ std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
 
 }  // namespace
 
+std::span<const LiveEvent> LiveEvents() { return kLiveEvents; }
+
 std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile) {
     if (std::string_view(event.kind) != "rushHour") return {event.startLevel};
     const auto [show, unlock] = RushHourLevels(abFile);
@@ -46,30 +96,12 @@ std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path
 }
 
 Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t now, bool& made) {
-    made = false;
-    const bool rushHour = std::string_view(event.kind) == "rushHour", busRace = IsBusRace(event);
-    // A ranking's record lasts: the device starts each race in it. Rush hour's run ends for good, the bus race's when
-    // its three days are over.
-    const bool over = held.is_object() && (busRace ? held.value("endTime", std::int64_t{0}) < now
-                                                   : rushHour && held.value("state", 0) == kRushHourEnded);
-    if (held.is_object() && !over) return held;
-    made = true;
+    made = !held.is_object() || event.over(held, now);
+    if (!made) return held;
     const int id = held.is_object() && held.value("id", 0) >= 0 ? held.value("id", 0) + 1 : 1;
-    Json fresh = {{"sequence", 0},
-                  {"id", id},
-                  {"code", userCode},
-                  {"day", now / kSecondsADay},
-                  {"endTime", busRace ? now + kBusRaceSeconds : 0},
-                  {"state", 0}};
-    if (rushHour || busRace) fresh["timeStartEventState"] = 0;
-    fresh["round"] = 0;
-    if (!busRace) fresh["point"] = 0;
-    fresh["botData"] = Json::array();
-    fresh["topRank"] = Json::array();
-    if (!rushHour && !busRace) {
-        fresh["timeStart"] = 0;
-        if (std::string_view(event.kind) == "dailyRanking") fresh["winStreak"] = 0;
-    }
+    Json fresh = {{"sequence", 0}, {"id", id},  {"code", userCode}, {"day", now / kSecondsADay},
+                  {"endTime", 0},  {"state", 0}};
+    event.fill(fresh, now);
     return fresh;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,26 +12,30 @@
 namespace lanehop::backend {
 
 struct LiveEvent {
+    /// Handed over after a login only when the player has a record of it.
+    static constexpr int kOnlyHeld = -1;
+
     const char* kind;          // as in kRecordKinds
     const char* requestEvent;  // the client's question for it; null if it never asks
     int startLevel;            // whose reaching hands the event to the player
+    /// From this level on the event is handed over after every login, made fresh when none is held or its run is over.
+    int loginFrom;
+    /// Whether the held run is over, so that the next hand-over starts a new one.
+    bool (*over)(const Json& held, std::int64_t now);
+    /// What a fresh run holds besides the members every event record begins with (`sequence` 0, its `id`, the user
+    /// `code`, today's `day`, `endTime` 0 and `state` 0, which it may replace).
+    void (*fill)(Json& fresh, std::int64_t now);
 };
 
-inline constexpr LiveEvent kLiveEvents[] = {
-    {"rushHour", "CSRushHourRequire", 36},
-    {"busRace", nullptr, 16},
-    // The rankings run their races on the device, one after another; the server only keeps the record.
-    {"dailyRanking", "CSDailyRankingRequire", 20},
-    {"weeklyRanking", "CSWeeklyRankingRequire", 20},
-};
+/// Every live event the server hands out, in the order it does.
+std::span<const LiveEvent> LiveEvents();
 
 /// The levels whose reaching hands the event to the player: its start level and, for rush hour, the levels after its
 /// "levelRushHour" value (the A/B answer's, else the game's "36_40"), where it shows and where it unlocks.
 std::vector<int> StartLevels(const LiveEvent& event, const std::filesystem::path& abFile);
 
-/// The record to keep: the one held, or a fresh one when there is none or the held run is over (rush hour's once its
-/// state is End, the bus race's once its end has passed). Fresh records carry the user code, today's day, sequence 0
-/// and empty lists; a bus race's ends three days from `now` (seconds).
+/// The record to keep: the one held, or a fresh one when there is none or the held run is over. A fresh one carries
+/// the next id; `now` is in seconds.
 Json RunFor(const LiveEvent& event, const Json& held, int userCode, std::int64_t now, bool& made);
 
 /// Whether an update belongs to the run held; an update of another run is dropped.

@@ -34,27 +34,29 @@ protected:
 
     /// The caption follows the race's end timer, once; "Finishing" when there is none.
     void AttachCountdown() {
-        if (!counting_) counting_ = WrapperTime::AddAction(Race::Key(), this->Bind(&RaceBubble::DoCountTimer));
-        if (!counting_) textTime->SetText("Finishing");
+        if (!endTimer_.Join(Race::Key(), this->Bind(&RaceBubble::DoCountTimer))) textTime->SetText("Finishing");
     }
-    void DetachCountdown() {
-        if (!counting_) return;
-        WrapperTime::RemoveAction(Race::Key(), this->Bind(&RaceBubble::DoCountTimer));
-        counting_ = false;
-    }
+    void DetachCountdown() { endTimer_.Leave(); }
     void DoCountTimer(std::int64_t seconds) {
         textTime->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
     }
-    /// "idle2" once, then "idle" looping for a while, and again.
+    /// "idle" looping for a while, then "idle2" once, and again.
     void StartIdle() {
         idle_.Stop();
-        if (skeleton_) idle_ = this->StartRoutine(IdleCycle(*skeleton_, "idle2", "idle", kIdleSeconds));
+        if (skeleton_) idle_ = this->StartRoutine(IdleThenIdle2(*skeleton_));
+    }
+    static Routine IdleThenIdle2(Animator& skeleton) {
+        for (;;) {
+            skeleton.Play("idle", {.loop = true});
+            co_await WaitSeconds(kIdleSeconds);
+            co_await skeleton.Play("idle2", {.loop = false});
+        }
     }
 
     ui::Text* textTime = nullptr;
     Animator* skeleton_ = nullptr;
     RoutineHandle idle_;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
 };
 
 }  // namespace lanehop

@@ -13,39 +13,11 @@ namespace lanehop {
 namespace {
 
 constexpr Vec2 kRacerSize{150, 176};
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Color kCard = Rgb(0x2F8FE5);
-constexpr Color kPlayerCard = Rgb(0xFFE9A8);
 
 WrapperBusRace* Race() { return GameDataCenter::Get<WrapperBusRace>(); }
 
 }  // namespace
-
-// ---- A racer ----
-
-void PlayerInBannerBusRace::OnCreated() {
-    Element::OnCreated();
-    ui::Node& node = GetNode();
-    card_ = &ui::AddImage(node, "kit/rounded").Stretch();
-    imageAvatar = &kit::Picture(node, AvatarOf(0), 76).Anchor(ui::Top).At(-18, -50);
-    imageRank = &kit::Picture(node, BusRaceArt::Medal(1), 56).Anchor(ui::Top).At(44, -34);
-    textRank = &kit::Label(imageRank->GetNode(), "", 28).Size(40).At(0, -6);
-    textName = &kit::Caption(node, "", 30).Literal().Size(kRacerSize.x - 14, 40).Anchor(ui::Bottom).At(0, 62);
-    textProgress = &kit::Label(node, "0/10", 34).Size(kRacerSize.x - 14, 44).Anchor(ui::Bottom).At(0, 26);
-}
-
-void PlayerInBannerBusRace::Init(int racer, const WrapperBusRace& race) {
-    code = racer;
-    imageAvatar->SetSprite(AvatarOf(race.GetAvatar(code)));
-    textName->SetText(race.GetName(code));
-    card_->Tint(code == CurrentUserCode() ? kPlayerCard : kWhite);
-}
-
-void PlayerInBannerBusRace::SetPlace(int place, int round) {
-    imageRank->SetSprite(BusRaceArt::Medal(place));
-    textRank->SetText(BusRaceArt::MedalShowsNumber(place) ? std::to_string(place) : std::string());
-    textProgress->SetText(fmt::format("{}/{}", round, WrapperBusRace::QuantityRound));
-}
 
 // ---- The strip ----
 
@@ -57,32 +29,17 @@ Prefab UI_PopupPlay_Banner_Bus_Race::Template() {
 
 void UI_PopupPlay_Banner_Bus_Race::OnCreated() {
     Element::OnCreated();
-    ui::Node& node = GetNode();
-    ui::AddImage(node, Sprite("banners/card")).Tint(kCard).Stretch();
-    ui::AddImage(node, Sprite("banners/card_shine")).Dock(ui::Top).Size(0, 120).At(0, -14).StretchX(24, 24);
-
-    goPrepare = &ui::AddNode(node, "Prepare").Stretch();
-    kit::Picture(*goPrepare, Sprite("bus_race/emblem"), 200).Anchor(ui::Left).At(125, 0);
-    kit::Label(*goPrepare, "Bus Race", 58).Size(320, 76).At(-70, 60);
-    kit::Label(*goPrepare, "First to 10 wins!", 38).Size(320, 50).At(-70, 4);
-    countdown_ = &ui::AddWidget<CountdownView>(node, "Countdown");
+    BuildFrame({.card = kCard, .emblem = Sprite("bus_race/emblem"), .title = "Bus Race", .words = "First to 10 wins!"});
+    // Under the invitation's words before the race, over the strip during it.
+    countdown_ = &ui::AddWidget<CountdownView>(GetNode(), "Countdown");
     countdown_->Anchor(ui::Top).At(0, -40);
-    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(270, 140).Anchor(ui::Right).At(-150, 0);
-    goButtonJoin = &kit::Button(join, "Join now", kit::Green, Bind(&UI_PopupPlay_Banner_Bus_Race::OnClickJoin))
-                        .Size(260, 124)
-                        .FontSize(50)
-                        .Pulsing();
-    goLoading = &kit::Label(join, "Loading...", 44).Size(290, 80).GetNode();
-    goLoading->SetActive(false);
 
-    goRace = &ui::AddNode(node, "Race").Stretch();
     // Left to right: the racers still on the road, the finish line, and those past it; the leader is furthest right.
     strip_ = &ui::AddRow(*goRace, 6).Anchor(ui::Bottom).At(0, 100).GetNode();
     for (int i = 0; i <= WrapperBusRace::kBots; ++i)
-        rows_.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<PlayerInBannerBusRace>());
+        rows_.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<RacerCard>());
     goLineTarget = &ui::AddNode(*strip_, "FinishLine").Size(28, kRacerSize.y);
     kit::Picture(*goLineTarget, Sprite("bus_race/finish"), kRacerSize.y);
-    goRace->SetActive(false);
 }
 
 void UI_PopupPlay_Banner_Bus_Race::OnEnabled() {
@@ -127,7 +84,7 @@ void UI_PopupPlay_Banner_Bus_Race::FillRows() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->GetNode().SetActive(i < codes.size());
         if (i >= codes.size()) continue;
-        rows_[i]->Init(codes[i], *race);
+        rows_[i]->Init(codes[i], race->GetAvatar(codes[i]), race->GetName(codes[i]));
         dictPlayer[codes[i]] = rows_[i];
     }
     int place = 0;
@@ -135,7 +92,7 @@ void UI_PopupPlay_Banner_Bus_Race::FillRows() {
         const auto row = dictPlayer.find(code);
         ++place;
         if (row == dictPlayer.end()) return;
-        row->second->SetPlace(place, race->GetRound(code));
+        row->second->Show("bus_race", place, fmt::format("{}/{}", race->GetRound(code), WrapperBusRace::QuantityRound));
         row->second->GetNode().SetAsFirstSibling();
     };
     for (int code : race->data->topRank) put(code);
@@ -148,38 +105,16 @@ std::vector<int> UI_PopupPlay_Banner_Bus_Race::StripOrder() const {
     for (Node* child : strip_->Children()) {
         if (!child->IsActive()) continue;
         if (child == goLineTarget) codes.push_back(0);
-        if (auto* row = child->Get<PlayerInBannerBusRace>()) codes.push_back(row->code);
+        if (auto* row = child->Get<RacerCard>()) codes.push_back(row->Code);
     }
     return codes;
-}
-
-void UI_PopupPlay_Banner_Bus_Race::AttachCountdown() {
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&UI_PopupPlay_Banner_Bus_Race::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
-}
-
-void UI_PopupPlay_Banner_Bus_Race::DetachCountdown() {
-    if (counting_) WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&UI_PopupPlay_Banner_Bus_Race::DoCountTimer));
-    counting_ = false;
 }
 
 void UI_PopupPlay_Banner_Bus_Race::DoCountTimer(std::int64_t seconds) {
     countdown_->Show(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
 }
 
-void UI_PopupPlay_Banner_Bus_Race::OnClickJoin() {
-    SoundManager::Play(SoundKey::TapButton);
-    if (WrapperBusRace* race = Race()) race->JoinRace();
-    StartRoutine(CoJoin());
-}
-
-Routine UI_PopupPlay_Banner_Bus_Race::CoJoin() {
-    goLoading->SetActive(true);
-    goButtonJoin->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    // In the level scene as at home: the race takes the play popup's place.
-    PopupBusRace::ShowReplace(false);
-}
+// In the level scene as at home: the race takes the play popup's place.
+void UI_PopupPlay_Banner_Bus_Race::ShowRacePopup() { PopupBusRace::ShowReplace(false); }
 
 }  // namespace lanehop

@@ -1,5 +1,7 @@
 #include "events/bus_race/popups_bus_race.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "common_ui/flow/queue_action_show.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
+#include "events/racer_card.h"
 #include "level_ui/play/popup_play.h"
 #include "player/config/game_context.h"
 #include "player/records/client_data.h"
@@ -18,7 +21,6 @@ namespace {
 
 using State = WrapperBusRace::State;
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Vec2 kRowSize{760, 128};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
 constexpr float kBusWidth = 112;
@@ -149,8 +151,7 @@ void PlayerInPopupBusRace::Init(int racer, int shownRound, const WrapperBusRace&
 
 void PlayerInPopupBusRace::SetRank(int place) {
     rank = place;
-    imageRank->SetSprite(BusRaceArt::Medal(place));
-    textRank->SetText(BusRaceArt::MedalShowsNumber(place) ? std::to_string(place) : std::string());
+    ShowPlace(*imageRank, *textRank, "bus_race", place);
     for (std::size_t i = 0; i < chests_.size(); ++i) chests_[i]->SetActive(static_cast<int>(i) + 1 == place);
 }
 
@@ -216,18 +217,13 @@ void PopupPrepareBusRace::Build(ui::Node& root) {
         ChestView::AddTo(prize, 120 - place * 10.f, BusRaceArt::ChestSkin(place));
         kit::Picture(prize, BusRaceArt::Medal(place), 64);
     }
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareBusRace::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareBusRace::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer));
-    if (!counting_) {
+    if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer))) {
         countdown_->Show("Finishing");
         goButton->GetNode().SetActive(false);
         textDes->SetText(kEventOver);
@@ -237,29 +233,11 @@ Routine PopupPrepareBusRace::OnShowPopup() {
     goFx->SetActive(true);
 }
 
-void PopupPrepareBusRace::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer));
-    counting_ = false;
-}
-
 void PopupPrepareBusRace::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
     countdown_->Show("Finishing");
     goButton->GetNode().SetActive(false);
     textDes->SetText(kRaceOver);
-}
-
-void PopupPrepareBusRace::JoinEvent() {
-    if (WrapperBusRace* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareBusRace::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareBusRace::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupBusRace::ShowReplace(false);
 }
 
 // ---- The chest ----
@@ -281,8 +259,7 @@ Routine UIChestBusRaceOpen::CoAnimOpen() {
 
 Routine UIChestBusRaceOpen::CoClaim() {
     co_await UIChestOpen::CoClaim();
-    const WrapperBusRace* race = Race();
-    if (race && !race->IsEndEvent()) PopupPrepareBusRace::Show();
+    if (PopupBusRace::Get().IsShowing()) PopupBusRace::Get().AfterClaim();
 }
 
 // ---- The race ----
@@ -320,8 +297,7 @@ Routine PopupBusRace::OnShowPopup() {
     subscribed_ = true;
     FillRows();
     SetStateTexts();
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperBusRace::Key(), Bind(&PopupBusRace::DoCountTimer));
-    if (!counting_) DoCountTimer(0);
+    if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupBusRace::DoCountTimer))) DoCountTimer(0);
     WrapperBusRace* race = Race();
     if (race && race->GetState() == State::InShowRewardStartRace) co_await CoStartPresentation();
     co_await WaitSeconds(1.f);
@@ -339,8 +315,7 @@ Routine PopupBusRace::OnShowPopup() {
 }
 
 void PopupBusRace::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperBusRace::Key(), Bind(&PopupBusRace::DoCountTimer));
-    counting_ = false;
+    endTimer_.Leave();
     if (subscribed_) Messenger::UnSubscribe<UserBusRace>(Bind(&PopupBusRace::OnRacer));
     subscribed_ = false;
     for (ui::Node* tag : goTagTop) tag->SetActive(false);
@@ -452,7 +427,6 @@ void PopupBusRace::OnClickClaim() {
     const int place = race->RankMe();
     const RewardList rewards = race->RewardsOf(place);
     if (race->ClaimChest() == 0) return;
-    for (PlayerInPopupBusRace* row : rows_) row->GetNode().SetActive(row->GetNode().IsActive());
     uiChest->SetReward(rewards).SetSkin(BusRaceArt::ChestSkin(place)).OpenChest();
 }
 
@@ -461,8 +435,23 @@ void PopupBusRace::OnClickBack() {
     WrapperBusRace* race = Race();
     if (!race || !race->IsLoseRace()) return BasePopup::OnClickBack();
     race->EndRace();
-    if (!race->IsEndEvent()) return PopupPrepareBusRace::ShowReplace(false);
+    if (race->IsEndEvent()) return BasePopup::OnClickBack();
+    ReplaceWithInvitation();
+}
+
+void PopupBusRace::AfterClaim() {
+    const WrapperBusRace* race = Race();
+    if (race && !race->IsEndEvent()) return ReplaceWithInvitation();
     BasePopup::OnClickBack();
+}
+
+void PopupBusRace::ReplaceWithInvitation() {
+    Action back = std::exchange(onBack, {});
+    PopupPrepareBusRace& prepare = PopupPrepareBusRace::Get();
+    prepare.SetFrom(back ? OpenFrom::AutoPopup : OpenFrom::Bubble);
+    // This one, wherever it stands: after a claim the chest's popup may still be over it.
+    HidePopup();
+    prepare.SetOnBack(std::move(back)).ShowPopup();
 }
 
 void PopupBusRace::OnClickInfo() {

@@ -10,43 +10,11 @@ namespace lanehop {
 namespace {
 
 constexpr Vec2 kRacerSize{164, 176};
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Color kCard = Rgb(0xFF8A3D);
-constexpr Color kPlayerCard = Rgb(0xFFE9A8);
 
 WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
 
 }  // namespace
-
-// ---- A racer ----
-
-void PlayerInBannerRushHour::OnCreated() {
-    Element::OnCreated();
-    ui::Node& node = GetNode();
-    card_ = &ui::AddImage(node, "kit/rounded").Stretch();
-    imageAvatar = &kit::Picture(node, AvatarOf(0), 80).Anchor(ui::Top).At(-18, -52);
-    imageRank = &kit::Picture(node, RushHourMedal::Of(1), 58).Anchor(ui::Top).At(46, -36);
-    textRank = &kit::Label(imageRank->GetNode(), "", 30).Size(40).At(0, -4);
-    textName = &kit::Caption(node, "", 30).Literal().Size(kRacerSize.x - 16, 40).Anchor(ui::Bottom).At(0, 62);
-    textPoint = &kit::Label(node, "0", 34).Size(kRacerSize.x - 16, 44).Anchor(ui::Bottom).At(0, 26);
-}
-
-void PlayerInBannerRushHour::Init(int code, int avatar) {
-    Code = code;
-    imageAvatar->SetSprite(AvatarOf(avatar));
-    const bool player = code == CurrentUserCode();
-    card_->Tint(player ? kPlayerCard : kWhite);
-}
-
-void PlayerInBannerRushHour::Refresh() {
-    const WrapperRushHour* race = Race();
-    if (!race) return;
-    const int place = race->GetRank(Code) + 1;
-    imageRank->SetSprite(RushHourMedal::Of(place));
-    textRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
-    textName->SetText(race->GetName(Code));
-    textPoint->SetText(std::to_string(race->GetPoint(Code)));
-}
 
 // ---- The strip ----
 
@@ -58,31 +26,15 @@ Prefab UI_PopupPlay_Banner_Rush_Hour::Template() {
 
 void UI_PopupPlay_Banner_Rush_Hour::OnCreated() {
     Element::OnCreated();
-    ui::Node& node = GetNode();
-    ui::AddImage(node, Sprite("banners/card")).Tint(kCard).Stretch();
-    ui::AddImage(node, Sprite("banners/card_shine")).Dock(ui::Top).Size(0, 120).At(0, -14).StretchX(24, 24);
-
-    goPrepare = &ui::AddNode(node, "Prepare").Stretch();
-    kit::Picture(*goPrepare, Sprite("rush_hour/emblem"), 200).Anchor(ui::Left).At(125, 0);
-    kit::Label(*goPrepare, "Rush Hour", 58).Size(320, 76).At(-70, 60);
-    kit::Label(*goPrepare, "Race 4 rivals!", 38).Size(320, 50).At(-70, 4);
+    BuildFrame({.card = kCard, .emblem = Sprite("rush_hour/emblem"), .title = "Rush Hour", .words = "Race 4 rivals!"});
     timeNextDay = &ui::AddWidget<UITimeNextDay>(*goPrepare, "NextDay");
     timeNextDay->At(-70, -62);
-    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(270, 140).Anchor(ui::Right).At(-150, 0);
-    goButtonJoin = &kit::Button(join, "Join now", kit::Green, Bind(&UI_PopupPlay_Banner_Rush_Hour::OnClickJoin))
-                        .Size(260, 124)
-                        .FontSize(50)
-                        .Pulsing();
-    goLoading = &kit::Label(join, "Loading...", 44).Size(290, 80).GetNode();
-    goLoading->SetActive(false);
 
-    goRace = &ui::AddNode(node, "Race").Stretch();
     countdown_ = &ui::AddWidget<CountdownView>(*goRace, "Countdown");
     countdown_->Anchor(ui::Top).At(0, -40);
     strip_ = &ui::AddRow(*goRace, 10).Anchor(ui::Bottom).At(0, 100).GetNode();
     for (int i = 0; i < WrapperRushHour::kRacers; ++i)
-        listPlayerBanner.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<PlayerInBannerRushHour>());
-    goRace->SetActive(false);
+        listPlayerBanner.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<RacerCard>());
 
     const WrapperRushHour* race = Race();
     if (race && race->data && !race->data->botData.empty()) AssignRows();
@@ -109,7 +61,7 @@ void UI_PopupPlay_Banner_Rush_Hour::AssignRows() {
     for (std::size_t i = 0; i < listPlayerBanner.size(); ++i) {
         const bool used = i < codes.size();
         listPlayerBanner[i]->GetNode().SetActive(used);
-        if (used) listPlayerBanner[i]->Init(codes[i], race->GetAvatar(codes[i]));
+        if (used) listPlayerBanner[i]->Init(codes[i], race->GetAvatar(codes[i]), race->GetName(codes[i]));
     }
 }
 
@@ -123,9 +75,10 @@ void UI_PopupPlay_Banner_Rush_Hour::Refresh() {
     using enum WrapperRushHour::State;
     if (race->GetState() == InRace) {
         race->SortTopRank();
-        for (PlayerInBannerRushHour* row : listPlayerBanner) row->Refresh();
+        for (RacerCard* row : listPlayerBanner)
+            row->Show("rush_hour", race->GetRank(row->Code) + 1, std::to_string(race->GetPoint(row->Code)));
         const std::vector<int>& ranking = race->data->topRank;
-        for (PlayerInBannerRushHour* row : listPlayerBanner) {
+        for (RacerCard* row : listPlayerBanner) {
             const auto at = std::ranges::find(ranking, row->Code);
             if (at != ranking.end()) row->GetNode().SetSiblingIndex(static_cast<int>(at - ranking.begin()));
         }
@@ -143,20 +96,8 @@ void UI_PopupPlay_Banner_Rush_Hour::Refresh() {
 std::vector<int> UI_PopupPlay_Banner_Rush_Hour::RowOrder() const {
     std::vector<int> codes;
     for (Node* child : strip_->Children())
-        if (auto* row = child->Get<PlayerInBannerRushHour>(); row && child->IsActive()) codes.push_back(row->Code);
+        if (auto* row = child->Get<RacerCard>(); row && child->IsActive()) codes.push_back(row->Code);
     return codes;
-}
-
-void UI_PopupPlay_Banner_Rush_Hour::AttachCountdown() {
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
-}
-
-void UI_PopupPlay_Banner_Rush_Hour::DetachCountdown() {
-    if (counting_)
-        WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer));
-    counting_ = false;
 }
 
 void UI_PopupPlay_Banner_Rush_Hour::DoCountTimer(std::int64_t seconds) {
@@ -171,17 +112,6 @@ void UI_PopupPlay_Banner_Rush_Hour::OnJoinRace(const WrapperRushHour::JoinRaceEv
     Refresh();
 }
 
-void UI_PopupPlay_Banner_Rush_Hour::OnClickJoin() {
-    SoundManager::Play(SoundKey::TapButton);
-    if (WrapperRushHour* race = Race()) race->JoinRace();
-    StartRoutine(CoJoin());
-}
-
-Routine UI_PopupPlay_Banner_Rush_Hour::CoJoin() {
-    goLoading->SetActive(true);
-    goButtonJoin->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupRushHour::Show();
-}
+void UI_PopupPlay_Banner_Rush_Hour::ShowRacePopup() { PopupRushHour::Show(); }
 
 }  // namespace lanehop

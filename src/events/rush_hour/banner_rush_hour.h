@@ -5,27 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "common_ui/widgets/countdown.h"
 #include "engine/scene/pool.h"
+#include "events/race_banner.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
-#include "toolkit/kit/kit.h"
 
 namespace lanehop {
 
-/// One racer in the strip: avatar, medal, name and points.
-class PlayerInBannerRushHour : public ui::Widget<PlayerInBannerRushHour> {
-public:
-    void Init(int code, int avatar);
-    void Refresh();
-    int Code = 0;
-
-private:
-    void OnCreated() override;
-    ui::Image *imageAvatar = nullptr, *imageRank = nullptr, *card_ = nullptr;
-    ui::Text *textName = nullptr, *textPoint = nullptr, *textRank = nullptr;
-};
-
-class UI_PopupPlay_Banner_Rush_Hour : public ui::Widget<UI_PopupPlay_Banner_Rush_Hour> {
+class UI_PopupPlay_Banner_Rush_Hour : public RaceBanner<UI_PopupPlay_Banner_Rush_Hour, WrapperRushHour> {
 public:
     /// For BannerPopupPlayManager::Bubbles().
     static Prefab Template();
@@ -37,23 +23,19 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    friend RaceBanner;
+    void ShowRacePopup();
+    void DoCountTimer(std::int64_t seconds);
+
     void AssignRows();
     void Refresh();
-    void AttachCountdown();
-    void DetachCountdown();
-    void DoCountTimer(std::int64_t seconds);
-    void OnClickJoin();
-    Routine CoJoin();
     void OnBot(const BotRushHourData&) { Refresh(); }
     void OnJoinRace(const WrapperRushHour::JoinRaceEvent&);
     void OnEndRace(const WrapperRushHour::EndRaceEvent&) { GetNode().SetActive(false); }
 
-    ui::Node *goPrepare = nullptr, *goRace = nullptr, *goLoading = nullptr, *strip_ = nullptr;
-    kit::PushButton* goButtonJoin = nullptr;
+    ui::Node* strip_ = nullptr;
     UITimeNextDay* timeNextDay = nullptr;
-    CountdownView* countdown_ = nullptr;
-    std::vector<PlayerInBannerRushHour*> listPlayerBanner;
-    bool counting_ = false;
+    std::vector<RacerCard*> listPlayerBanner;
 };
 
 }  // namespace lanehop

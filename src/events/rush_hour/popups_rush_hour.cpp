@@ -3,13 +3,14 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
+#include "events/racer_card.h"
+#include "toolkit/extensions/tween_extension.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
 
 namespace lanehop {
 namespace {
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr float kEndAfterBackSeconds = 0.5f;
 constexpr Vec2 kRowSize{800, 132};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
@@ -65,8 +66,7 @@ void PlayerRushHour::Init(int code, int avatar) {
 
 void PlayerRushHour::Refresh(const WrapperRushHour& race) {
     const int place = race.GetRank(Code) + 1;
-    imageRank->SetSprite(RushHourMedal::Of(place));
-    tRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
+    ShowPlace(*imageRank, *tRank, "rush_hour", place);
     tPoint->SetText(std::to_string(race.GetPoint(Code)));
     tName->SetText(race.GetName(Code));
     if (chest) chest->SetActive(place == 1);
@@ -81,28 +81,18 @@ void PopupPrepareRushHour::Build(ui::Node& root) {
     ui::Layout& rewards = ui::AddRow(panel, 20);
     for (Icon icon : {Icon::Sort, Icon::Shuffle, Icon::Vip, Icon::Merge})
         kit::RewardTile(rewards, icon, "x1").Scaled(0.8f);
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareRushHour::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareRushHour::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
     if (!Race()) {
         goButton->GetNode().SetActive(false);
         textDes->SetText(kEventOver);
     }
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&PopupPrepareRushHour::DoCountTimer));
+    endTimer_.Join(WrapperRushHour::Key(), Bind(&PopupPrepareRushHour::DoCountTimer));
     co_return;
-}
-
-void PopupPrepareRushHour::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&PopupPrepareRushHour::DoCountTimer));
-    counting_ = false;
 }
 
 void PopupPrepareRushHour::DoCountTimer(std::int64_t seconds) {
@@ -111,28 +101,16 @@ void PopupPrepareRushHour::DoCountTimer(std::int64_t seconds) {
     textDes->SetText(kRaceOver);
 }
 
-void PopupPrepareRushHour::JoinEvent() {
-    if (WrapperRushHour* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareRushHour::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareRushHour::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupRushHour::ShowReplace(false);
-}
-
 // ---- The chest ----
 
 Routine UIChestRushHourOpen::CoAnimAppear() {
     co_await UIChestOpen::CoAnimAppear();
     Node& box = chestSkeleton->GetNode();
     box.SetLocalScale(0.3f);
-    Tween::LocalMove(box, Vec3(0, -300, 0), 0.5f).Ease(Ease::OutBack);
-    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::OutBack);
-    co_await WaitSeconds(0.3f);
+    // A hop in a high arc to below the rewards.
+    DoLocalMoveBezier(&box, Vec3(0, -300, 0), Vec3(0, 1000, 0), 0.5f, PathType::Linear);
+    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::InQuart);
+    co_await WaitSeconds(0.6f);
 }
 
 Routine UIChestRushHourOpen::CoAnimOpen() {
@@ -200,16 +178,14 @@ Routine PopupRushHour::OnShowPopup() {
 }
 
 void PopupRushHour::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperRushHour::Key(), Bind(&PopupRushHour::DoCountTimer));
-    counting_ = false;
+    endTimer_.Leave();
     if (subscribed_) Messenger::UnSubscribe<BotRushHourData>(Bind(&PopupRushHour::OnBot));
     subscribed_ = false;
 }
 
 void PopupRushHour::Refresh() {
     WrapperRushHour* race = Race();
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperRushHour::Key(), Bind(&PopupRushHour::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
+    if (!endTimer_.Join(WrapperRushHour::Key(), Bind(&PopupRushHour::DoCountTimer))) countdown_->Show("Finishing");
     // Before any race exists there is only the countdown.
     const bool racing = race && race->data && !race->data->botData.empty();
     rowsNode_->SetActive(racing);
@@ -254,8 +230,7 @@ void PopupRushHour::ShowFinalPlace() {
     tArtOnRace->SetActive(false);
     final_->SetActive(true);
     const int place = race->GetRank(CurrentUserCode()) + 1;
-    imageRank->SetSprite(RushHourMedal::Of(place));
-    textRank->SetText(RushHourMedal::ShowsNumber(place) ? std::to_string(place) : std::string());
+    ShowPlace(*imageRank, *textRank, "rush_hour", place);
     static constexpr const char* kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
     textPlace_->SetText(place == 1 ? std::string("You won the race!")
                                    : fmt::format("You finished {}", kOrdinals[std::clamp(place, 1, 5) - 1]));

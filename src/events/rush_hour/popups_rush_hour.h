@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common_ui/events/popup_event_tutorial_base.h"
-#include "common_ui/events/prepare_popup.h"
 #include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
 #include "events/event_art.h"
+#include "events/race_prepare_popup.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "toolkit/kit/kit.h"
 
@@ -21,7 +21,6 @@ class PopupRushHour;
 /// The medal of a place, from 1: its own for the first three, and the fourth's with the number for the rest.
 struct RushHourMedal {
     static Sprite Of(int place);
-    static bool ShowsNumber(int place) { return RaceMedalShowsNumber(place); }
 };
 
 /// One racer's line: medal, avatar, name and points. The first place's also shows the chest.
@@ -42,22 +41,13 @@ private:
     bool withChest_ = false;
 };
 
-class PopupPrepareRushHour : public BasePreparePopup<PopupPrepareRushHour, PopupRushHour> {
+class PopupPrepareRushHour : public RacePreparePopup<PopupPrepareRushHour, PopupRushHour, WrapperRushHour> {
 protected:
     void Build(ui::Node& root) override;
     Routine OnShowPopup() override;
-    void OnHidePopup() override;
-    void JoinEvent() override;
-    void ContinueFromBubble() override;
 
 private:
     void DoCountTimer(std::int64_t seconds);
-    Routine CoLoading();
-
-    ui::Text* textDes = nullptr;
-    ui::Node* goLoading = nullptr;
-    kit::PushButton* goButton = nullptr;
-    bool counting_ = false;
 };
 
 /// The chest of first place: it jumps into the frame, opens and sends the boosters home.
@@ -99,7 +89,7 @@ private:
     kit::PushButton* claim = nullptr;
     ui::Node* chest = nullptr;
     UIChestRushHourOpen* uiChest = nullptr;
-    bool counting_ = false;
+    CountdownFollow endTimer_;
     bool subscribed_ = false;
 };
 

@@ -69,4 +69,26 @@ private:
     std::vector<std::string> removeTag_;
 };
 
+/// One listener of a screen on one countdown: joined at most once however often the screen asks, and left when it
+/// hides. Its owner keeps it as a member.
+class CountdownFollow {
+public:
+    /// Joins unless joined already; whether it is joined (false while there is no such countdown).
+    bool Join(const std::string& key, WrapperTime::Listener action) {
+        if (joined_) return true;
+        joined_ = WrapperTime::AddAction(key, action);
+        if (joined_) key_ = key, action_ = std::move(action);
+        return joined_;
+    }
+    void Leave() {
+        if (joined_) WrapperTime::RemoveAction(key_, action_);
+        joined_ = false;
+    }
+
+private:
+    std::string key_;
+    WrapperTime::Listener action_;
+    bool joined_ = false;
+};
+
 }  // namespace lanehop::inline KivVesparToolkit

@@ -14,6 +14,7 @@
 #include "toolkit/kit/kit.h"
 #include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/sound/sound_manager.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 namespace {
@@ -250,7 +251,11 @@ void DailyRewardMinigame::StartDay() {
 }
 
 void DailyRewardMinigame::CreateNewMinigame() {
-    if (WrapperDailyLogin* wrapper = Wrapper()) wrapper->SetCurrentMiniGameRewardIDs(DailyCard::Deal(Random()));
+    // A generator of the card's own, seeded by the moment of the deal, so that dealing a card never changes what the
+    // game's other draws come out as.
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    Rng dealer(static_cast<std::uint64_t>(WrapperTime::CurrentSecond()) * kMix);
+    if (WrapperDailyLogin* wrapper = Wrapper()) wrapper->SetCurrentMiniGameRewardIDs(DailyCard::Deal(dealer));
 }
 
 void DailyRewardMinigame::UpdateElementStates() {

@@ -2,14 +2,13 @@
 
 #include "engine/anim/animator.h"
 #include "events/progress/daily_login/popups_daily_login.h"
+#include "home/bubbles/bubble_frame.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
 constexpr const char* kButton = "DailyLogin";
 
 /// A gentle sway, with a hop now and then: the gift wants opening.
@@ -26,15 +25,13 @@ std::shared_ptr<const Clip> IdleClip() {
 
 Prefab EBubbleDailyLogin::Template() {
     return {"DailyLoginBubble", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "DailyLoginBubble").Size(kBubbleSize);
-                auto& button = kit::SquareButton(bubble, kButton, Sprite("daily_login/bubble"), kit::Blue, {});
-                button.Size(kButtonSize).Anchor(ui::Top).At(0, -kButtonSize / 2);
-                kit::Label(bubble, "Daily", 38).Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
+                ui::Node& bubble = BubbleFrame::Add(area, "DailyLoginBubble", {IdleClip()});
+                auto& button = BubbleFrame::AddButton(bubble, kButton, Sprite("daily_login/bubble"), kit::Blue);
+                BubbleFrame::AddCaption(bubble, "Daily");
                 auto& dot = kit::RedDot(button.GetNode());
                 bubble.Add<NotifyEvent<WrapperDailyLogin>>(
                     dot.GetNode(),
                     NotifyEvent<WrapperDailyLogin>::Counts{&NotifyDailyLogin::MiniGame, &NotifyDailyLogin::Progress});
-                bubble.Add<Animator>().Add(IdleClip());
                 bubble.Add<EBubbleDailyLogin>();
                 return bubble;
             }};

@@ -45,7 +45,7 @@ void ProgressReward::OnCreated() {
     RewardSkeleton->Add<ui::Button>().OnClick.Add(Bind(&ProgressReward::OnShowRewardSky));
     _claimedImages.push_back(&kit::Picture(node, Icon::Check, 64).At(34, -30).GetNode());
     _progressNeededText = &kit::Label(node, "", 40).Size(120, 50).At(0, kUnderChest);
-    _claimButton = &kit::Button(node, "Open", kit::Green, Bind(&ProgressReward::OnClaimReward)).Size(124, 72);
+    _claimButton = &kit::Button(node, "Open", kit::Green, Bind(&ProgressReward::OnClaimReward)).Size(128, 100);
     _claimButton->FontSize(32).At(0, kUnderChest);
     chest = &ui::AddNode(node, "Chest").Size(kChestSize).Scaled(kInSlot).Add<EChestDailyLogin>();
     chest->GetNode().SetActive(false);

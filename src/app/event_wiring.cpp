@@ -1,9 +1,12 @@
 #include "app/event_wiring.h"
 
+#include "app/server/account_messages.h"
+#include "app/start/start_behavior.h"
 #include "common_ui/feature_hooks.h"
 #include "events/bus_race/banner_bus_race.h"
 #include "events/bus_race/bubble_bus_race.h"
 #include "events/leaderboard/leaderboard_ui.h"
+#include "events/progress/daily_login/bubble_daily_login.h"
 #include "events/progress/last_jump/bubble_last_jump.h"
 #include "events/progress/pinata_party/popup_pinata_party.h"
 #include "events/progress/rescue_bus/popup_rescue_bus.h"
@@ -38,6 +41,7 @@ void WireEvents() {
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperLastJump)] = {BubbleLastJump::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperPinataParty)] = {EBubblePinataParty::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRescueBus)] = {EBubbleRescueBus::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperDailyLogin)] = {EBubbleDailyLogin::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
     BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();
@@ -52,6 +56,12 @@ void WireEvents() {
         if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>(); lastJump && lastJump->Level() == -1)
             lastJump->LoseState();
     });
+
+    // The daily login is there from the start, and its record comes back with the player's.
+    StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperDailyLogin>(); });
+    SyncHooks::Instance().syncDailyLogin = [](const Json& server) {
+        if (auto* daily = GameDataCenter::Get<WrapperDailyLogin>()) daily->SyncFromServer(server);
+    };
 
     // Double time is on until the end that the feature which grants it keeps; without that feature, never.
     PlayerHooks::Instance().isDoubleTime = [] {

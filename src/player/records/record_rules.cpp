@@ -22,6 +22,9 @@ constexpr std::int64_t kMostRoundSeconds = 10LL * 365 * 86400;
 /// A bot gives up or slows down after 6 to 15 rounds, and then keeps on at most once a second.
 constexpr std::int64_t kMostBotRounds = 1'000'000;
 
+/// A UTC day number far past any clock's: the year 5000.
+constexpr std::int64_t kMostDay = 1'100'000;
+
 /// The companion's charges, by kind.
 constexpr std::string_view kCompanionCharges[] = {"Full3Slot", "FreeRevive"};
 /// A purchase gives ten charges, and no player buys a million.
@@ -139,6 +142,13 @@ constexpr FieldRule kRules[] = {
     {"RescueBusData", "finish", AtMost, 1},
     {"RescueBusData", "point", AtMost, kMostLevel},
     {"RescueBusData", "claimed", AtMost, kMostLevel},
+    // The daily login: a track of 28 points with five chests, four ad steps a day, and a card of twelve tiles. Its
+    // event members are not used; the card of the server's copy is dropped where it enters.
+    {"DailyLoginData", "currentProgress", AtMost, 28},
+    {"DailyLoginData", "claimedProgressIndexes", AtMost, 4},
+    {"DailyLoginData", "currentAdsGold", AtMost, 4},
+    {"DailyLoginData", "lastLoginDay", AtMost, kMostDay},
+    {"DailyLoginData", "lastClaimedMinigameDay", AtMost, kMostDay},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
     {"SaleOffer", "index", AtLeast, 0},

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "drive/subjects/subjects.h"
+#include "engine/ui/inspection.h"
 #include "events/event_status.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/context/type_name.h"
@@ -77,17 +78,43 @@ void ExpectNoEvent(Driver&, const Words& arguments) {
         if (entry["name"].AsString() == arguments[0]) Fail("{} is still in {}", arguments[0], events.Dump());
 }
 
+bool IsCardWon() {
+    const Json events = Events();
+    for (const Json& entry : events.Items())
+        if (entry["name"].AsString() == "WrapperDailyLogin") return entry["state"].AsString() == "CardWon";
+    return false;
+}
+
+/// Taps the daily card's covered tiles in order, as a player in no hurry would, until it is won. A card is won by the
+/// ninth at the latest.
+void ScratchCard(Driver& driver, const Words&) {
+    constexpr int kTiles = 12;
+    constexpr double kBetweenTaps = 0.3;
+    int scratched = 0;
+    for (int tile = 0; tile < kTiles && !IsCardWon(); ++tile) {
+        const auto target = ui::FindTapTarget("Tile" + std::to_string(tile));
+        if (!target) continue;
+        driver.Tap(target->pixel);
+        driver.RunSeconds(kBetweenTaps);
+        ++scratched;
+    }
+    if (!IsCardWon()) Fail("the daily card is not won after {} tiles", scratched);
+    if (scratched > 9) Fail("the daily card took {} tiles", scratched);
+}
+
 }  // namespace
 
 Subject EventsSubject() {
-    return {.commands = {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE",
-                          ExpectEvent},
-                         {"expect-no-event NAME", "fails if that event is registered", ExpectNoEvent},
-                         {"note-bots", "remembers where every event's bots stand", NoteBots},
-                         {"expect-bots-sound",
-                          "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
-                          ExpectBotsSound}},
-            .state = {{"events", Events}}};
+    return {
+        .commands = {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE",
+                      ExpectEvent},
+                     {"expect-no-event NAME", "fails if that event is registered", ExpectNoEvent},
+                     {"note-bots", "remembers where every event's bots stand", NoteBots},
+                     {"scratch-card", "scratches the daily card's covered tiles in order until it is won", ScratchCard},
+                     {"expect-bots-sound",
+                      "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
+                      ExpectBotsSound}},
+        .state = {{"events", Events}}};
 }
 
 }  // namespace lanehop::drive

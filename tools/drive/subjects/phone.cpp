@@ -7,6 +7,12 @@ namespace {
 void Wait(Driver& driver, const Words& arguments) { driver.RunSeconds(ToNumber(arguments[0])); }
 void SkipTime(Driver& driver, const Words& arguments) { driver.Suspend(ToNumber(arguments[0])); }
 void Restart(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Quit); }
+/// The owner sets the phone's clock back, which the game first reads at its next launch.
+void ClockBack(Driver& driver, const Words& arguments) {
+    driver.Restart(Driver::Ending::Quit);
+    WallClock::Skip(-ToNumber(arguments[0]));
+    driver.Restart(Driver::Ending::Quit);
+}
 void Kill(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Killed); }
 void KillWithin(Driver& driver, const Words& arguments) { driver.KillWithin(ToNumber(arguments[0])); }
 void KillByNow(Driver& driver, const Words&) { driver.KillByNow(); }
@@ -20,6 +26,8 @@ Subject PhoneSubject() {
         .commands = {{"wait SECONDS", "runs frames", Wait},
                      {"skip-time SECONDS", "suspends the app for that long", SkipTime},
                      {"restart", "quits, and launches a new process on the same saves and clock", Restart},
+                     {"clock-back SECONDS", "quits, sets the phone's clock back that far, and launches again",
+                      ClockBack},
                      {"kill", "the same with no chance to save", Kill},
                      {"kill-within SECONDS",
                       "kills at a random frame (from the seed) of the next SECONDS of play, or at the next "

@@ -6,6 +6,7 @@
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
@@ -23,6 +24,10 @@ namespace {
 /// The one place that says who hears of a level, and in which order.
 void WireLevelHooks(PlayerHooks& hooks) {
     // Played: vehicle adventure, rescue bus, pinata party; and then the scene.
+    // The vehicle adventure, first: its points of the level start from nothing.
+    hooks.levelPlayed.Add([] {
+        if (auto* adventure = GameDataCenter::Get<WrapperVehicleAdventure>()) adventure->ResetPointBeforeInGame();
+    });
     // Rush hour counts the vehicles of each level from its start, however the level was started.
     hooks.levelPlayed.Add([] {
         if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->ResetCount();
@@ -31,6 +36,13 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
     // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
+    // The vehicle adventure, first: whether the win counts double, then its points banked.
+    hooks.levelWon.Add([] {
+        if (auto* adventure = GameDataCenter::Get<WrapperVehicleAdventure>()) {
+            adventure->DoCheckIsDouble();
+            adventure->CalculateWhenCollectPoint();
+        }
+    });
     hooks.levelWon.Add([] {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
     });

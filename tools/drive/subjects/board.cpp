@@ -125,7 +125,10 @@ void SettleHome(Driver& driver, const Words&) {
             quietFrames = 0;
             return false;
         }
-        if (popups->StackPopupShowing().empty()) return ++quietFrames >= kSettledFrames;
+        // The opening's animations, such as points flying to a bubble, come before its popups and count too.
+        const auto* queue = QueueActionShow::TryInstance();
+        if (popups->StackPopupShowing().empty())
+            return (!queue || queue->IsFinished()) && ++quietFrames >= kSettledFrames;
         quietFrames = 0;
         if (Time::Frame() % kFramesBetweenLooks != 0) return false;
         for (const char* name : {"Claim", "Great", "Close", "OK", "Continue"}) {

@@ -11,6 +11,7 @@
 #include "editor/editor_level_manager.h"
 #include "editor/level_versions.h"
 #include "editor/popups/popup_text_box_action.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/base/time.h"
 #include "mechanics/conveyor/behavior_conveyor_belt.h"
 #include "mechanics/conveyor/manager_conveyor_belt.h"
@@ -166,6 +167,7 @@ Routine EditorLevelManager::AfterLoad(std::string name, std::optional<Data_BusGr
             conveyorBelts.push_back(belt->Data);
         }
     }
+    EditorCommands::OnLevelLoaded();
     if (!tree || !tree->Tree || !BusGroupEditor) co_return;
     co_await WaitRealSeconds(1 - 10 * frame);
     if (BusGroupEditor) BusGroupEditor->UpdateDifficultyChart();
@@ -281,9 +283,17 @@ void EditorLevelManager::SaveLevel() {
 
 // ---- Versions ----
 
-void EditorLevelManager::RefreshVersionOptions() {
+// The version chosen stays chosen while it is there, under its new name after a rename.
+void EditorLevelManager::RefreshVersionOptions(std::string chosen) {
     dataVersions = LevelVersions::Read().value_or(std::vector<std::string>());
-    if (VersionDropdown) VersionDropdown->SetOptions(LevelVersions::Options());
+    if (!VersionDropdown) return;
+    const std::string before = VersionDropdown->SelectedText();
+    const std::vector<std::string> options = LevelVersions::Options();
+    VersionDropdown->SetOptions(options);
+    for (const std::string& name : {chosen, before}) {
+        const auto at = std::ranges::find(options, name);
+        if (at != options.end()) return VersionDropdown->SetValueSilently(static_cast<int>(at - options.begin()));
+    }
 }
 
 void EditorLevelManager::AddNewVersion() {
@@ -320,8 +330,9 @@ void EditorLevelManager::CreateNewVersionOption(const std::string& versionName) 
 }
 
 void EditorLevelManager::RenameExistVersionOption(const std::string& currentName, const std::string& newName) {
+    const bool renamesChosen = CurrentDataVersion() == currentName;
     LevelVersions::Rename(currentName, newName);
-    RefreshVersionOptions();
+    RefreshVersionOptions(renamesChosen ? newName : std::string());
     EditorState = StateEditor::Normal;
 }
 

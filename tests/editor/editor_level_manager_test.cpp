@@ -1,4 +1,6 @@
+#include "core/game/resource_game.h"
 #include "editor/editor_test.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ui/inspection.h"
@@ -308,6 +310,31 @@ TEST_F(EditorTest, TestPlayTakesTheLevelAsLoadedAndComesBackToTheEditor) {
     RunFrames(20);
     EXPECT_THAT(Message(), testing::HasSubstr("Load a level first"));
     EXPECT_TRUE(Scenes::IsLoaded(SceneNames::kGame));
+}
+
+TEST_F(EditorTest, TheArtCheckOfTheCommandLinePaintsEachLevelLoaded) {
+    EditorCommands::ArtCheckEachLoad("Green", false);
+    PutBuiltIn("7", ThreeCars());
+    Load("7");
+    EditorCommands::ArtCheckEachLoad("", false);
+    const Color green = ResourceGame::Instance().DictionaryMaterial.at(ColorEnum::Green).paint;
+    ASSERT_EQ(Level().DictionaryBus.size(), 3u);
+    for (const Behavior_Bus* vehicle : Level().DictionaryBus.Values())
+        for (const MeshRenderer* renderer : vehicle->Model.Painted) EXPECT_EQ(renderer->material.paint, green);
+}
+
+TEST_F(EditorTest, TheChosenVersionStaysChosenUnderItsNewNameAndGoesWhenDeleted) {
+    Editor().CreateNewVersionOption("Spring");
+    Editor().CreateNewVersionOption("Autumn");
+    ASSERT_TRUE(Editor().VersionDropdown);
+    Editor().VersionDropdown->SetValue(1);
+    ASSERT_EQ(Editor().CurrentDataVersion(), "Spring");
+    Editor().RenameExistVersionOption("Autumn", "Fall");
+    EXPECT_EQ(Editor().CurrentDataVersion(), "Spring") << "another's rename";
+    Editor().RenameExistVersionOption("Spring", "Summer");
+    EXPECT_EQ(Editor().CurrentDataVersion(), "Summer");
+    Editor().DeleteExistVersionOption("Summer");
+    EXPECT_EQ(Editor().CurrentDataVersion(), LoadLevelExtensions::kBuiltInVersion);
 }
 
 }  // namespace

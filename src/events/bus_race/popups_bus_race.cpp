@@ -21,7 +21,6 @@ namespace {
 
 using State = WrapperBusRace::State;
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Vec2 kRowSize{760, 128};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
 constexpr float kBusWidth = 112;
@@ -218,15 +217,11 @@ void PopupPrepareBusRace::Build(ui::Node& root) {
         ChestView::AddTo(prize, 120 - place * 10.f, BusRaceArt::ChestSkin(place));
         kit::Picture(prize, BusRaceArt::Medal(place), 64);
     }
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareBusRace::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareBusRace::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
     if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer))) {
         countdown_->Show("Finishing");
@@ -238,26 +233,11 @@ Routine PopupPrepareBusRace::OnShowPopup() {
     goFx->SetActive(true);
 }
 
-void PopupPrepareBusRace::OnHidePopup() { endTimer_.Leave(); }
-
 void PopupPrepareBusRace::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
     countdown_->Show("Finishing");
     goButton->GetNode().SetActive(false);
     textDes->SetText(kRaceOver);
-}
-
-void PopupPrepareBusRace::JoinEvent() {
-    if (WrapperBusRace* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareBusRace::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareBusRace::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupBusRace::ShowReplace(false);
 }
 
 // ---- The chest ----
@@ -279,8 +259,7 @@ Routine UIChestBusRaceOpen::CoAnimOpen() {
 
 Routine UIChestBusRaceOpen::CoClaim() {
     co_await UIChestOpen::CoClaim();
-    const WrapperBusRace* race = Race();
-    if (race && !race->IsEndEvent()) PopupPrepareBusRace::Show();
+    if (PopupBusRace::Get().IsShowing()) PopupBusRace::Get().AfterClaim();
 }
 
 // ---- The race ----
@@ -457,11 +436,22 @@ void PopupBusRace::OnClickBack() {
     if (!race || !race->IsLoseRace()) return BasePopup::OnClickBack();
     race->EndRace();
     if (race->IsEndEvent()) return BasePopup::OnClickBack();
-    // The invitation to a new race takes this one's place, and with it the duty to hand the popup queue on.
+    ReplaceWithInvitation();
+}
+
+void PopupBusRace::AfterClaim() {
+    const WrapperBusRace* race = Race();
+    if (race && !race->IsEndEvent()) return ReplaceWithInvitation();
+    BasePopup::OnClickBack();
+}
+
+void PopupBusRace::ReplaceWithInvitation() {
     Action back = std::exchange(onBack, {});
     PopupPrepareBusRace& prepare = PopupPrepareBusRace::Get();
     prepare.SetFrom(back ? OpenFrom::AutoPopup : OpenFrom::Bubble);
-    prepare.SetOnBack(std::move(back)).ShowPopupReplace(false);
+    // This one, wherever it stands: after a claim the chest's popup may still be over it.
+    HidePopup();
+    prepare.SetOnBack(std::move(back)).ShowPopup();
 }
 
 void PopupBusRace::OnClickInfo() {

@@ -183,8 +183,11 @@ Json GameStateName() {
     return GameManager::Instance() ? Json(kNames[static_cast<int>(GameManager::Instance()->GameState)]) : Json();
 }
 
-/// Whether the popups of the scene's opening have all shown and handed on.
-Json PopupQueueDone() { return QueueActionShow::Instance().IsFinished(); }
+/// Whether the popups of the scene's opening have all shown and handed on; null in a scene without them.
+Json PopupQueueDone() {
+    const QueueActionShow* queue = QueueActionShow::TryInstance();
+    return queue ? Json(queue->IsFinished()) : Json();
+}
 
 Json PassengersLeft() { return Level() ? Json(GameManager::Get<Manager_Passenger>()->Count()) : Json(); }
 

@@ -295,7 +295,8 @@ EAdventureItem::Track EAdventureItem::BuildTrack(float x, bool golden) {
     ui::Node& lock = ui::AddNode(widget, "Lock").Size(110).At(82, 0);
     kit::Picture(lock, Icon::Lock, 78);
     ui::Node& active = ui::AddNode(widget, "Active").Size(130, 100).At(78, 0);
-    kit::Button(active, "Claim", kit::Green, Bind([this, golden] { OnClaim(golden); })).Size(140, 96).FontSize(34);
+    track.claim = &kit::Button(active, "Claim", kit::Green, Bind([this, golden] { OnClaim(golden); }));
+    track.claim->Size(140, 96).FontSize(34);
     ui::Node& claimed = ui::AddNode(widget, "Claimed").Size(110).At(82, 0);
     kit::Picture(claimed, Icon::Check, 84);
     track.states = {&lock.GetNode(), &active.GetNode(), &claimed.GetNode()};
@@ -311,6 +312,8 @@ void EAdventureItem::OnDisabled() {
 void EAdventureItem::SetId(int id) {
     id_ = id;
     textId_->SetText(std::to_string(id));
+    free_.claim->Named(fmt::format("Claim{}", id));
+    golden_.claim->Named(fmt::format("ClaimGolden{}", id));
 }
 
 void EAdventureItem::SetState(Track& track, AdventureState state) {

@@ -79,6 +79,7 @@ private:
     struct Track {
         Node* widget = nullptr;
         UIReward* reward = nullptr;
+        kit::PushButton* claim = nullptr;
         std::array<Node*, 3> states{};
         RewardList rewards;
         AdventureState state = AdventureState::Lock;

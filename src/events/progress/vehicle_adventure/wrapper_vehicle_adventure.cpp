@@ -149,6 +149,9 @@ void WrapperVehicleAdventure::DoCheckIsDouble() { IsDouble = data.doubleEndTime 
 void WrapperVehicleAdventure::CalculateWhenCollectPoint() {
     const EAdventureItemData* item = CurrentItemData();
     if (!item) return;
+    // The bar climbs from where this win found the track: levels won away from home have left it behind.
+    AdventureShown::Instance().barLevel = data.level;
+    AdventureShown::Instance().barPoint = data.prePoint;
     data.prePoint += CachePointInGame * (IsDouble ? 2 : 1);
     while (item && data.prePoint >= item->require) {
         data.prePoint -= item->require;

@@ -97,7 +97,10 @@ void EAdventureHomeProgress::OnCreated() {
     timeDouble_ = &kit::Label(*doubleGo_, "", 30).Size(110, 40).Anchor(ui::Left).Pivot(ui::Left).At(62, -22);
 
     locked_ = &ui::AddNode(GetNode(), "Locked").Stretch().GetNode();
-    kit::Picture(*locked_, Icon::Lock, 90).Anchor(ui::Left).At(86, 0);
+    ui::Node& lockedBadge =
+        kit::Picture(*locked_, Sprite("adventure/badge"), 150).Grey().Anchor(ui::Left).At(86, 6).GetNode();
+    kit::Picture(lockedBadge, Sprite("adventure/target_car"), 104).Grey();
+    kit::Picture(lockedBadge, Icon::Lock, 70).At(42, -40);
     textLocked_ = &kit::Label(*locked_, "", 46).Size(420, 70).Anchor(ui::Left).Pivot(ui::Left).At(170, 0);
 }
 

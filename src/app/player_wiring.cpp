@@ -1,11 +1,16 @@
 #include "app/player_wiring.h"
 
 #include "core/board/manager_color.h"
+#include "core/feedback/manager_compliment.h"
+#include "core/game/game_manager.h"
 #include "core/level/load_level_extensions.h"
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/progress/last_jump/wrapper_last_jump.h"
+#include "events/progress/pinata_party/wrapper_pinata_party.h"
+#include "events/progress/rescue_bus/wrapper_rescue_bus.h"
 #include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
@@ -28,6 +33,12 @@ void WireLevelHooks(PlayerHooks& hooks) {
     hooks.levelPlayed.Add([] {
         if (auto* adventure = GameDataCenter::Get<WrapperVehicleAdventure>()) adventure->ResetPointBeforeInGame();
     });
+    hooks.levelPlayed.Add([] {
+        if (auto* rescueBus = GameDataCenter::Get<WrapperRescueBus>()) rescueBus->BeforeInGame();
+    });
+    hooks.levelPlayed.Add([] {
+        if (auto* pinata = GameDataCenter::Get<WrapperPinataParty>()) pinata->ResetCache();
+    });
     // Rush hour counts the vehicles of each level from its start, however the level was started.
     hooks.levelPlayed.Add([] {
         if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->ResetCount();
@@ -43,8 +54,22 @@ void WireLevelHooks(PlayerHooks& hooks) {
             adventure->CalculateWhenCollectPoint();
         }
     });
+    // Last jump: after the vehicle adventure and the lucky wheel, before the trip wallet.
+    hooks.levelWon.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelWin();
+    });
+    hooks.levelWon.Add([] {
+        if (auto* rescueBus = GameDataCenter::Get<WrapperRescueBus>()) rescueBus->AddPointByWin();
+    });
     hooks.levelWon.Add([] {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
+    });
+    hooks.levelWon.Add([] {
+        auto* pinata = GameDataCenter::Get<WrapperPinataParty>();
+        if (!pinata) return;
+        const Manager_Compliment* compliments = GameManager::Get<Manager_Compliment>();
+        pinata->AddPoint(static_cast<int>(GameContext::WrapperLevel().CurrentDifficulty()),
+                         compliments ? compliments->MaxLevel() : -1);
     });
     hooks.levelWon.Add([] {
         const ModeDifficulty difficulty = GameContext::WrapperLevel().CurrentDifficulty();
@@ -66,6 +91,10 @@ void WireLevelHooks(PlayerHooks& hooks) {
         if (auto* daily = GameDataCenter::Get<WrapperDailyRanking>()) daily->LoseLevel();
         if (auto* weekly = GameDataCenter::Get<WrapperWeeklyRanking>()) weekly->LoseLevel();
     });
+    // Last jump: after the rankings, before the companion.
+    hooks.levelLost.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelLose();
+    });
     hooks.levelLost.Add([] {
         if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();
     });
@@ -76,6 +105,7 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Penalties, after the life: Super VIP, rescue bus.
     hooks.lossPenalties.emplace_back(&WrapperSuperVIP::ResetWinStreak);
+    hooks.lossPenalties.emplace_back(&WrapperRescueBus::SubtractPointByLose);
 }
 
 int BoosterPrice(PricedBooster booster) {

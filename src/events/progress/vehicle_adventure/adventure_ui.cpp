@@ -202,6 +202,8 @@ void EAdventureHomeProgress::OnClick() {
 }
 
 Routine EAdventureHomeProgress::CoCollectPoint() {
+    // As the bubbles' animations that follow it, it plays with the input off.
+    const InputLock inputOff;
     WrapperVehicleAdventure* wrapper = Wrapper();
     if (!wrapper) co_return;
     const int amount = wrapper->CachePointInGame;

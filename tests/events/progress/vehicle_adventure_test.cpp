@@ -71,6 +71,25 @@ TEST_F(VehicleAdventure, AWinBanksItsPointsDoubledInDoubleTimeAndClimbsThroughSt
     EXPECT_EQ(Adventure().Data().level, 1);
 }
 
+TEST_F(VehicleAdventure, OnlyTheSeasonsVehiclesCountWeightedByTheLevelsDifficultyOnceOpen) {
+    WrapperVehicleAdventure& adventure = Stored({.vehicleType = 0, .season = 0});
+    const struct {
+        int level, seats, points;
+    } kCases[] = {
+        {30, 4, 5},  // super hard
+        {25, 4, 2},  // hard
+        {31, 4, 1},  // normal
+        {31, 6, 0},  // a van in the cars' season
+        {15, 4, 0},  // not yet open: it opens above level 15
+    };
+    for (const auto& [level, seats, points] : kCases) {
+        SetLevel(level);
+        adventure.ResetPointBeforeInGame();
+        adventure.OnVehicleFull(seats, Vec3(0));
+        EXPECT_EQ(adventure.CachePointInGame, points) << level << " " << seats;
+    }
+}
+
 TEST_F(VehicleAdventure, AFullTrackBanksNothing) {
     WrapperVehicleAdventure& adventure = Stored({.vehicleType = 1, .season = 0, .level = 20, .prePoint = 3});
     ASSERT_TRUE(adventure.IsFullLevel());

@@ -136,6 +136,12 @@ void EAdventureHomeProgress::OnStarted() {
     queue->InitAdventureActions(Bind([this] { return CoCollectPoint(); }));
 }
 
+void EAdventureHomeProgress::OnEndEvent(const WrapperVehicleAdventure::EndTimeEvent&) {
+    // The new season counts down afresh.
+    WrapperTime::AddAction(WrapperVehicleAdventure::kKey, Bind(&EAdventureHomeProgress::DoCountTimer));
+    Refresh();
+}
+
 void EAdventureHomeProgress::Refresh() {
     if (animating_) return;
     DoCheckAndUnlock();

@@ -39,7 +39,7 @@ private:
     void UpdateUIDouble();
     void DoCountTimer(std::int64_t seconds);
     void OnUpdateEvent(WrapperVehicleAdventure*) { Refresh(); }
-    void OnEndEvent(const WrapperVehicleAdventure::EndTimeEvent&) { Refresh(); }
+    void OnEndEvent(const WrapperVehicleAdventure::EndTimeEvent&);
     void OnDoubleReward(const DoubleReward&) { UpdateUIDouble(); }
     void Refresh();
     Routine CoCollectPoint();

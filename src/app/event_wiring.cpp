@@ -3,6 +3,8 @@
 #include "app/server/account_messages.h"
 #include "app/start/start_behavior.h"
 #include "common_ui/feature_hooks.h"
+#include "common_ui/store/iap_manager.h"
+#include "core/game/level_hooks.h"
 #include "events/bus_race/banner_bus_race.h"
 #include "events/bus_race/bubble_bus_race.h"
 #include "events/leaderboard/leaderboard_ui.h"
@@ -10,6 +12,7 @@
 #include "events/progress/last_jump/bubble_last_jump.h"
 #include "events/progress/pinata_party/popup_pinata_party.h"
 #include "events/progress/rescue_bus/popup_rescue_bus.h"
+#include "events/progress/vehicle_adventure/adventure_ui.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/banner_rush_hour.h"
@@ -21,8 +24,37 @@
 #include "player/player_hooks.h"
 
 namespace lanehop {
+namespace {
+
+WrapperVehicleAdventure* Adventure() { return GameDataCenter::Get<WrapperVehicleAdventure>(); }
+
+/// The vehicle adventure, and the double time that it keeps for every event.
+void WireVehicleAdventure() {
+    StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperVehicleAdventure>(); });
+    SyncHooks::Instance().syncVehicleAdventure = [](const Json& record) {
+        GameDataCenter::GetOrCreate<WrapperVehicleAdventure>().SyncFromServer(record);
+    };
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperVehicleAdventure)] = {EAdventureHomeProgress::Template()};
+    IAPManager::SetGranter(Why_SourceSink::UnlockGoldenAdventure, [](const PurchaseRequest&) {
+        GameDataCenter::GetOrCreate<WrapperVehicleAdventure>().ActiveGolden();
+    });
+
+    FeatureHooks& hooks = FeatureHooks::Instance();
+    hooks.isDoubleTime = [] { return Adventure() && Adventure()->IsDouble; };
+    hooks.doubleEndTime = [] { return Adventure() ? Adventure()->DoubleEndTime() : std::int64_t{0}; };
+    hooks.onVehicleFull.Add([](int seats, Vec3 at) {
+        if (auto* adventure = Adventure()) adventure->OnVehicleFull(seats, at);
+    });
+    PlayerHooks::Instance().extendDoubleTime = [](int seconds) {
+        GameDataCenter::GetOrCreate<WrapperVehicleAdventure>().SetEndTimeDouble(seconds);
+    };
+    LevelHooks::Instance().adventureType = [] { return Adventure() ? std::max(Adventure()->VehicleType(), 0) : 0; };
+}
+
+}  // namespace
 
 void WireEvents() {
+    WireVehicleAdventure();
     VClientManager::Instance().Register<SCRushHour>();
     VClientManager::Instance().Register<SCDailyRanking>();
     VClientManager::Instance().Register<SCWeeklyRanking>();
@@ -63,10 +95,11 @@ void WireEvents() {
         if (auto* daily = GameDataCenter::Get<WrapperDailyLogin>()) daily->SyncFromServer(server);
     };
 
-    // Double time is on until the end that the feature which grants it keeps; without that feature, never.
+    // A won level counts double when double time ran as it was won: the adventure settles that first of all the
+    // win's hooks, so that every event hears the same. Without the adventure, never.
     PlayerHooks::Instance().isDoubleTime = [] {
-        const auto end = FeatureHooks::Instance().doubleEndTime;
-        return end && end() > WrapperTime::CurrentSecond();
+        const auto isDouble = FeatureHooks::Instance().isDoubleTime;
+        return isDouble && isDouble();
     };
 }
 

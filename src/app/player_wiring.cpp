@@ -11,6 +11,7 @@
 #include "events/progress/last_jump/wrapper_last_jump.h"
 #include "events/progress/pinata_party/wrapper_pinata_party.h"
 #include "events/progress/rescue_bus/wrapper_rescue_bus.h"
+#include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
@@ -28,6 +29,10 @@ namespace {
 /// The one place that says who hears of a level, and in which order.
 void WireLevelHooks(PlayerHooks& hooks) {
     // Played: vehicle adventure, rescue bus, pinata party; and then the scene.
+    // The vehicle adventure, first: its points of the level start from nothing.
+    hooks.levelPlayed.Add([] {
+        if (auto* adventure = GameDataCenter::Get<WrapperVehicleAdventure>()) adventure->ResetPointBeforeInGame();
+    });
     hooks.levelPlayed.Add([] {
         if (auto* rescueBus = GameDataCenter::Get<WrapperRescueBus>()) rescueBus->BeforeInGame();
     });
@@ -42,6 +47,13 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
     // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
+    // The vehicle adventure, first: whether the win counts double, then its points banked.
+    hooks.levelWon.Add([] {
+        if (auto* adventure = GameDataCenter::Get<WrapperVehicleAdventure>()) {
+            adventure->DoCheckIsDouble();
+            adventure->CalculateWhenCollectPoint();
+        }
+    });
     // Last jump: after the vehicle adventure and the lucky wheel, before the trip wallet.
     hooks.levelWon.Add([] {
         if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelWin();

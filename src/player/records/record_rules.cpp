@@ -149,6 +149,18 @@ constexpr FieldRule kRules[] = {
     {"DailyLoginData", "currentAdsGold", AtMost, 4},
     {"DailyLoginData", "lastLoginDay", AtMost, kMostDay},
     {"DailyLoginData", "lastClaimedMinigameDay", AtMost, kMostDay},
+    // The vehicle adventure: a season of one of three kinds of vehicle, begun by -1 before the first. The steps are
+    // clamped to the track by the wrapper.
+    {"VehicleAdventureData", "endTime", Required},
+    {"VehicleAdventureData", "vehicleType", AtLeast, -1},
+    {"VehicleAdventureData", "vehicleType", AtMost, 2},
+    {"VehicleAdventureData", "season", AtLeast, -1},
+    {"VehicleAdventureData", "season", AtMost, kMostLevel},
+    {"VehicleAdventureData", "level", AtMost, kMostLevel},
+    {"VehicleAdventureData", "prePoint", AtMost, kMostGold},
+    {"VehicleAdventureData", "activeGolden", AtMost, 1},
+    {"VehicleAdventureData", "claimedFree", AtMost, kMostLevel},
+    {"VehicleAdventureData", "claimedGolden", AtMost, kMostLevel},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
     {"SaleOffer", "index", AtLeast, 0},

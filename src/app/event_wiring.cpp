@@ -1,9 +1,13 @@
 #include "app/event_wiring.h"
 
+#include "app/start/start_behavior.h"
 #include "common_ui/feature_hooks.h"
+#include "common_ui/store/iap_manager.h"
 #include "events/bus_race/banner_bus_race.h"
 #include "events/bus_race/bubble_bus_race.h"
 #include "events/leaderboard/leaderboard_ui.h"
+#include "events/progress/lucky_wheel/bubble_lucky_wheel.h"
+#include "events/progress/trip_wallet/popup_trip_wallet.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/banner_rush_hour.h"
@@ -26,9 +30,16 @@ void WireEvents() {
     HomePages::Instance().builders[HomePage::Leaderboard] = &LeaderboardUI::Build;
     HomePages::Instance().opaque.insert(HomePage::Leaderboard);
     VClientManager::Instance().Register<SCBusRace>();
+    VClientManager::Instance().Register<SCLuckyWheel>();
+    // Made at start, after the level record, the vehicle adventure and the daily login.
+    StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperLuckyWheel>(); });
+    VClientManager::Instance().Register<SCTripWallet>();
+    IAPManager::SetGranter(Why_SourceSink::PiggyBank, &WrapperTripWallet::Grant);
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperBusRace)] = {BubbleBusRace::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperLuckyWheel)] = {EBubbleLuckyWheel::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperTripWallet)] = {ETripWalletBubble::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
     BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();

@@ -6,6 +6,8 @@
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/progress/lucky_wheel/wrapper_lucky_wheel.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
@@ -31,6 +33,15 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Won: vehicle adventure (it settles double time for the rest), lucky wheel, last jump, trip wallet, rescue bus,
     // Super VIP, pinata party, daily ranking, weekly ranking, bus race, rush hour; and then these.
+    // Lucky wheel: second, after the vehicle adventure.
+    hooks.levelWon.Add([] {
+        if (auto* wheel = GameDataCenter::Get<WrapperLuckyWheel>()) wheel->ModifyCacheWin(1);
+    });
+    // Trip wallet: after the last jump, before the rescue bus. The level is still the one just won.
+    hooks.levelWon.Add([] {
+        if (auto* wallet = GameDataCenter::Get<WrapperTripWallet>())
+            wallet->ModifyScoreWin(GameContext::LevelCurrent());
+    });
     hooks.levelWon.Add([] {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
     });

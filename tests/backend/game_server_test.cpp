@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -581,6 +582,22 @@ Json GoodRecord(std::string_view kind) {
           {"round", 10},
           {"botData", {{{"code", 4}, {"round", 10}, {"name", "Aiko"}, {"avatar", 11}, {"timeOneRound", 155}}}},
           {"topRank", {4, 5}}}},
+        {"tripWallet",
+         {{"id", 1},
+          {"endTime", 10657599384},
+          {"firstTime", 1},
+          {"score", 12000},
+          {"productId", "inapp_4_usd"},
+          {"timeResetWhenFull", 1767700800}}},
+        // Made on the device, it never ends until a sync.
+        {"luckyWheel",
+         {{"id", 0},
+          {"endTime", std::numeric_limits<std::int64_t>::max()},
+          {"free", 2},
+          {"ads", 5},
+          {"cacheWin", 9},
+          {"countTime", 3},
+          {"isTutorial", true}}},
     };
     const Json pack = {{"id", 31},
                        {"code", 5},
@@ -684,6 +701,11 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"rushHour", "/botData/0/botType", "3"},
         {"rushHour", "/botData/0/avatar", "12"},
         {"rushHour", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
+        {"tripWallet", "/score", "12001"},
+        {"tripWallet", "/firstTime", "2"},
+        {"tripWallet", "/id", ""},
+        {"luckyWheel", "/free", "-1"},
+        {"luckyWheel", "/endTime", R"("soon")"},
         {"busRace", "/round", "11"},
         {"busRace", "/state", ""},
         {"busRace", "/botData/0/round", "11"},

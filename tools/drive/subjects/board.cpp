@@ -125,7 +125,12 @@ void SettleHome(Driver& driver, const Words&) {
             quietFrames = 0;
             return false;
         }
-        if (popups->StackPopupShowing().empty()) return ++quietFrames >= kSettledFrames;
+        // The home's bubbles play before its popups come, with input off: the home settles once its queue is done.
+        const auto* queue = QueueActionShow::TryInstance();
+        if (popups->StackPopupShowing().empty()) {
+            if (queue && !queue->IsFinished()) quietFrames = 0;
+            return ++quietFrames >= kSettledFrames;
+        }
         quietFrames = 0;
         if (Time::Frame() % kFramesBetweenLooks != 0) return false;
         for (const char* name : {"Claim", "Great", "Close", "OK", "Continue"}) {

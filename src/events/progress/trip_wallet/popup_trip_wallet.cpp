@@ -108,8 +108,8 @@ void PopupTripWallet::Build(ui::Node& root) {
     (void)walletPart;
     wallet_ = &stage.Add<Animator>();
     AddWalletClips(*wallet_, "WalletArt");
-    g_Multi = &kit::Ribbon(stage, "x1.0", kit::Green).Anchor(ui::TopRight).At(-120, -40).GetNode();
-    t_Multi = g_Multi->GetInChildren<ui::Text>();
+    g_Multi = &kit::Picture(stage, Icon::Star, 150).At(210, 90).Turned(-8).GetNode();
+    t_Multi = &kit::Label(*g_Multi, "x1.0", 46).Size(130, 60).At(0, -6);
 
     t_ScoreCurrent = &kit::Label(panel, "0", 72);
     ui::Node& bar = ui::AddNode(panel, "Bar").Size(kBarWidth, 120);

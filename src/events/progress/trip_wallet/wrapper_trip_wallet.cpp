@@ -116,8 +116,11 @@ void WrapperTripWallet::OnSyncFromServerComplete() {
     }
     if (!data) return;
     if (WindowRunning()) return ArmWindow();
-    // Only a window that has run out empties the wallet; a wallet filling up keeps its gold.
-    if (data->timeResetWhenFull > 0) ResetData();
+    // Only a window that has run out empties the wallet; a wallet filling up keeps its gold. A window that ran out
+    // while the app was away ends here, and its screens hear of it as of a countdown's end.
+    if (data->timeResetWhenFull <= 0) return;
+    ResetData();
+    Messenger::Send<TimeResetEnd>();
 }
 
 std::optional<TripWalletData> WrapperTripWallet::OnInitClient() {

@@ -85,15 +85,20 @@ void WrapperTripWallet::UpdateFirstTime() {
     SaveAndSend();
 }
 
+RewardList WrapperTripWallet::PaidFor(const PurchaseRequest& paid) {
+    const WrapperTripWallet* wallet = GameDataCenter::Get<WrapperTripWallet>();
+    int shown = wallet ? wallet->Score() : 0;
+    const std::string& offer = paid.offer;
+    if (int score = 0; std::from_chars(offer.data(), offer.data() + offer.size(), score).ec == std::errc())
+        shown = std::clamp(score, 0, MaxScore);
+    return WrapperTripWallet().RewardsFor(shown);
+}
+
 void WrapperTripWallet::Grant(const PurchaseRequest& paid) {
     WrapperTripWallet* wallet = GameDataCenter::Get<WrapperTripWallet>();
     // Paid for before a kill, and granted at the next start before the server has sent the wallet.
     if (!wallet) wallet = &GameDataCenter::GetOrCreate<WrapperTripWallet>();
-    int shown = wallet->Score();
-    const std::string& offer = paid.offer;
-    if (int score = 0; std::from_chars(offer.data(), offer.data() + offer.size(), score).ec == std::errc())
-        shown = std::clamp(score, 0, MaxScore);
-    BaseCollector::Claim(wallet->RewardsFor(shown), {Why_SourceSink::PiggyBank, Where_SourceSink::ShopIAP});
+    BaseCollector::Claim(PaidFor(paid), {Why_SourceSink::PiggyBank, Where_SourceSink::ShopIAP});
     wallet->UpdateFirstTime();
     wallet->ResetData();
     wallet->SaveAndSendNow();

@@ -73,6 +73,8 @@ public:
     /// The purchase's grant: the wallet as it was shown (`offer`: its score) is paid, marked bought and emptied, all
     /// saved in this frame.
     static void Grant(const PurchaseRequest& paid);
+    /// What that purchase pays.
+    static RewardList PaidFor(const PurchaseRequest& paid);
 
     bool ConditionLoginPopup() override;
     bool ConditionBackHomePopup() override;

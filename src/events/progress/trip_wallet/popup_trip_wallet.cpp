@@ -27,8 +27,8 @@ constexpr float kBarSeconds = 0.8f;
 constexpr float kWalletIdleSeconds = 10;
 constexpr float kEndToastDelay = 0.5f;
 /// Where the bundle's three rewards come to rest around the opened chest, from the screen's middle.
-constexpr Vec3 targetRewards[] = {{-300, 430, 0}, {0, 500, 0}, {300, 430, 0}};
-constexpr Vec3 kChestRest{0, 60, 0};
+constexpr Vec3 targetRewards[] = {{-290, 260, 0}, {0, 330, 0}, {290, 260, 0}};
+constexpr Vec3 kChestRest{0, -60, 0};
 
 WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
 
@@ -83,7 +83,7 @@ void UITarget3TripWallet::OnCreated() {
 
 void UITarget3TripWallet::OnShowRewardSky() {
     SoundManager::Play(SoundKey::TapButton);
-    UIToolTip::Instance().Clear().SetDescription("A full wallet pays").SetRewards(Rewards).Open(GetNode());
+    UIToolTip::Instance().Clear().SetRewards(Rewards).Open(GetNode());
 }
 
 // ---- The popup ----

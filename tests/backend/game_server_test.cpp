@@ -281,6 +281,50 @@ TEST_F(GameServerTest, TheBusRaceStartsAtLevel16ForThreeDaysAndANewRunFollowsIts
     EXPECT_EQ(next["endTime"], start + 6 * 86'400 + 1);
 }
 
+TEST_F(GameServerTest, TheTripWalletComesAtLevel20AndAfterEveryLoginAndTheWheelComesBackOnlyWhenHeld) {
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        return client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    EXPECT_FALSE(reach(19).contains("SCTripWallet"));
+    EXPECT_FALSE(LogIn().contains("SCTripWallet"));
+    const std::int64_t start = now / 1000;
+    const Json fresh = reach(20)["SCTripWallet"]["data"];
+    EXPECT_EQ(fresh, (Json{{"sequence", 0},
+                           {"id", 1},
+                           {"code", code},
+                           {"day", start / 86'400},
+                           {"endTime", start + 8'889'984'984},
+                           {"state", 1},
+                           {"firstTime", 0},
+                           {"score", 0},
+                           {"productId", "inapp_4_usd"},
+                           {"timeResetWhenFull", 0}}));
+
+    // What the player puts in is kept and handed back at each login; an update is never echoed.
+    Json filled = fresh;
+    filled.update({{"sequence", 4}, {"score", 1800}});
+    EXPECT_FALSE(client->Say("CSTripWalletUpdate", {{"eventData", filled}}).contains("SCTripWallet"));
+    EXPECT_EQ(LogIn()["SCTripWallet"]["data"]["score"], 1800);
+
+    // The wheel is made on the device: nothing comes until the server holds one.
+    EXPECT_FALSE(LogIn().contains("SCLuckyWheel"));
+    const Json wheel = {{"sequence", 3},
+                        {"id", 0},
+                        {"code", code},
+                        {"day", start / 86'400},
+                        {"endTime", std::numeric_limits<std::int64_t>::max()},
+                        {"free", 1},
+                        {"ads", 4},
+                        {"cacheWin", 2},
+                        {"countTime", 1},
+                        {"isTutorial", true}};
+    client->Say("CSLuckyWheelUpdate", {{"eventData", wheel}});
+    EXPECT_EQ(LogIn()["SCLuckyWheel"]["dataServer"]["ads"], 4);
+}
+
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
     LogIn();
     SaveGold(20, 900);

@@ -52,6 +52,7 @@ void PopupLuckyWheel::Build(ui::Node& root) {
     auto& panel = kit::Panel(root, "Lucky Wheel", {.onClose = Bind(&PopupLuckyWheel::OnClickBack), .spacing = 24});
     ui::Node& stage = ui::AddNode(panel, "Stage").Size(kit::kInnerWidth, kWheelSize + 40);
     wheelSpinningParticle = &kit::Halo(stage, kWheelSize * 1.12f);
+    kit::Spin(*wheelSpinningParticle, 6);
     wheelSpinningParticle->SetActive(false);
     wheel_ = &ui::AddWidget<PrizeWheel>(stage, "Wheel", 8, kWheelSize).At(0, -10);
     wheel_->OnStartGame.Add(Bind(&PopupLuckyWheel::InitData));
@@ -156,10 +157,7 @@ void PopupLuckyWheel::DoSpin(int index) {
     RefreshButtons();
 }
 
-void PopupLuckyWheel::OnStartSpin() {
-    wheelSpinningParticle->SetActive(true);
-    Tween::Scale(wheelSpinningParticle, 1.06f, 0.3f).From(0.9f).Loops(-1, Loop::Yoyo).BindTo(this);
-}
+void PopupLuckyWheel::OnStartSpin() { wheelSpinningParticle->SetActive(true); }
 
 void PopupLuckyWheel::OnSpinDone(int indexReward) { StartRoutine(IESpinDone(indexReward)); }
 
@@ -167,7 +165,6 @@ Routine PopupLuckyWheel::IESpinDone(int indexReward) {
     // The prize was granted when the spin was spent: this only shows it.
     SoundManager::Play(SoundKey::CoinHome);
     co_await WaitSeconds(kClaimWaitSeconds);
-    Tween::KillAll(wheelSpinningParticle);
     wheelSpinningParticle->SetActive(false);
     wheelDoneParticle->Play();
     isSpinning_ = false;

@@ -63,6 +63,10 @@ int Backend::LoginCount() const {
     return running_->Ask([&] { return running_->server.LoginCount(); });
 }
 
+int Backend::LeaderboardQuestions() const {
+    return running_->Ask([&] { return running_->server.LeaderboardQuestions(); });
+}
+
 std::optional<std::string> Backend::Record(const std::string& deviceId, const std::string& kind) const {
     return running_->Ask([&] { return running_->store.Record(deviceId, kind); });
 }

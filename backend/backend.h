@@ -90,8 +90,9 @@ public:
 
     /// Every device that has ever logged in, oldest first.
     std::vector<std::string> Devices() const;
-    /// Accepted logins since this object was made.
+    /// Accepted logins since this object was made, and questions for a player leaderboard.
     int LoginCount() const;
+    int LeaderboardQuestions() const;
     /// The JSON of a device's latest record of one kind: "userInfo", "levelData", "dailyRewardData", "adventureData",
     /// "lives", "levelTracking", "companion", or a pack's, such as "economyClass", "revival" or "boosterPack1".
     std::optional<std::string> Record(const std::string& deviceId, const std::string& kind) const;

@@ -185,6 +185,7 @@ void Session::OnCompanion(const Json&) {
 // Every account as its progress and profile stand, among the filler players; the asker's own row is always there.
 void Session::OnPlayerLeaderboard(const Json& message) {
     Require(!device_.empty(), "not logged in");
+    ++server_.leaderboardQuestions_;
     const bool local = IntOf(message, "local") != 0;
     std::vector<LeaderboardPlayer> players = FillerPlayers(server_.options_.leaderboardFile, server_.options_.log);
     std::int64_t asker = 0;

@@ -23,6 +23,7 @@ public:
     void OnDatagram(std::string_view datagram);
 
     int LoginCount() const { return loginCount_; }
+    int LeaderboardQuestions() const { return leaderboardQuestions_; }
     const std::set<std::string>& UdpSessions() const { return udpSessions_; }
 
 private:
@@ -34,6 +35,7 @@ private:
     std::optional<std::string> wantedPreview_;
     std::set<std::string> udpSessions_;
     int loginCount_ = 0;
+    int leaderboardQuestions_ = 0;
 };
 
 /// One client, from its connection until that drops.

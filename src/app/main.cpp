@@ -31,7 +31,8 @@ int main(int argc, char** argv) try {
     std::string server;
     bool offline = false;
     bool timeStart = false;
-    bool editor = false, compressTrees = false, compressLevels = false;
+    bool editor = false, compressTrees = false, compressLevels = false, artScale = false;
+    std::string artCheck;
     EditorFolders editorFolders;
 
     CLI::App commandLine(name + ": tap the vehicles out of the jam and get every passenger a seat.", "lanehop");
@@ -49,10 +50,18 @@ int main(int argc, char** argv) try {
                          "Rewrite the group trees of the edited versions in their stored form, and quit");
     commandLine.add_flag("--compress-levels", compressLevels,
                          "Rewrite the levels of every edited version in their stored form, and quit");
+    commandLine
+        .add_option("--art-check", artCheck,
+                    "In the editor, paint every vehicle of each level loaded in that colour (Blue, Pink, ...)")
+        ->type_name("COLOUR")
+        ->needs("--editor");
+    commandLine.add_flag("--art-scale", artScale, "With --art-check, show each vehicle at its plain model's scale")
+        ->needs("--art-check");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) Paths::SetData(dataFolder);
     if (editor || compressTrees || compressLevels) UseEditorFolders(editorFolders);
+    if (!artCheck.empty()) EditorCommands::ArtCheckEachLoad(artCheck, artScale);
     // The designers' two file tools run on the editor's folders, with no window.
     if (compressTrees || compressLevels) {
         int failed = 0;

@@ -11,6 +11,7 @@
 #include "editor/editor_level_manager.h"
 #include "editor/level_versions.h"
 #include "editor/popups/popup_text_box_action.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/base/time.h"
 #include "mechanics/conveyor/behavior_conveyor_belt.h"
 #include "mechanics/conveyor/manager_conveyor_belt.h"
@@ -37,13 +38,17 @@ std::optional<Data_Level> ReadEdited(const std::string& name, const std::string&
     return Data_Level::Parse(Decompress(name, stored), file.string());
 }
 
-/// The tree's vehicles take the ids of the board's vehicles of their localId, which a save refreshes them by.
-void TakeBoardIds(BusGroupEditorData& group, const Manager_Level& board) {
+/// The tree's vehicles take the ids of the board's vehicles of their localId, which a save refreshes them by. The cars
+/// of garages and belts, which are no board vehicle, take ids below zero that no board record has: the ids they were
+/// saved with may now be a vehicle's, and the save would write that vehicle into them.
+void TakeBoardIds(BusGroupEditorData& group, const Manager_Level& board, int& nextCarId) {
     for (IEnumerableTreeNode& child : group.Children) {
         if (auto* inner = std::get_if<BusGroupEditorData>(&child)) {
-            TakeBoardIds(*inner, board);
+            TakeBoardIds(*inner, board, nextCarId);
         } else if (const Behavior_Bus* bus = board.FindByLocalId(std::get<Data_Bus>(child).localId)) {
             std::get<Data_Bus>(child).id = bus->Data.id;
+        } else {
+            std::get<Data_Bus>(child).id = nextCarId--;
         }
     }
 }
@@ -122,7 +127,10 @@ void EditorLevelManager::LoadFoundLevel(const std::string& name, const Data_Leve
 
     std::optional<Data_BusGroupTree> tree;
     keepUnreadTree_ = LoadLocalGroupData(CurrentDataVersion(), name, tree) && !tree;
-    if (tree && tree->Tree) TakeBoardIds(*tree->Tree, *levelManager_);
+    if (tree && tree->Tree) {
+        int nextCarId = -1;
+        TakeBoardIds(*tree->Tree, *levelManager_, nextCarId);
+    }
     if (BusGroupEditor) {
         BusGroupEditor->DeleteAllBusGroup();
         if (tree && tree->Tree) BusGroupEditor->UpdateData(*tree->Tree);
@@ -159,6 +167,7 @@ Routine EditorLevelManager::AfterLoad(std::string name, std::optional<Data_BusGr
             conveyorBelts.push_back(belt->Data);
         }
     }
+    EditorCommands::OnLevelLoaded();
     if (!tree || !tree->Tree || !BusGroupEditor) co_return;
     co_await WaitRealSeconds(1 - 10 * frame);
     if (BusGroupEditor) BusGroupEditor->UpdateDifficultyChart();
@@ -274,9 +283,17 @@ void EditorLevelManager::SaveLevel() {
 
 // ---- Versions ----
 
-void EditorLevelManager::RefreshVersionOptions() {
+// The version chosen stays chosen while it is there, under its new name after a rename.
+void EditorLevelManager::RefreshVersionOptions(std::string chosen) {
     dataVersions = LevelVersions::Read().value_or(std::vector<std::string>());
-    if (VersionDropdown) VersionDropdown->SetOptions(LevelVersions::Options());
+    if (!VersionDropdown) return;
+    const std::string before = VersionDropdown->SelectedText();
+    const std::vector<std::string> options = LevelVersions::Options();
+    VersionDropdown->SetOptions(options);
+    for (const std::string& name : {chosen, before}) {
+        const auto at = std::ranges::find(options, name);
+        if (at != options.end()) return VersionDropdown->SetValueSilently(static_cast<int>(at - options.begin()));
+    }
 }
 
 void EditorLevelManager::AddNewVersion() {
@@ -313,8 +330,9 @@ void EditorLevelManager::CreateNewVersionOption(const std::string& versionName) 
 }
 
 void EditorLevelManager::RenameExistVersionOption(const std::string& currentName, const std::string& newName) {
+    const bool renamesChosen = CurrentDataVersion() == currentName;
     LevelVersions::Rename(currentName, newName);
-    RefreshVersionOptions();
+    RefreshVersionOptions(renamesChosen ? newName : std::string());
     EditorState = StateEditor::Normal;
 }
 

@@ -9,6 +9,7 @@
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
 #include "core/game/resource_game.h"
+#include "core/level/data_level.h"
 #include "core/vehicle/behavior_bus.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_start_scene.h"
@@ -89,8 +90,35 @@ void EditorLevelManager::SetCanvasHits(bool enabled) {
 void EditorLevelManager::ToggleGroupPanel() {
     if (!groupPanel) return;
     groupPanel->SetActive(!groupPanel->IsActive());
+    if (colorPanel && groupPanel->IsActive()) colorPanel->SetActive(false);
     // The object panel makes way for the rows, below them.
     if (ObjectPanel) ObjectPanel->At(20, groupPanel->IsActive() ? -(310 + kGroupPanelHeight + 14) : -310);
+}
+
+void EditorLevelManager::ToggleColorPanel() {
+    if (!colorPanel) return;
+    colorPanel->SetActive(!colorPanel->IsActive());
+    if (groupPanel && groupPanel->IsActive() && colorPanel->IsActive()) ToggleGroupPanel();
+}
+
+std::vector<Data_Bus*> EditorLevelManager::BoardRecords() const {
+    std::vector<Data_Bus*> records;
+    for (const auto& [id, bus] : levelManager_->DictionaryBus) records.push_back(&bus->Data);
+    return records;
+}
+
+// The statistics stay as they were: the designer asks for them again with the next edit.
+void EditorLevelManager::OnPainted(const std::vector<Data_Bus*>& records) {
+    for (Data_Bus* record : records)
+        if (Behavior_Bus* bus = levelManager_->FindBus(record->id)) Redraw(*bus, Data_Bus(*record));
+}
+
+void EditorLevelManager::Redraw(Behavior_Bus& bus, const Data_Bus& record) {
+    const bool hidden = bus.isHideColor();
+    bus.Init(record);
+    if (hidden) bus.HideColor();
+    if (BusGroupEditor) BusGroupEditor->UpdateData(record.id, record);
+    ReplaceById(buses, record.id, record);
 }
 
 void EditorLevelManager::OnStarted() {
@@ -436,6 +464,9 @@ void EditorLevelManager::GenerateNewPassengerQueue() {
 void EditorLevelManager::UpdateVersionOption() { EditorState = StateEditor::Normal; }
 
 void EditorLevelManager::OnPlayTest() {
+    // A test plays the level as it was loaded, and takes it: the next test needs a load again.
+    if (!Data_Level::Cache())
+        return Inform("Load a level first: a test plays the level as it was last loaded", "Test Play", "OK", "Close");
     EditorStartScene::SetEnableEditor(false);
     LoadSceneManager::LoadScene(SceneNames::kEditorPlay);
 }

@@ -120,7 +120,7 @@ public:
     /// Lists the levels saved in the editor's folder.
     void OpenEditedLevelStorage();
     /// Fills the version dropdown from the version list.
-    void RefreshVersionOptions();
+    void RefreshVersionOptions(std::string chosen = {});
 
     // ---- What the object editing and the group editor hook into ----
 
@@ -135,8 +135,16 @@ public:
     /// Whether the editor interface takes taps; off while a popup asks for a number.
     ui::Group* EditorGraphicRaycaster = nullptr;
     void SetCanvasHits(bool enabled);
-    /// Shows or hides the group rows and their chart.
+    /// Shows or hides the group rows and their chart, or the colour rules; one at a time.
     void ToggleGroupPanel();
+    void ToggleColorPanel();
+    /// The records of the board's vehicles, in board order, for the colour rules to paint.
+    std::vector<Data_Bus*> BoardRecords() const;
+    /// The painted vehicles take their records again, and so do their elements in the group rows.
+    void OnPainted(const std::vector<Data_Bus*>& records);
+    /// A vehicle takes a changed record, hidden still if it was, and so do its element in the group rows and the
+    /// level's records; the statistics wait for the caller.
+    void Redraw(Behavior_Bus& bus, const Data_Bus& record);
     /// Where the ray through the pointer meets the ground.
     std::optional<Vec3> PointerOnGround() const;
 
@@ -145,7 +153,7 @@ public:
     ui::TextInput* levelName = nullptr;
     ui::TextInput* rotateGara = nullptr;
     ui::Dropdown* VersionDropdown = nullptr;
-    ui::Node* groupPanel = nullptr;
+    ui::Node *groupPanel = nullptr, *colorPanel = nullptr;
     kit::PushButton* enumerateCarButton = nullptr;
     ui::Text *totalCarText = nullptr, *totalWeight4CarText = nullptr, *totalWeight6CarText = nullptr,
              *totalWeight10CarText = nullptr;

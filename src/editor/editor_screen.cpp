@@ -4,6 +4,7 @@
 #include "editor/editor_level_manager.h"
 #include "editor/groups/bus_group_editor.h"
 #include "editor/objects/object_editor.h"
+#include "editor/rules/color_rule_panel.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
@@ -77,9 +78,10 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     button(place, "Remove", kit::Red, &EditorLevelManager::OnClickRemove, 250);
 
     ui::Layout& order = Band(bottom, "Queue", kBandHeight);
-    enumerateCarButton = &button(order, "Create new Queue", kit::Orange, &EditorLevelManager::OnEnumerateCar, 400);
-    button(order, "Passengers", kit::Orange, &EditorLevelManager::OnGeneratePassengerQueue, 300);
-    button(order, "Groups", kit::Purple, &EditorLevelManager::ToggleGroupPanel, 270);
+    enumerateCarButton = &button(order, "Create new Queue", kit::Orange, &EditorLevelManager::OnEnumerateCar, 360);
+    button(order, "Passengers", kit::Orange, &EditorLevelManager::OnGeneratePassengerQueue, 250);
+    button(order, "Groups", kit::Purple, &EditorLevelManager::ToggleGroupPanel, 180);
+    button(order, "Colours", kit::Purple, &EditorLevelManager::ToggleColorPanel, 180);
 
     // ---- Over the board: the group rows with their chart, shown at will, and the object panel ----
     ui::Image& groups = kit::Plate(root, {kBarWidth, 470}).Named("Group Panel");
@@ -89,6 +91,15 @@ void EditorLevelManager::BuildInterface(ui::Node& root) {
     BusGroupEditor = &groupEditor;
     groupPanel = &groups.GetNode();
     groupPanel->SetActive(false);
+
+    ui::Image& paint = kit::Plate(root, {kBarWidth, 0}).Named("Colour Panel");
+    paint.Dock(ui::Top).At(0, -310);
+    paint.GetNode().Add<ui::Layout>(ui::Layout::Kind::Column).Padding(ui::Margins(20, 24)).FitContent(false, true);
+    ColorRulePanel& rules = AddColorRulePanel(paint);
+    rules.boardRecords = Bind(&EditorLevelManager::BoardRecords);
+    rules.onPainted = Bind(&EditorLevelManager::OnPainted);
+    colorPanel = &paint.GetNode();
+    colorPanel->SetActive(false);
 
     ObjectEditor& objects = AddObjectEditor(root, *this);
     objects.Dock(ui::TopLeft).At(20, -310);

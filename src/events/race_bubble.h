@@ -40,10 +40,17 @@ protected:
     void DoCountTimer(std::int64_t seconds) {
         textTime->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
     }
-    /// "idle2" once, then "idle" looping for a while, and again.
+    /// "idle" looping for a while, then "idle2" once, and again.
     void StartIdle() {
         idle_.Stop();
-        if (skeleton_) idle_ = this->StartRoutine(IdleCycle(*skeleton_, "idle2", "idle", kIdleSeconds));
+        if (skeleton_) idle_ = this->StartRoutine(IdleThenIdle2(*skeleton_));
+    }
+    static Routine IdleThenIdle2(Animator& skeleton) {
+        for (;;) {
+            skeleton.Play("idle", {.loop = true});
+            co_await WaitSeconds(kIdleSeconds);
+            co_await skeleton.Play("idle2", {.loop = false});
+        }
     }
 
     ui::Text* textTime = nullptr;

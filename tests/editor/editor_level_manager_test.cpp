@@ -1,4 +1,6 @@
+#include "core/game/resource_game.h"
 #include "editor/editor_test.h"
+#include "editor/tools/editor_commands.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ui/inspection.h"
@@ -69,13 +71,17 @@ TEST_F(EditorTest, ASaveRenumbersTheEditorsHiddenListAndTheTreeOfTheVehiclesAsLo
         return fmt::format(R"({{"$type":"Data_Bus, LaneHop","color":{},"weight":4,"localId":{},"id":0}})", color,
                            localId);
     };
-    ASSERT_TRUE(EditorFiles::WriteReplacing(EditorFiles::GroupPath("Original", "7"),
-                                            fmt::format(R"({{"Children":[{},{}]}})", element(3, 6), element(1, 8))));
+    // A garage's car has no local id, and the id it was saved with is the first vehicle's on this board.
+    const std::string garageCar = R"({"$type":"Data_Bus, LaneHop","color":5,"weight":6,"id":0})";
+    ASSERT_TRUE(EditorFiles::WriteReplacing(
+        EditorFiles::GroupPath("Original", "7"),
+        fmt::format(R"({{"Children":[{},{},{}]}})", element(3, 6), element(1, 8), garageCar)));
     Load("7");
     ASSERT_TRUE(Editor().busGroupTree && Editor().busGroupTree->Tree);
     const auto& loaded = Editor().busGroupTree->Tree->Children;
     EXPECT_EQ(std::get<Data_Bus>(loaded[0]).id, Vehicle(6).Data.id);
     EXPECT_EQ(std::get<Data_Bus>(loaded[1]).id, Vehicle(8).Data.id);
+    EXPECT_LT(std::get<Data_Bus>(loaded[2]).id, 0) << "no board record's";
 
     // The board's question marks come and go with its mechanics; the file holds the editor's list.
     Vehicle(8).ShowColor();
@@ -87,9 +93,11 @@ TEST_F(EditorTest, ASaveRenumbersTheEditorsHiddenListAndTheTreeOfTheVehiclesAsLo
     EXPECT_THAT(Editor().HidingBusLocalIDs(), ElementsAre(1, 2));
     Data_BusGroupTree tree;
     ASSERT_TRUE(tree.Read(*Files::Read(EditorFiles::GroupPath("Original", "7"))));
-    ASSERT_EQ(tree.Tree->Children.size(), 2u);
+    ASSERT_EQ(tree.Tree->Children.size(), 3u);
     EXPECT_EQ(std::get<Data_Bus>(tree.Tree->Children[0]).localId, 2);
     EXPECT_EQ(std::get<Data_Bus>(tree.Tree->Children[1]).localId, 1);
+    const auto& car = std::get<Data_Bus>(tree.Tree->Children[2]);
+    EXPECT_EQ(std::tie(car.color, car.weight, car.localId), std::tuple(5, 6, -1)) << "not overwritten by a vehicle";
 }
 
 TEST_F(EditorTest, AVehicleAddedAfterADeletionTakesALocalIdThatNoOtherHas) {
@@ -296,6 +304,37 @@ TEST_F(EditorTest, TestPlayTakesTheLevelAsLoadedAndComesBackToTheEditor) {
     Input::PostTap(back->pixel);
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneNames::kGame) && EditorLevelManager::TryInstance(); }));
     EXPECT_EQ(State(), GameState::Editor);
+
+    // The test took the level, so another waits for a load.
+    Editor().OnPlayTest();
+    RunFrames(20);
+    EXPECT_THAT(Message(), testing::HasSubstr("Load a level first"));
+    EXPECT_TRUE(Scenes::IsLoaded(SceneNames::kGame));
+}
+
+TEST_F(EditorTest, TheArtCheckOfTheCommandLinePaintsEachLevelLoaded) {
+    EditorCommands::ArtCheckEachLoad("Green", false);
+    PutBuiltIn("7", ThreeCars());
+    Load("7");
+    EditorCommands::ArtCheckEachLoad("", false);
+    const Color green = ResourceGame::Instance().DictionaryMaterial.at(ColorEnum::Green).paint;
+    ASSERT_EQ(Level().DictionaryBus.size(), 3u);
+    for (const Behavior_Bus* vehicle : Level().DictionaryBus.Values())
+        for (const MeshRenderer* renderer : vehicle->Model.Painted) EXPECT_EQ(renderer->material.paint, green);
+}
+
+TEST_F(EditorTest, TheChosenVersionStaysChosenUnderItsNewNameAndGoesWhenDeleted) {
+    Editor().CreateNewVersionOption("Spring");
+    Editor().CreateNewVersionOption("Autumn");
+    ASSERT_TRUE(Editor().VersionDropdown);
+    Editor().VersionDropdown->SetValue(1);
+    ASSERT_EQ(Editor().CurrentDataVersion(), "Spring");
+    Editor().RenameExistVersionOption("Autumn", "Fall");
+    EXPECT_EQ(Editor().CurrentDataVersion(), "Spring") << "another's rename";
+    Editor().RenameExistVersionOption("Spring", "Summer");
+    EXPECT_EQ(Editor().CurrentDataVersion(), "Summer");
+    Editor().DeleteExistVersionOption("Summer");
+    EXPECT_EQ(Editor().CurrentDataVersion(), LoadLevelExtensions::kBuiltInVersion);
 }
 
 }  // namespace

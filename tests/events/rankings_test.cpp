@@ -162,6 +162,44 @@ TEST_F(Rankings, ARaceNeverJoinedIsNotClaimableAndItsEndLeavesItWaiting) {
     EXPECT_EQ(Daily()->Claim(), 0);
 }
 
+TEST_F(Rankings, TheRaceAfterAClaimIsToldOfOnlyOnceItsNewBotsStandAndItsEndShowsTheFinalOrderUnsorted) {
+    WrapperDailyRanking& race = JoinedDaily();
+    PlaceAt(race, 5);
+    SkipTime(86401);
+    // After the end the order stands: points that change later do not reorder the rows.
+    race.data->botData.back().point = 5000;
+    const auto rows = race.Rows();
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(rows[1].code, CurrentUserCode());
+    EXPECT_EQ(rows[1].rank, 5);
+    EXPECT_EQ(race.Rows()[1].code, CurrentUserCode()) << "read twice, not sorted";
+
+    // Whoever hears of the next race sorts it: by then it holds the new bots with no points.
+    std::vector<int> heard;
+    Messenger::Subscribe<WrapperDailyRanking::JoinDailyRankingEvent>(owner.Bind([&] {
+        for (const auto& row : race.SortTopRank()) heard.push_back(row.score);
+        EXPECT_EQ(race.data->endTime, WrapperTime::CurrentSecond() + 86400);
+    }));
+    race.Claim();
+    SkipTime(6);
+    EXPECT_EQ(race.GetState(), RankingState::InRace);
+    EXPECT_THAT(heard, testing::SizeIs(17));
+    EXPECT_THAT(heard, testing::Each(0));
+}
+
+TEST_F(Rankings, ARaceHandedOverEndedButNeverJoinedPaysNothingAtThePressAndTheNextRaceStarts) {
+    DailyRankingData ended = Fresh<DailyRankingData>();
+    ended.state = static_cast<int>(DailyState::Claim);
+    ASSERT_TRUE(Send(ended));
+    const int before = Player().BoosterCount("ShuffleBooster");
+    EXPECT_EQ(Daily()->Claim(), 0);
+    EXPECT_EQ(Daily()->GetState(), RankingState::InPrepare);
+    SkipTime(6);
+    EXPECT_EQ(Daily()->GetState(), RankingState::InRace);
+    EXPECT_EQ(Daily()->data->botData.size(), 19u);
+    EXPECT_EQ(Player().BoosterCount("ShuffleBooster"), before);
+}
+
 TEST_F(Rankings, TheCatchUpCutsTheBotsGainByTheShareAwayCountsEachAbsenceOnceAndNeverBeforeTheJoin) {
     const struct {
         std::int64_t joinedAgo, awayFor;

@@ -89,11 +89,15 @@ Routine UIChestOpen::CoClaim() {
     co_await FeatureHooks::Instance().claimManyRewards(icons);
 
     popupReward->OnClickBack();
+    PutBack();
+    GetNode().SetActive(false);
+}
+
+void UIChestOpen::PutBack() {
     Node& node = GetNode();
-    node.SetParent(*cacheParent_);
+    if (cacheParent_) node.SetParent(*cacheParent_);
     node.SetLocalPosition(cachePosition_);
     node.SetLocalScale(cacheScale_);
-    node.SetActive(false);
 }
 
 void UIChestOpen::OnDisabled() {

@@ -39,6 +39,9 @@ protected:
     void OnCreated() override;
     void OnDisabled() override;
 
+    /// Back where it stood before it moved into the frame.
+    void PutBack();
+
     ChestView* chestSkeleton = nullptr;
     Handle<PopupReward> popupReward;
     std::vector<RewardChestBehavior> rewards_;

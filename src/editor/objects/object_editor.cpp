@@ -404,9 +404,7 @@ void ObjectEditor::RotateBus(int newRotation) {
     Behavior_Bus& bus = listener->Bus();
     Data_Bus record = bus.Data;
     record.rotate = newRotation;
-    const bool hidden = bus.isHideColor();
-    bus.Init(record);
-    if (hidden) bus.HideColor();
+    generateLevelManager->Redraw(bus, record);
     generateLevelManager->Replace(record.id, record);
     listener->SetHighlightFeedbackState(true);
 }
@@ -417,10 +415,7 @@ void ObjectEditor::ChangeBusColor(int colorID) {
     Behavior_Bus& bus = listener->Bus();
     Data_Bus record = bus.Data;
     record.color = colorID;
-    const bool hidden = bus.isHideColor();
-    bus.Init(record);
-    if (hidden) bus.HideColor();
-    if (generateLevelManager->BusGroupEditor) generateLevelManager->BusGroupEditor->UpdateData(record.id, record);
+    generateLevelManager->Redraw(bus, record);
     generateLevelManager->Replace(record.id, record);
     listener->SetHighlightFeedbackState(true);
 }

@@ -39,7 +39,9 @@ void ColorRulePanel::OnCreated() {
     GetNode().SetWidth(kWidth);
 
     ui::Layout& top = ui::AddRow(GetNode(), 40);
-    ruleCount_ = &Field(Labelled(top, "Rules"), "RuleCount", "0");
+    ui::Layout& count = Labelled(top, "Rules");
+    count.GetNode().GetInChildren<ui::Text>()->Tint(kit::kCream);  // on the editor's navy, unlike the rules' cards
+    ruleCount_ = &Field(count, "RuleCount", "0");
     ruleCount_->OnChanged.Add(Bind(&ColorRulePanel::OnChangedRuleSize));
     kit::Button(top, "Paint", kit::Green, Bind([this] { Paint(); })).Size(280, 130);
 

@@ -9,6 +9,7 @@
 #include "core/vehicle/behavior_bus.h"
 #include "editor/tools/art_check.h"
 #include "editor/tools/level_file_tools.h"
+#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 
 namespace lanehop::EditorCommands {
@@ -47,6 +48,26 @@ bool ArtCheck(std::string_view colorName, bool changeScale) {
     fmt::print("art-check: {} vehicles painted {}{}\n", level->BusArea->GetAllInChildren<Behavior_Bus>().size(),
                colorName, changeScale ? ", at their plain scale" : "");
     return true;
+}
+
+namespace {
+
+struct EachLoad {
+    std::string color;
+    bool changeScale = false;
+};
+
+EachLoad& ArtCheckOnLoad() { return Immortal<EachLoad>(); }
+
+}  // namespace
+
+void ArtCheckEachLoad(std::string colorName, bool changeScale) {
+    ArtCheckOnLoad() = {std::move(colorName), changeScale};
+}
+
+void OnLevelLoaded() {
+    const EachLoad& check = ArtCheckOnLoad();
+    if (!check.color.empty()) ArtCheck(check.color, check.changeScale);
 }
 
 }  // namespace lanehop::EditorCommands

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace lanehop::EditorCommands {
@@ -16,5 +17,10 @@ int CompressData(const std::filesystem::path& levelFolder);
 /// level's palette), and with `changeScale` gives each the scale of its kind's plain model. False, and logged, when no
 /// board is open or the colour has no such name.
 bool ArtCheck(std::string_view colorName, bool changeScale);
+
+/// From now on every level the editor loads gets that art check once it is on the board; an empty name ends it.
+void ArtCheckEachLoad(std::string colorName, bool changeScale);
+/// Called by the editor when a level it loaded has its mechanics on the board.
+void OnLevelLoaded();
 
 }  // namespace lanehop::EditorCommands

@@ -13,7 +13,6 @@ namespace lanehop {
 namespace {
 
 constexpr Vec2 kRacerSize{150, 176};
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Color kCard = Rgb(0x2F8FE5);
 
 WrapperBusRace* Race() { return GameDataCenter::Get<WrapperBusRace>(); }
@@ -30,32 +29,17 @@ Prefab UI_PopupPlay_Banner_Bus_Race::Template() {
 
 void UI_PopupPlay_Banner_Bus_Race::OnCreated() {
     Element::OnCreated();
-    ui::Node& node = GetNode();
-    ui::AddImage(node, Sprite("banners/card")).Tint(kCard).Stretch();
-    ui::AddImage(node, Sprite("banners/card_shine")).Dock(ui::Top).Size(0, 120).At(0, -14).StretchX(24, 24);
-
-    goPrepare = &ui::AddNode(node, "Prepare").Stretch();
-    kit::Picture(*goPrepare, Sprite("bus_race/emblem"), 200).Anchor(ui::Left).At(125, 0);
-    kit::Label(*goPrepare, "Bus Race", 58).Size(320, 76).At(-70, 60);
-    kit::Label(*goPrepare, "First to 10 wins!", 38).Size(320, 50).At(-70, 4);
-    countdown_ = &ui::AddWidget<CountdownView>(node, "Countdown");
+    BuildFrame({.card = kCard, .emblem = Sprite("bus_race/emblem"), .title = "Bus Race", .words = "First to 10 wins!"});
+    // Under the invitation's words before the race, over the strip during it.
+    countdown_ = &ui::AddWidget<CountdownView>(GetNode(), "Countdown");
     countdown_->Anchor(ui::Top).At(0, -40);
-    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(270, 140).Anchor(ui::Right).At(-150, 0);
-    goButtonJoin = &kit::Button(join, "Join now", kit::Green, Bind(&UI_PopupPlay_Banner_Bus_Race::OnClickJoin))
-                        .Size(260, 124)
-                        .FontSize(50)
-                        .Pulsing();
-    goLoading = &kit::Label(join, "Loading...", 44).Size(290, 80).GetNode();
-    goLoading->SetActive(false);
 
-    goRace = &ui::AddNode(node, "Race").Stretch();
     // Left to right: the racers still on the road, the finish line, and those past it; the leader is furthest right.
     strip_ = &ui::AddRow(*goRace, 6).Anchor(ui::Bottom).At(0, 100).GetNode();
     for (int i = 0; i <= WrapperBusRace::kBots; ++i)
         rows_.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<RacerCard>());
     goLineTarget = &ui::AddNode(*strip_, "FinishLine").Size(28, kRacerSize.y);
     kit::Picture(*goLineTarget, Sprite("bus_race/finish"), kRacerSize.y);
-    goRace->SetActive(false);
 }
 
 void UI_PopupPlay_Banner_Bus_Race::OnEnabled() {
@@ -126,29 +110,11 @@ std::vector<int> UI_PopupPlay_Banner_Bus_Race::StripOrder() const {
     return codes;
 }
 
-void UI_PopupPlay_Banner_Bus_Race::AttachCountdown() {
-    if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&UI_PopupPlay_Banner_Bus_Race::DoCountTimer)))
-        countdown_->Show("Finishing");
-}
-
-void UI_PopupPlay_Banner_Bus_Race::DetachCountdown() { endTimer_.Leave(); }
-
 void UI_PopupPlay_Banner_Bus_Race::DoCountTimer(std::int64_t seconds) {
     countdown_->Show(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
 }
 
-void UI_PopupPlay_Banner_Bus_Race::OnClickJoin() {
-    SoundManager::Play(SoundKey::TapButton);
-    if (WrapperBusRace* race = Race()) race->JoinRace();
-    StartRoutine(CoJoin());
-}
-
-Routine UI_PopupPlay_Banner_Bus_Race::CoJoin() {
-    goLoading->SetActive(true);
-    goButtonJoin->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    // In the level scene as at home: the race takes the play popup's place.
-    PopupBusRace::ShowReplace(false);
-}
+// In the level scene as at home: the race takes the play popup's place.
+void UI_PopupPlay_Banner_Bus_Race::ShowRacePopup() { PopupBusRace::ShowReplace(false); }
 
 }  // namespace lanehop

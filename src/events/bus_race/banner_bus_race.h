@@ -6,15 +6,13 @@
 #include <map>
 #include <vector>
 
-#include "common_ui/widgets/countdown.h"
 #include "engine/scene/pool.h"
 #include "events/bus_race/wrapper_bus_race.h"
-#include "events/racer_card.h"
-#include "toolkit/kit/kit.h"
+#include "events/race_banner.h"
 
 namespace lanehop {
 
-class UI_PopupPlay_Banner_Bus_Race : public ui::Widget<UI_PopupPlay_Banner_Bus_Race> {
+class UI_PopupPlay_Banner_Bus_Race : public RaceBanner<UI_PopupPlay_Banner_Bus_Race, WrapperBusRace> {
 public:
     /// For BannerPopupPlayManager::Bubbles().
     static Prefab Template();
@@ -26,21 +24,17 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    friend RaceBanner;
+    void ShowRacePopup();
+    void DoCountTimer(std::int64_t seconds);
+
     void Refresh();
     void FillRows();
-    void AttachCountdown();
-    void DetachCountdown();
-    void DoCountTimer(std::int64_t seconds);
-    void OnClickJoin();
-    Routine CoJoin();
     void OnRacer(const UserBusRace&) { Refresh(); }
 
-    ui::Node *goPrepare = nullptr, *goRace = nullptr, *goLoading = nullptr, *strip_ = nullptr, *goLineTarget = nullptr;
-    kit::PushButton* goButtonJoin = nullptr;
-    CountdownView* countdown_ = nullptr;
+    ui::Node *strip_ = nullptr, *goLineTarget = nullptr;
     std::vector<RacerCard*> rows_;
     std::map<int, RacerCard*> dictPlayer;
-    CountdownFollow endTimer_;
 };
 
 }  // namespace lanehop

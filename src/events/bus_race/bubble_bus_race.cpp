@@ -2,6 +2,7 @@
 
 #include "common_ui/flow/queue_action_show.h"
 #include "engine/tween/tween.h"
+#include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/time/time_extension.h"
@@ -9,9 +10,6 @@
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
-constexpr float kCaptionSize = 38;
 constexpr int kAlmostRound = 7;
 constexpr const char* kButton = "BusRace";
 
@@ -33,10 +31,9 @@ std::shared_ptr<const Clip> Idle2Clip() {
 
 Prefab BubbleBusRace::Template() {
     return {"BusRaceBubble", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "BusRaceBubble").Size(kBubbleSize);
+                ui::Node& bubble = BubbleFrame::Add(area, "BusRaceBubble", {IdleClip(), Idle2Clip()});
                 ui::Node& active = ui::AddNode(bubble, "Active").Stretch();
-                auto& button = kit::SquareButton(active, kButton, Sprite("bus_race/emblem"), kit::Orange, {});
-                button.Size(kButtonSize).Anchor(ui::Top).At(0, -kButtonSize / 2);
+                BubbleFrame::AddButton(active, kButton, Sprite("bus_race/emblem"), kit::Orange);
                 // The title plate; "Claim" turns it green.
                 ui::Node& title = ui::AddNode(active, "Title").Size(150, 50).Anchor(ui::Top).At(0, -14);
                 ui::AddImage(title, "kit/pill").Tint(Rgb(0x2F7FE5)).Stretch();
@@ -46,20 +43,8 @@ Prefab BubbleBusRace::Template() {
                 kit::Caption(tip, "Almost there!", 32).Size(240, 70);
                 tip.Named("Almost");
                 tip.SetLocalScale(0.f);
-                ui::Node& lock = ui::AddNode(bubble, "Lock").Stretch();
-                kit::SquareButton(lock, "BusRaceLocked", Sprite("bus_race/emblem"), kit::Grey, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Picture(lock, Icon::Lock, 70).Anchor(ui::Top).At(56, -130);
-                kit::Label(bubble, "", kCaptionSize)
-                    .Named("Caption")
-                    .Size(kBubbleSize.x + 10, 56)
-                    .Anchor(ui::Bottom)
-                    .At(0, 30);
-                Animator& animator = bubble.Add<Animator>();
-                animator.Add(IdleClip());
-                animator.Add(Idle2Clip());
+                BubbleFrame::AddLock(bubble, "BusRaceLocked", Sprite("bus_race/emblem"));
+                BubbleFrame::AddCaption(bubble, "");
                 bubble.Add<EBubbleAnimCollect>(Sprite("bus_race/point"), Vec2(110));
                 bubble.Add<BubbleBusRace>();
                 return bubble;

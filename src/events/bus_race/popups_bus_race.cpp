@@ -1,5 +1,7 @@
 #include "events/bus_race/popups_bus_race.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "common_ui/flow/queue_action_show.h"
@@ -19,7 +21,6 @@ namespace {
 
 using State = WrapperBusRace::State;
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Vec2 kRowSize{760, 128};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
 constexpr float kBusWidth = 112;
@@ -216,15 +217,11 @@ void PopupPrepareBusRace::Build(ui::Node& root) {
         ChestView::AddTo(prize, 120 - place * 10.f, BusRaceArt::ChestSkin(place));
         kit::Picture(prize, BusRaceArt::Medal(place), 64);
     }
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareBusRace::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareBusRace::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
     if (!endTimer_.Join(WrapperBusRace::Key(), Bind(&PopupPrepareBusRace::DoCountTimer))) {
         countdown_->Show("Finishing");
@@ -236,26 +233,11 @@ Routine PopupPrepareBusRace::OnShowPopup() {
     goFx->SetActive(true);
 }
 
-void PopupPrepareBusRace::OnHidePopup() { endTimer_.Leave(); }
-
 void PopupPrepareBusRace::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
     countdown_->Show("Finishing");
     goButton->GetNode().SetActive(false);
     textDes->SetText(kRaceOver);
-}
-
-void PopupPrepareBusRace::JoinEvent() {
-    if (WrapperBusRace* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareBusRace::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareBusRace::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupBusRace::ShowReplace(false);
 }
 
 // ---- The chest ----
@@ -277,8 +259,7 @@ Routine UIChestBusRaceOpen::CoAnimOpen() {
 
 Routine UIChestBusRaceOpen::CoClaim() {
     co_await UIChestOpen::CoClaim();
-    const WrapperBusRace* race = Race();
-    if (race && !race->IsEndEvent()) PopupPrepareBusRace::Show();
+    if (PopupBusRace::Get().IsShowing()) PopupBusRace::Get().AfterClaim();
 }
 
 // ---- The race ----
@@ -446,7 +427,6 @@ void PopupBusRace::OnClickClaim() {
     const int place = race->RankMe();
     const RewardList rewards = race->RewardsOf(place);
     if (race->ClaimChest() == 0) return;
-    for (PlayerInPopupBusRace* row : rows_) row->GetNode().SetActive(row->GetNode().IsActive());
     uiChest->SetReward(rewards).SetSkin(BusRaceArt::ChestSkin(place)).OpenChest();
 }
 
@@ -455,8 +435,23 @@ void PopupBusRace::OnClickBack() {
     WrapperBusRace* race = Race();
     if (!race || !race->IsLoseRace()) return BasePopup::OnClickBack();
     race->EndRace();
-    if (!race->IsEndEvent()) return PopupPrepareBusRace::ShowReplace(false);
+    if (race->IsEndEvent()) return BasePopup::OnClickBack();
+    ReplaceWithInvitation();
+}
+
+void PopupBusRace::AfterClaim() {
+    const WrapperBusRace* race = Race();
+    if (race && !race->IsEndEvent()) return ReplaceWithInvitation();
     BasePopup::OnClickBack();
+}
+
+void PopupBusRace::ReplaceWithInvitation() {
+    Action back = std::exchange(onBack, {});
+    PopupPrepareBusRace& prepare = PopupPrepareBusRace::Get();
+    prepare.SetFrom(back ? OpenFrom::AutoPopup : OpenFrom::Bubble);
+    // This one, wherever it stands: after a claim the chest's popup may still be over it.
+    HidePopup();
+    prepare.SetOnBack(std::move(back)).ShowPopup();
 }
 
 void PopupBusRace::OnClickInfo() {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "common_ui/events/popup_event_tutorial_base.h"
-#include "common_ui/events/prepare_popup.h"
 #include "common_ui/rewards/chest_view.h"
 #include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
 #include "engine/anim/animator.h"
 #include "events/bus_race/wrapper_bus_race.h"
 #include "events/event_art.h"
+#include "events/race_prepare_popup.h"
 #include "toolkit/kit/kit.h"
 
 namespace lanehop {
@@ -63,23 +63,16 @@ private:
     float trackLeft_ = 0, trackRight_ = 0;
 };
 
-class PopupPrepareBusRace : public BasePreparePopup<PopupPrepareBusRace, PopupBusRace> {
+class PopupPrepareBusRace : public RacePreparePopup<PopupPrepareBusRace, PopupBusRace, WrapperBusRace> {
 protected:
     void Build(ui::Node& root) override;
     Routine OnShowPopup() override;
-    void OnHidePopup() override;
-    void JoinEvent() override;
-    void ContinueFromBubble() override;
 
 private:
     void DoCountTimer(std::int64_t seconds);
-    Routine CoLoading();
 
     CountdownView* countdown_ = nullptr;
-    ui::Text* textDes = nullptr;
-    ui::Node *goLoading = nullptr, *goFx = nullptr;
-    kit::PushButton* goButton = nullptr;
-    CountdownFollow endTimer_;
+    ui::Node* goFx = nullptr;
 };
 
 /// The chest of a place: it jumps into the frame, opens and sends its rewards home; then, while the event lasts, the
@@ -94,6 +87,8 @@ protected:
 class PopupBusRace : public BasePopup<PopupBusRace> {
 public:
     void OnClickBack() override;
+    /// After the chest: the invitation to a new race takes this popup's place while the event lasts, else it closes.
+    void AfterClaim();
     /// The racers' codes by row, first row first.
     std::vector<int> RowCodes() const;
 
@@ -110,6 +105,8 @@ private:
     Routine CoStartPresentation();
     void OnClickPlay();
     void OnClickClaim();
+    /// The invitation takes this popup's place, and with it the duty to hand the popup queue on.
+    void ReplaceWithInvitation();
     void OnClickInfo();
 
     CountdownView* countdown_ = nullptr;

@@ -34,7 +34,7 @@ public:
     enum class State { InNotUnlockYet = -1, InPrepare = 0, InShowRewardStartRace = 1, InRace = 2 };
     BOOST_DESCRIBE_NESTED_ENUM(State, InNotUnlockYet, InPrepare, InShowRewardStartRace, InRace)
 
-    /// Sent on the messenger when a race starts, and when it is closed. Each bot's move is sent as its BotBusRaceData.
+    /// Sent on the messenger when a race starts, and when it is closed. Each racer's move is sent as its UserBusRace.
     struct JoinRaceEvent {};
     struct EndRaceEvent {};
 

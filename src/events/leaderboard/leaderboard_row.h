@@ -27,6 +27,8 @@ public:
     void ShowPrize(bool shown);
     void SetRank123(int rank);
     int Code() const { return code_; }
+    /// The prize of places 4 to 10, where a claim's reward leaves from.
+    Node& Prize() const { return prize_->GetNode(); }
 
     static Sprite BadgeOf(int rank) { return Sprite("leaderboard/top" + std::to_string(std::clamp(rank, 1, 3))); }
     static Sprite AvatarOf(int avatar) {

@@ -5,13 +5,15 @@
 #include "home/screen/home_tab_manager.h"
 #include "player/records/client_data.h"
 #include "toolkit/sound/sound_manager.h"
+#include "toolkit/time/time_extension.h"
 
 namespace lanehop {
 namespace {
 
 constexpr float kTitleTop = 70;
-constexpr float kPanelsTop = 390;  // below the title and the buttons
+constexpr float kPanelsTop = 440;  // below the title, the buttons and the races' countdowns
 constexpr const char* kPanelNames[] = {"Daily", "Weekly", "Local", "World"};
+constexpr Color kFinishTag = Rgb(0xD91933), kStartTag = Rgb(0x2FA84F);
 
 }  // namespace
 
@@ -105,6 +107,18 @@ void LeaderboardUI::OnCreated() {
                            .FontSize(44);
         buttons_[i]->Size(240, 120);
     }
+    // Each race's countdown under its button, and its tag on the button's corner.
+    for (int i = 0; i < 2; ++i) {
+        RaceClock& clock = i == 0 ? daily_clock_ : weekly_clock_;
+        const float x = (i - 1.5f) * (240 + 12);
+        clock.countdown = &ui::AddWidget<CountdownView>(root, i == 0 ? "DailyTime" : "WeeklyTime")
+                               .Dock(ui::Top)
+                               .At(x, -kTitleTop - 180 - 128);
+        clock.countdown->GetNode().SetLocalScale(0.8f);
+        clock.finishTag = &ui::AddImage(root, "kit/pill").Dock(ui::Top).Size(150, 58).At(x + 90, -kTitleTop - 180 + 24);
+        clock.finishText = &kit::Label(clock.finishTag->GetNode(), "", 34).Size(140, 50);
+        clock.finishTag->GetNode().SetActive(false);
+    }
     const auto area = [&](const char* name) -> ui::Node& {
         return ui::AddNode(root, name).Stretch({0, kPanelsTop, 0, HomeTabManager::kTabBarHeight});
     };
@@ -123,6 +137,7 @@ void LeaderboardUI::Choose(Panel panel) {
 
 void LeaderboardUI::OnFocus(bool state) {
     focused_ = state;
+    FollowRaces(state);
     UpdateViews();
     if (!state) return;
     // A player who has never chosen a name chooses one before the lists show it.
@@ -142,6 +157,92 @@ void LeaderboardUI::UpdateViews() {
     weekly_->SetInView(focused_ && chosen_ == Panel::Weekly);
     local_->SetInView(focused_ && chosen_ == Panel::Local);
     world_->SetInView(focused_ && chosen_ == Panel::World);
+}
+
+void LeaderboardUI::FollowRaces(bool on) {
+    if (on == following_) return;
+    following_ = on;
+    if (!on) {
+        Messenger::UnSubscribe<SCDailyRanking>(Bind(&LeaderboardUI::CallBackSCDaily));
+        Messenger::UnSubscribe<SCWeeklyRanking>(Bind(&LeaderboardUI::CallBackSCWeekly));
+        Messenger::UnSubscribe<WrapperDailyRanking::JoinDailyRankingEvent>(Bind(&LeaderboardUI::CallBackJoinDaily));
+        Messenger::UnSubscribe<WrapperWeeklyRanking::JoinWeeklyRankingEvent>(Bind(&LeaderboardUI::CallBackJoinWeekly));
+        daily_clock_.follow.Leave();
+        weekly_clock_.follow.Leave();
+        return;
+    }
+    Messenger::Subscribe<SCDailyRanking>(Bind(&LeaderboardUI::CallBackSCDaily));
+    Messenger::Subscribe<SCWeeklyRanking>(Bind(&LeaderboardUI::CallBackSCWeekly));
+    Messenger::Subscribe<WrapperDailyRanking::JoinDailyRankingEvent>(Bind(&LeaderboardUI::CallBackJoinDaily));
+    Messenger::Subscribe<WrapperWeeklyRanking::JoinWeeklyRankingEvent>(Bind(&LeaderboardUI::CallBackJoinWeekly));
+    SetRace<WrapperDailyRanking>(daily_clock_, true);
+    SetRace<WrapperWeeklyRanking>(weekly_clock_, false);
+}
+
+template <class W>
+void LeaderboardUI::SetRace(RaceClock& clock, bool daily) {
+    const W* race = GameDataCenter::Get<W>();
+    clock.follow.Leave();
+    if (!race || !race->data) {
+        // No race yet: an empty countdown whose clock still ticks.
+        clock.countdown->Show("");
+        return;
+    }
+    const bool joined = clock.follow.Join(
+        W::Key(), daily ? Bind(&LeaderboardUI::DoCountDailyTimer) : Bind(&LeaderboardUI::DoCountWeeklyTimer));
+    const RankingState state = race->GetState();
+    // A race whose end has passed has no countdown left to follow; one not yet begun has none at all.
+    if (!joined) {
+        if (state == RankingState::Claim)
+            CountTimer(clock, 0);
+        else
+            clock.countdown->Show("");
+    }
+    if (state == RankingState::Claim)
+        FinishTag(clock, true, "Finish");
+    else if (!daily && state == RankingState::InPrepare)
+        FinishTag(clock, true, "Start");
+    else
+        FinishTag(clock, false, "");
+}
+
+void LeaderboardUI::CallBackSCDaily() { SetRace<WrapperDailyRanking>(daily_clock_, true); }
+void LeaderboardUI::CallBackSCWeekly() { SetRace<WrapperWeeklyRanking>(weekly_clock_, false); }
+
+void LeaderboardUI::CallBackJoinDaily() {
+    daily_clock_.follow.Leave();
+    daily_clock_.follow.Join(WrapperDailyRanking::Key(), Bind(&LeaderboardUI::DoCountDailyTimer));
+    DailyFinishTag(false, "");
+}
+
+void LeaderboardUI::CallBackJoinWeekly() {
+    weekly_clock_.follow.Leave();
+    weekly_clock_.follow.Join(WrapperWeeklyRanking::Key(), Bind(&LeaderboardUI::DoCountWeeklyTimer));
+    WeeklyFinishTag(false, "");
+}
+
+void LeaderboardUI::DailyFinishTag(bool isOn, std::string content) {
+    FinishTag(daily_clock_, isOn, std::move(content));
+}
+void LeaderboardUI::WeeklyFinishTag(bool isOn, std::string content) {
+    FinishTag(weekly_clock_, isOn, std::move(content));
+}
+
+void LeaderboardUI::FinishTag(RaceClock& clock, bool isOn, std::string content) {
+    clock.finishTag->GetNode().SetActive(isOn);
+    clock.finishTag->Tint(content == "Start" ? kStartTag : kFinishTag);
+    clock.finishText->SetText(std::move(content));
+}
+
+void LeaderboardUI::DoCountDailyTimer(std::int64_t seconds) { CountTimer(daily_clock_, seconds); }
+void LeaderboardUI::DoCountWeeklyTimer(std::int64_t seconds) { CountTimer(weekly_clock_, seconds); }
+
+void LeaderboardUI::CountTimer(RaceClock& clock, std::int64_t seconds) {
+    if (seconds <= 0) {
+        clock.countdown->textTime->SetText("Finishing");
+        return;
+    }
+    clock.countdown->Show(TimeExtension::ToTime(seconds));
 }
 
 }  // namespace lanehop

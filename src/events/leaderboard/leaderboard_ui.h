@@ -4,10 +4,12 @@
 
 #include <optional>
 
+#include "common_ui/widgets/countdown.h"
 #include "events/leaderboard/leaderboard_data.h"
 #include "events/leaderboard/leaderboard_row.h"
 #include "events/rankings/ui_ranking_panel.h"
 #include "toolkit/context/singleton.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 
@@ -42,9 +44,36 @@ public:
     /// The page's focus: true when the player turns to it.
     void OnFocus(bool state);
 
+    /// The status tags of the two races, beside their buttons.
+    void DailyFinishTag(bool isOn, std::string content);
+    void WeeklyFinishTag(bool isOn, std::string content);
+    /// The countdowns' per-second handlers.
+    void DoCountDailyTimer(std::int64_t seconds);
+    void DoCountWeeklyTimer(std::int64_t seconds);
+
 private:
+    /// A race's countdown and tag on the page.
+    struct RaceClock {
+        CountdownView* countdown = nullptr;
+        ui::Image* finishTag = nullptr;
+        ui::Text* finishText = nullptr;
+        CountdownFollow follow;
+    };
+
     void OnCreated() override;
     void UpdateViews();
+    void FollowRaces(bool on);
+    template <class W>
+    void SetRace(RaceClock& clock, bool daily);
+    void CallBackSCDaily();
+    void CallBackSCWeekly();
+    void CallBackJoinDaily();
+    void CallBackJoinWeekly();
+    static void CountTimer(RaceClock& clock, std::int64_t seconds);
+    static void FinishTag(RaceClock& clock, bool isOn, std::string content);
+
+    RaceClock daily_clock_, weekly_clock_;
+    bool following_ = false;
 
     Panel chosen_ = Panel::Daily;
     bool focused_ = false;

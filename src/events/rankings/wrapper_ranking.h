@@ -148,7 +148,6 @@ public:
         this->data->point = 0;
         this->data->round = 0;
         ScheduleEnd();
-        Messenger::Send(JoinEvent{});
         const int chase = Random().Range(1, 3);
         const int bottom = Random().Range(Wrapper::kTerms.bottomLeast, Wrapper::kTerms.bottomMost + 1);
         this->data->botData = Bots().InitBot(chase, Wrapper::kTerms.bots - chase - bottom, bottom);
@@ -156,6 +155,8 @@ public:
         BotStart(false);
         pointPlayer_ = Racers::PointsByCode(*this->data);
         this->SaveAndSend();
+        // Told once the new bots stand in the record: whoever hears it sorts the new race, not the last one.
+        Messenger::Send(JoinEvent{});
     }
 
     /// The level just won, before the level number advances. After the end, only the streak counts.
@@ -191,6 +192,16 @@ public:
         this->data->topRank = Racers::SortedRank(*this->data);
         Log::Error("previousTopRank{}", Racers::Joined(previous));
         Log::Error("data.topRank{}", Racers::Joined(this->data->topRank));
+        rows = Rows();
+        this->SaveAndSend();
+        return rows;
+    }
+
+    /// The rows from the fourth place on, in the order the ranking stands, without sorting it: once a race is over
+    /// its final order is what is shown.
+    std::vector<Row> Rows() const {
+        std::vector<Row> rows;
+        if (!this->data) return rows;
         for (std::size_t i = 3; i < this->data->topRank.size(); ++i) {
             const int code = this->data->topRank[i];
             Row row;
@@ -201,7 +212,6 @@ public:
             row.name = GetName(code);
             rows.push_back(std::move(row));
         }
-        this->SaveAndSend();
         return rows;
     }
 
@@ -219,12 +229,13 @@ public:
         return rank >= 1 && rank <= static_cast<int>(lists.size()) ? lists[static_cast<std::size_t>(rank - 1)] : none;
     }
 
-    /// The claim of a race that ended after a join: grants the rewards of the final place and leaves Claim in the same
-    /// frame, so that nothing claims twice. Gives the place claimed; 0, and nothing changes, when there is nothing
-    /// to claim. The next race starts five seconds later (or at the next showing, after a restart).
+    /// The press on the button of a race that is over: grants the rewards of the final place and leaves Claim in the
+    /// same frame, so that nothing claims twice. Gives the place claimed; 0 for a race that was never joined, which
+    /// grants nothing but still moves on. The next race starts five seconds later (or at the next showing, after a
+    /// restart). Outside Claim nothing happens.
     int Claim() {
-        if (!CanClaim()) return 0;
-        const int place = GetRank(CurrentUserCode());
+        if (!this->data || GetState() != RankingState::Claim) return 0;
+        const int place = CanClaim() ? GetRank(CurrentUserCode()) : 0;
         if (const RewardList& rewards = GetRewardsClaim(place); !rewards.empty())
             BaseCollector::Claim(rewards, {Wrapper::kTerms.why, "Home"});
         this->data->state = static_cast<int>(RankingState::InPrepare);

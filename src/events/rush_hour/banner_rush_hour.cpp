@@ -10,7 +10,6 @@ namespace lanehop {
 namespace {
 
 constexpr Vec2 kRacerSize{164, 176};
-constexpr float kLoadingSeconds = 0.5f;
 constexpr Color kCard = Rgb(0xFF8A3D);
 
 WrapperRushHour* Race() { return GameDataCenter::Get<WrapperRushHour>(); }
@@ -27,31 +26,15 @@ Prefab UI_PopupPlay_Banner_Rush_Hour::Template() {
 
 void UI_PopupPlay_Banner_Rush_Hour::OnCreated() {
     Element::OnCreated();
-    ui::Node& node = GetNode();
-    ui::AddImage(node, Sprite("banners/card")).Tint(kCard).Stretch();
-    ui::AddImage(node, Sprite("banners/card_shine")).Dock(ui::Top).Size(0, 120).At(0, -14).StretchX(24, 24);
-
-    goPrepare = &ui::AddNode(node, "Prepare").Stretch();
-    kit::Picture(*goPrepare, Sprite("rush_hour/emblem"), 200).Anchor(ui::Left).At(125, 0);
-    kit::Label(*goPrepare, "Rush Hour", 58).Size(320, 76).At(-70, 60);
-    kit::Label(*goPrepare, "Race 4 rivals!", 38).Size(320, 50).At(-70, 4);
+    BuildFrame({.card = kCard, .emblem = Sprite("rush_hour/emblem"), .title = "Rush Hour", .words = "Race 4 rivals!"});
     timeNextDay = &ui::AddWidget<UITimeNextDay>(*goPrepare, "NextDay");
     timeNextDay->At(-70, -62);
-    ui::Node& join = ui::AddNode(*goPrepare, "JoinArea").Size(270, 140).Anchor(ui::Right).At(-150, 0);
-    goButtonJoin = &kit::Button(join, "Join now", kit::Green, Bind(&UI_PopupPlay_Banner_Rush_Hour::OnClickJoin))
-                        .Size(260, 124)
-                        .FontSize(50)
-                        .Pulsing();
-    goLoading = &kit::Label(join, "Loading...", 44).Size(290, 80).GetNode();
-    goLoading->SetActive(false);
 
-    goRace = &ui::AddNode(node, "Race").Stretch();
     countdown_ = &ui::AddWidget<CountdownView>(*goRace, "Countdown");
     countdown_->Anchor(ui::Top).At(0, -40);
     strip_ = &ui::AddRow(*goRace, 10).Anchor(ui::Bottom).At(0, 100).GetNode();
     for (int i = 0; i < WrapperRushHour::kRacers; ++i)
         listPlayerBanner.push_back(&ui::AddNode(*strip_, "Racer").Size(kRacerSize).Add<RacerCard>());
-    goRace->SetActive(false);
 
     const WrapperRushHour* race = Race();
     if (race && race->data && !race->data->botData.empty()) AssignRows();
@@ -117,13 +100,6 @@ std::vector<int> UI_PopupPlay_Banner_Rush_Hour::RowOrder() const {
     return codes;
 }
 
-void UI_PopupPlay_Banner_Rush_Hour::AttachCountdown() {
-    if (!endTimer_.Join(WrapperRushHour::Key(), Bind(&UI_PopupPlay_Banner_Rush_Hour::DoCountTimer)))
-        countdown_->Show("Finishing");
-}
-
-void UI_PopupPlay_Banner_Rush_Hour::DetachCountdown() { endTimer_.Leave(); }
-
 void UI_PopupPlay_Banner_Rush_Hour::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return countdown_->Show(TimeExtension::ToTime(seconds));
     if (WrapperRushHour* race = Race()) race->MoveToClaim();
@@ -136,17 +112,6 @@ void UI_PopupPlay_Banner_Rush_Hour::OnJoinRace(const WrapperRushHour::JoinRaceEv
     Refresh();
 }
 
-void UI_PopupPlay_Banner_Rush_Hour::OnClickJoin() {
-    SoundManager::Play(SoundKey::TapButton);
-    if (WrapperRushHour* race = Race()) race->JoinRace();
-    StartRoutine(CoJoin());
-}
-
-Routine UI_PopupPlay_Banner_Rush_Hour::CoJoin() {
-    goLoading->SetActive(true);
-    goButtonJoin->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupRushHour::Show();
-}
+void UI_PopupPlay_Banner_Rush_Hour::ShowRacePopup() { PopupRushHour::Show(); }
 
 }  // namespace lanehop

@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "common_ui/widgets/countdown.h"
 #include "engine/scene/pool.h"
-#include "events/racer_card.h"
+#include "events/race_banner.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
-#include "toolkit/kit/kit.h"
 
 namespace lanehop {
 
-class UI_PopupPlay_Banner_Rush_Hour : public ui::Widget<UI_PopupPlay_Banner_Rush_Hour> {
+class UI_PopupPlay_Banner_Rush_Hour : public RaceBanner<UI_PopupPlay_Banner_Rush_Hour, WrapperRushHour> {
 public:
     /// For BannerPopupPlayManager::Bubbles().
     static Prefab Template();
@@ -25,23 +23,19 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    friend RaceBanner;
+    void ShowRacePopup();
+    void DoCountTimer(std::int64_t seconds);
+
     void AssignRows();
     void Refresh();
-    void AttachCountdown();
-    void DetachCountdown();
-    void DoCountTimer(std::int64_t seconds);
-    void OnClickJoin();
-    Routine CoJoin();
     void OnBot(const BotRushHourData&) { Refresh(); }
     void OnJoinRace(const WrapperRushHour::JoinRaceEvent&);
     void OnEndRace(const WrapperRushHour::EndRaceEvent&) { GetNode().SetActive(false); }
 
-    ui::Node *goPrepare = nullptr, *goRace = nullptr, *goLoading = nullptr, *strip_ = nullptr;
-    kit::PushButton* goButtonJoin = nullptr;
+    ui::Node* strip_ = nullptr;
     UITimeNextDay* timeNextDay = nullptr;
-    CountdownView* countdown_ = nullptr;
     std::vector<RacerCard*> listPlayerBanner;
-    CountdownFollow endTimer_;
 };
 
 }  // namespace lanehop

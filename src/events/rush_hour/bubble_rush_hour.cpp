@@ -1,6 +1,7 @@
 #include "events/rush_hour/bubble_rush_hour.h"
 
 #include "common_ui/flow/queue_action_show.h"
+#include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/time/time_extension.h"
@@ -8,9 +9,6 @@
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
-constexpr float kCaptionSize = 38;
 constexpr const char* kButton = "RushHour";
 
 /// A gentle rock of the button.
@@ -35,26 +33,11 @@ std::shared_ptr<const Clip> Idle2Clip() {
 
 Prefab BubbleRushHour::Template() {
     return {"RushHourBubble", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "RushHourBubble").Size(kBubbleSize);
+                ui::Node& bubble = BubbleFrame::Add(area, "RushHourBubble", {IdleClip(), Idle2Clip()});
                 ui::Node& active = ui::AddNode(bubble, "Active").Stretch();
-                kit::SquareButton(active, kButton, Sprite("rush_hour/emblem"), kit::Orange, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                ui::Node& lock = ui::AddNode(bubble, "Lock").Stretch();
-                kit::SquareButton(lock, "RushHourLocked", Sprite("rush_hour/emblem"), kit::Grey, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Picture(lock, Icon::Lock, 70).Anchor(ui::Top).At(56, -130);
-                kit::Label(bubble, "", kCaptionSize)
-                    .Named("Caption")
-                    .Size(kBubbleSize.x + 10, 56)
-                    .Anchor(ui::Bottom)
-                    .At(0, 30);
-                Animator& animator = bubble.Add<Animator>();
-                animator.Add(IdleClip());
-                animator.Add(Idle2Clip());
+                BubbleFrame::AddButton(active, kButton, Sprite("rush_hour/emblem"), kit::Orange);
+                BubbleFrame::AddLock(bubble, "RushHourLocked", Sprite("rush_hour/emblem"));
+                BubbleFrame::AddCaption(bubble, "");
                 bubble.Add<EBubbleAnimCollect>(Sprite("rush_hour/point"), Vec2(110));
                 bubble.Add<BubbleRushHour>();
                 return bubble;

@@ -4,13 +4,13 @@
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
 #include "events/racer_card.h"
+#include "toolkit/extensions/tween_extension.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
 
 namespace lanehop {
 namespace {
 
-constexpr float kLoadingSeconds = 0.5f;
 constexpr float kEndAfterBackSeconds = 0.5f;
 constexpr Vec2 kRowSize{800, 132};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
@@ -81,15 +81,11 @@ void PopupPrepareRushHour::Build(ui::Node& root) {
     ui::Layout& rewards = ui::AddRow(panel, 20);
     for (Icon icon : {Icon::Sort, Icon::Shuffle, Icon::Vip, Icon::Merge})
         kit::RewardTile(rewards, icon, "x1").Scaled(0.8f);
-    ui::Node& bottom = ui::AddNode(panel, "Join").Size(kit::kInnerWidth, 170);
-    goButton = &kit::Button(bottom, "Join now", kit::Green, Bind(&PopupPrepareRushHour::OnClickContinue)).Pulsing();
-    goLoading = &kit::Label(bottom, "Loading...", 56).Size(520, 120).GetNode();
-    goLoading->SetActive(false);
+    AddJoin(panel);
 }
 
 Routine PopupPrepareRushHour::OnShowPopup() {
-    goLoading->SetActive(false);
-    goButton->GetNode().SetActive(true);
+    ShowJoin(true);
     textDes->SetText(kInvite);
     if (!Race()) {
         goButton->GetNode().SetActive(false);
@@ -99,25 +95,10 @@ Routine PopupPrepareRushHour::OnShowPopup() {
     co_return;
 }
 
-void PopupPrepareRushHour::OnHidePopup() { endTimer_.Leave(); }
-
 void PopupPrepareRushHour::DoCountTimer(std::int64_t seconds) {
     if (seconds > 0) return;
     goButton->GetNode().SetActive(false);
     textDes->SetText(kRaceOver);
-}
-
-void PopupPrepareRushHour::JoinEvent() {
-    if (WrapperRushHour* race = Race()) race->JoinRace();
-}
-
-void PopupPrepareRushHour::ContinueFromBubble() { StartRoutine(CoLoading()); }
-
-Routine PopupPrepareRushHour::CoLoading() {
-    goLoading->SetActive(true);
-    goButton->GetNode().SetActive(false);
-    co_await WaitSeconds(kLoadingSeconds);
-    PopupRushHour::ShowReplace(false);
 }
 
 // ---- The chest ----
@@ -126,9 +107,10 @@ Routine UIChestRushHourOpen::CoAnimAppear() {
     co_await UIChestOpen::CoAnimAppear();
     Node& box = chestSkeleton->GetNode();
     box.SetLocalScale(0.3f);
-    Tween::LocalMove(box, Vec3(0, -300, 0), 0.5f).Ease(Ease::OutBack);
-    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::OutBack);
-    co_await WaitSeconds(0.3f);
+    // A hop in a high arc to below the rewards.
+    DoLocalMoveBezier(&box, Vec3(0, -300, 0), Vec3(0, 1000, 0), 0.5f, PathType::Linear);
+    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::InQuart);
+    co_await WaitSeconds(0.6f);
 }
 
 Routine UIChestRushHourOpen::CoAnimOpen() {

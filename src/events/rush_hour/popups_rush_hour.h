@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common_ui/events/popup_event_tutorial_base.h"
-#include "common_ui/events/prepare_popup.h"
 #include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
 #include "events/event_art.h"
+#include "events/race_prepare_popup.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "toolkit/kit/kit.h"
 
@@ -41,22 +41,13 @@ private:
     bool withChest_ = false;
 };
 
-class PopupPrepareRushHour : public BasePreparePopup<PopupPrepareRushHour, PopupRushHour> {
+class PopupPrepareRushHour : public RacePreparePopup<PopupPrepareRushHour, PopupRushHour, WrapperRushHour> {
 protected:
     void Build(ui::Node& root) override;
     Routine OnShowPopup() override;
-    void OnHidePopup() override;
-    void JoinEvent() override;
-    void ContinueFromBubble() override;
 
 private:
     void DoCountTimer(std::int64_t seconds);
-    Routine CoLoading();
-
-    ui::Text* textDes = nullptr;
-    ui::Node* goLoading = nullptr;
-    kit::PushButton* goButton = nullptr;
-    CountdownFollow endTimer_;
 };
 
 /// The chest of first place: it jumps into the frame, opens and sends the boosters home.

@@ -104,9 +104,10 @@ std::vector<Vec2> GroupPosition(int number) {
         case 1: return {{0, 520}};
         case 2: return {{-250, 520}, {250, 520}};
         case 3: return {{-300, 520}, {0, 650}, {300, 520}};
-        case 4: return {{-330, 400}, {0, 540}, {0, 270}, {330, 400}};
-        case 5: return {{-300, 470}, {-120, 300}, {0, 560}, {120, 300}, {300, 470}};
-        case 6: return {{-300, 470}, {-230, 280}, {0, 560}, {230, 280}, {300, 470}, {0, 350}};
+        // Two over two, three over two and three over three: icons shown half as large again clear their neighbours.
+        case 4: return {{-180, 700}, {180, 700}, {-180, 380}, {180, 380}};
+        case 5: return {{-300, 700}, {0, 700}, {300, 700}, {-150, 380}, {150, 380}};
+        case 6: return {{-300, 700}, {0, 700}, {300, 700}, {-300, 380}, {0, 380}, {300, 380}};
         default: return {};
     }
 }

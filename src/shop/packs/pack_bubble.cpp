@@ -1,31 +1,17 @@
 #include "shop/packs/pack_bubble.h"
 
+#include "home/bubbles/bubble_frame.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/time/time_extension.h"
 #include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
-namespace {
-
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
-constexpr float kCaptionSize = 38;
-
-}  // namespace
+namespace {}  // namespace
 
 Node& PackBubble::BuildNode(Node& area, const PackBubbleLook& look) {
-    ui::Node& bubble = ui::AddNode(area, std::string(look.button) + "Bubble").Size(kBubbleSize);
-    kit::SquareButton(bubble, look.button, look.picture, look.tone, {})
-        .Size(kButtonSize)
-        .Anchor(ui::Top)
-        .At(0, -kButtonSize / 2);
-    kit::Label(bubble, look.caption, kCaptionSize)
-        .Named("Caption")
-        .Size(kBubbleSize.x + 10, 56)
-        .Anchor(ui::Bottom)
-        .At(0, 30);
-    Animator& animator = bubble.Add<Animator>();
-    for (const auto& clip : look.clips) animator.Add(clip);
+    ui::Node& bubble = BubbleFrame::Add(area, std::string(look.button) + "Bubble", look.clips);
+    BubbleFrame::AddButton(bubble, look.button, look.picture, look.tone);
+    BubbleFrame::AddCaption(bubble, look.caption);
     return bubble;
 }
 

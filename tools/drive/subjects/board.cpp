@@ -185,6 +185,12 @@ Json GameStateName() {
     return GameManager::Instance() ? Json(kNames[static_cast<int>(GameManager::Instance()->GameState)]) : Json();
 }
 
+/// Whether the popups of the scene's opening have all shown and handed on; null in a scene without them.
+Json PopupQueueDone() {
+    const QueueActionShow* queue = QueueActionShow::TryInstance();
+    return queue ? Json(queue->IsFinished()) : Json();
+}
+
 Json PassengersLeft() { return Level() ? Json(GameManager::Get<Manager_Passenger>()->Count()) : Json(); }
 
 Json Lots() {
@@ -242,18 +248,20 @@ void PlayAStep() {
 }
 
 Subject BoardSubject() {
-    return {
-        .commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
-                     {"settle-home",
-                      "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
-                      SettleHome},
-                     {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
-                     {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
-                     {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
-                      SetMission},
-                     {"solve", "plays the level to its win with taps alone", Solve}},
-        .state = {
-            {"gameState", GameStateName}, {"passengersLeft", PassengersLeft}, {"lots", Lots}, {"vehicles", Vehicles}}};
+    return {.commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
+                         {"settle-home",
+                          "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
+                          SettleHome},
+                         {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
+                         {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
+                         {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
+                          SetMission},
+                         {"solve", "plays the level to its win with taps alone", Solve}},
+            .state = {{"gameState", GameStateName},
+                      {"passengersLeft", PassengersLeft},
+                      {"lots", Lots},
+                      {"vehicles", Vehicles},
+                      {"popupQueueDone", PopupQueueDone}}};
 }
 
 }  // namespace lanehop::drive

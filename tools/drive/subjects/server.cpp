@@ -72,6 +72,7 @@ Json FromBackend() {
 }
 
 Json Logins(const backend::Backend& server) { return server.LoginCount(); }
+Json LeaderboardQuestions(const backend::Backend& server) { return server.LeaderboardQuestions(); }
 Json Previews(const backend::Backend& server) { return server.Previews().size(); }
 
 Json LoggedTables(const backend::Backend& server) {
@@ -96,6 +97,7 @@ Subject ServerSubject() {
                   {"userCode", [] { return Json(ClientData::UserInfo().code); }},
                   {"previewWanted", [] { return Json(GameContext::sendScreenShot()); }},
                   {"backendLogins", FromBackend<Logins>},
+                  {"backendLeaderboardQuestions", FromBackend<LeaderboardQuestions>},
                   {"backendPreviews", FromBackend<Previews>},
                   {"backendTables", FromBackend<LoggedTables>}}};
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/particles.h"
 #include "events/progress/lucky_wheel/popup_lucky_wheel.h"
+#include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "home/screen/home_tab_manager.h"
 #include "toolkit/kit/kit.h"
@@ -14,8 +15,6 @@
 namespace lanehop {
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
 constexpr float kIdleSeconds = 6;
 constexpr const char* kButton = "LuckyWheel";
 /// How far from the Play button each trail sets off, in world units either way.
@@ -60,20 +59,14 @@ Prefab TrailTemplate() {
 
 Prefab EBubbleLuckyWheel::Template() {
     return {"LuckyWheelBubble", [](Node& area) -> Node& {
-                ui::Node& bubble = ui::AddNode(area, "LuckyWheelBubble").Size(kBubbleSize);
-                kit::SquareButton(bubble, kButton, Sprite("lucky_wheel/wheel"), kit::Blue, {})
-                    .Size(kButtonSize)
-                    .Anchor(ui::Top)
-                    .At(0, -kButtonSize / 2);
-                kit::Label(bubble, "Spin", 38).Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
+                ui::Node& bubble = BubbleFrame::Add(area, "LuckyWheelBubble", {IdleClip(), Idle2Clip()});
+                BubbleFrame::AddButton(bubble, kButton, Sprite("lucky_wheel/wheel"), kit::Blue);
+                BubbleFrame::AddCaption(bubble, "Spin");
                 kit::AmountView& dot = kit::RedDot(bubble);
                 dot.Anchor(ui::TopRight).At(-18, -18);
                 bubble.Add<NotifyEvent<WrapperLuckyWheel>>(
                     dot.GetNode(),
                     NotifyEvent<WrapperLuckyWheel>::Counts{[](WrapperLuckyWheel& wheel) { return wheel.SpinsLeft(); }});
-                Animator& animator = bubble.Add<Animator>();
-                animator.Add(IdleClip());
-                animator.Add(Idle2Clip());
                 bubble.Add<EBubbleAnimCollect>(Icon::Star, Vec2(100));
                 bubble.Add<UpdateFreeLuckyWheel>();
                 bubble.Add<EBubbleLuckyWheel>();
@@ -142,8 +135,8 @@ Routine UpdateFreeLuckyWheel::CoClaimWinStreak(int streak, Action onComplete) {
     Node& target = GetNode();
     for (int i = 0; i < streak; ++i) {
         Node& trail = TrailTemplate().Instantiate(target);
-        const Vec3 scatter{Random().Range(-kTrailScatter, kTrailScatter), Random().Range(-kTrailScatter, kTrailScatter),
-                           0};
+        const Vec3 scatter{CosmeticRandom().Range(-kTrailScatter, kTrailScatter),
+                           CosmeticRandom().Range(-kTrailScatter, kTrailScatter), 0};
         trail.SetPosition(tabs->Home->BPlay->Position() + scatter);
         const Vec3 start = trail.LocalPosition();
         // Local to the bubble, so it ends at 0; the path bends through mid height near the bubble's column.

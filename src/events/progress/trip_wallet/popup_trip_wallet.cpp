@@ -8,6 +8,7 @@
 #include "common_ui/store/iap_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
+#include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "home/screen/home_tab_manager.h"
 #include "player/config/game_context.h"
@@ -327,29 +328,22 @@ void PopupTripWallet::OnClaimPiggy() {
 
 namespace {
 
-constexpr Vec2 kBubbleSize{180, 212};
-constexpr float kButtonSize = 168;
 constexpr const char* kBubbleButton = "TripWallet";
 constexpr const char* kAppears[] = {"Appear", "Appear2", "Appear3", "Appear4"};
 
 }  // namespace
 
 Prefab ETripWalletBubble::Template() {
-    return {
-        "TripWalletBubble", [](Node& area) -> Node& {
-            ui::Node& bubble = ui::AddNode(area, "TripWalletBubble").Size(kBubbleSize);
-            kit::SquareButton(bubble, kBubbleButton, Sprite("trip_wallet/wallet"), kit::Orange, {})
-                .Size(kButtonSize)
-                .Anchor(ui::Top)
-                .At(0, -kButtonSize / 2);
-            kit::Label(bubble, "Piggy", 38).Named("Caption").Size(kBubbleSize.x + 10, 56).Anchor(ui::Bottom).At(0, 30);
-            kit::RedDot(bubble).Named("Notify").Anchor(ui::TopRight).At(-18, -18);
-            Animator& animator = bubble.Add<Animator>();
-            AddAppearClips(animator, kBubbleButton);
-            bubble.Add<EBubbleAnimCollect>(Icon::Gold, Vec2(100));
-            bubble.Add<ETripWalletBubble>();
-            return bubble;
-        }};
+    return {"TripWalletBubble", [](Node& area) -> Node& {
+                ui::Node& bubble = BubbleFrame::Add(area, "TripWalletBubble", {});
+                BubbleFrame::AddButton(bubble, kBubbleButton, Sprite("trip_wallet/wallet"), kit::Orange);
+                BubbleFrame::AddCaption(bubble, "Piggy");
+                kit::RedDot(bubble).Named("Notify").Anchor(ui::TopRight).At(-18, -18);
+                AddAppearClips(*bubble.Get<Animator>(), kBubbleButton);
+                bubble.Add<EBubbleAnimCollect>(Icon::Gold, Vec2(100));
+                bubble.Add<ETripWalletBubble>();
+                return bubble;
+            }};
 }
 
 void ETripWalletBubble::OnCreated() {
@@ -395,7 +389,7 @@ void ETripWalletBubble::OnEnabled() {
     if (wallet_)
         idle_ = StartRoutine([](ETripWalletBubble& self) -> Routine {
             while (true) {
-                co_await self.wallet_->Play(kAppears[Random().Range(0, 4)], {.loop = false});
+                co_await self.wallet_->Play(kAppears[CosmeticRandom().Range(0, 4)], {.loop = false});
                 self.wallet_->Play("idle", {.loop = true});
                 co_await WaitSeconds(kWalletIdleSeconds);
             }

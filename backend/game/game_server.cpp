@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "backend/game/leaderboard.h"
 #include "backend/game/levels.h"
@@ -266,14 +267,20 @@ void Session::SendRecords(const Account& account) {
     clientData["userInfo"].update({{"code", account.code}, {"lastTimeLogin", NowSeconds()}});
     Send("sc_update_all_data", {{"clientData", std::move(clientData)}});
 
-    // A live event whose run is over has a new one by now, and one handed over at every login is made if need be.
+    // A live event whose run is over has a new one by now, and one handed over at every login is made if need be;
+    // that one goes only to players who have reached its level, whatever is held.
     const int level = LevelOf(HeldRecord(KindNamed("levelData")));
-    for (const LiveEvent& live : LiveEvents())
-        if (!HeldRecord(KindNamed(live.kind)).is_null() ||
-            (live.loginFrom != LiveEvent::kOnlyHeld && level >= live.loginFrom))
+    std::set<std::string_view> notYet;
+    for (const LiveEvent& live : LiveEvents()) {
+        const bool everyLogin = live.loginFrom != LiveEvent::kOnlyHeld;
+        if (everyLogin && level < live.loginFrom) {
+            notYet.insert(live.kind);
+        } else if (everyLogin || !HeldRecord(KindNamed(live.kind)).is_null()) {
             HeldOrNewRun(live);
+        }
+    }
     for (const RecordKind& kind : kRecordKinds) {
-        if (!kind.loginEvent || kind.isPack || kind.season) continue;
+        if (!kind.loginEvent || kind.isPack || kind.season || notYet.contains(kind.name)) continue;
         if (const Json record = HeldRecord(kind); !record.is_null()) Send(kind.loginEvent, {{kind.loginField, record}});
     }
     SendPacks();

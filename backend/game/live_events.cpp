@@ -51,6 +51,53 @@ void FillDailyRanking(Json& fresh, std::int64_t now) {
     fresh["winStreak"] = 0;
 }
 
+/// The last jump lasts a day: its run ends at the first second of the next, which a fresh run holds as its end.
+bool DayOver(const Json& held, std::int64_t now) { return held.value("endTime", std::int64_t{0}) <= now; }
+
+void FillLastJump(Json& fresh, std::int64_t now) {
+    fresh.erase("state");
+    fresh["endTime"] = (now / kSecondsADay + 1) * kSecondsADay;
+    fresh["level"] = 0;
+    fresh["endState"] = 0;
+    fresh["numOpponentLess"] = 99;
+    fresh["numCanPlay"] = 3;
+    fresh["inEventState"] = 0;
+    fresh["subscribe"] = 0;
+}
+
+/// A progress event runs three days. Its run is over once its end has passed and nothing waits to be claimed, or a
+/// day after its end all the same.
+constexpr std::int64_t kProgressRunSeconds = 3 * kSecondsADay, kProgressGraceSeconds = kSecondsADay;
+
+bool PinataOver(const Json& held, std::int64_t now) {
+    const std::int64_t end = held.value("endTime", std::int64_t{0});
+    const bool chestWaits = held.value("indexClaimed", 0) < held.value("level", 0);
+    return end < now && (!chestWaits || end + kProgressGraceSeconds < now);
+}
+
+void FillPinata(Json& fresh, std::int64_t now) {
+    fresh["endTime"] = now + kProgressRunSeconds;
+    fresh["state"] = 1;
+    fresh["point"] = 0;
+    fresh["level"] = 0;
+    fresh["indexClaimed"] = 0;
+}
+
+/// The device marks the record finished at its end only once nothing waits there.
+bool RescueBusOver(const Json& held, std::int64_t now) {
+    const std::int64_t end = held.value("endTime", std::int64_t{0});
+    return end < now && (held.value("finish", 0) == 1 || end + kProgressGraceSeconds < now);
+}
+
+void FillRescueBus(Json& fresh, std::int64_t now) {
+    fresh["endTime"] = now + kProgressRunSeconds;
+    fresh["state"] = 1;
+    fresh["tutorial"] = 0;
+    fresh["point"] = 0;
+    fresh["claimed"] = Json::array();
+    fresh["finish"] = 0;
+}
+
 /// A wallet runs as long as the game does; what empties it is the device's business.
 void FillTripWallet(Json& fresh, std::int64_t now) {
     constexpr std::int64_t kWalletSeconds = 8889984984;
@@ -67,9 +114,14 @@ constexpr int kOnlyHeld = LiveEvent::kOnlyHeld;
 constexpr LiveEvent kLiveEvents[] = {
     {"rushHour", "CSRushHourRequire", 36, kOnlyHeld, RushHourOver, FillRushHour},
     {"busRace", nullptr, 16, kOnlyHeld, PastItsEnd, FillBusRace},
+    // Opens at 26, where it is handed over after every login; the game asks for it again on reaching 31.
+    {"lastJump", "CSLastJump", 26, 26, DayOver, FillLastJump},
     // The rankings run their races on the device, one after another; the server only keeps the record.
     {"dailyRanking", "CSDailyRankingRequire", 20, kOnlyHeld, NeverOver, FillDailyRanking},
     {"weeklyRanking", "CSWeeklyRankingRequire", 20, kOnlyHeld, NeverOver, FillWeeklyRanking},
+    // The progress events: handed over after every login from the level where the game first shows them.
+    {"pinataParty", nullptr, 31, 31, PinataOver, FillPinata},
+    {"rescueBus", nullptr, 21, 21, RescueBusOver, FillRescueBus},
     // Handed over after every login from level 20, where the wallet opens.
     {"tripWallet", nullptr, 20, 20, PastItsEnd, FillTripWallet},
 };

@@ -48,6 +48,9 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"dailyRanking",    RecordKind::Order::OwnSequence,    "CSDailyRankingUpdate",        "eventData",         "SCDailyRanking",  "data"},
     {"weeklyRanking",   RecordKind::Order::OwnSequence,    "CSWeeklyRankingUpdate",       "eventData",         "SCWeeklyRanking", "data"},
     {"busRace",         RecordKind::Order::OwnSequence,    "CSBusRaceUpdate",             "eventData",         "SCBusRace",       "busRaceData"},
+    {"lastJump",        RecordKind::Order::OwnSequence,    "CSLastJumpUpdate",            "eventData",         "SCLastJump",      "lastJumpData"},
+    {"pinataParty",     RecordKind::Order::OwnSequence,    "CSPinataPartyUpdate",         "eventData",         "SCPinataParty",   "dataServer"},
+    {"rescueBus",       RecordKind::Order::OwnSequence,    "CSRescueBusUpdate",           "eventData",         "SCRescueBus",     "dataServer"},
     {"tripWallet",      RecordKind::Order::OwnSequence,    "CSTripWalletUpdate",          "eventData",         "SCTripWallet",    "data"},
     // The lucky wheel is made on the device; the server keeps it and hands it back after a login.
     {"luckyWheel",      RecordKind::Order::OwnSequence,    "CSLuckyWheelUpdate",          "eventData",         "SCLuckyWheel",    "dataServer"},

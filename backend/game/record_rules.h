@@ -245,6 +245,33 @@ inline constexpr MemberRule kBusRaceData[] = {
     {"topRank", Holds::Counts},
 };
 
+/// The last jump: a climb of -1 (a loss not yet settled) to 7, 99 opponents at most, three climbs a day, and flags.
+inline constexpr MemberRule kLastJumpData[] = {
+    {"id", Holds::Count, true},
+    {"level", Holds::Signed},
+    {"endState", Holds::Count, false, {}, 1},
+    {"numOpponentLess", Holds::Count, false, {}, 99},
+    {"numCanPlay", Holds::Count, false, {}, 3},
+    {"inEventState", Holds::Count, false, {}, 1},
+    {"subscribe", Holds::Count, false, {}, 1},
+};
+
+/// The pinata party: a state of -1..2 (locked, new, running, finished), and its pinatas broken and claimed.
+inline constexpr MemberRule kPinataData[] = {
+    {"state", Holds::Signed, true},
+    {"point", Holds::Count, false, {}, kMostGold},
+    {"level", Holds::Count, false, {}, kMostLevel},
+    {"indexClaimed", Holds::Count, false, {}, kMostLevel},
+};
+
+/// The rescue bus: its points, the floors claimed, and two flags.
+inline constexpr MemberRule kRescueBusData[] = {
+    {"tutorial", Holds::Count, false, {}, 1},
+    {"point", Holds::Count, false, {}, kMostLevel},
+    {"claimed", Holds::Counts, false, {}, kMostLevel},
+    {"finish", Holds::Count, false, {}, 1},
+};
+
 /// The trip wallet: gold in the wallet up to its cap, whether it was ever bought, and the end of a full wallet's day.
 inline constexpr MemberRule kTripWalletData[] = {
     {"firstTime", Holds::Count, false, {}, 1},
@@ -294,6 +321,9 @@ inline constexpr RecordRule kRecordRules[] = {
     {"dailyRanking",    kDailyRankingData, kEventData},
     {"weeklyRanking",   kWeeklyRankingData, kEventData},
     {"busRace",         kBusRaceData, kEventData},
+    {"lastJump",        kLastJumpData, kEventData},
+    {"pinataParty",     kPinataData, kEventData},
+    {"rescueBus",       kRescueBusData, kEventData},
     {"tripWallet",      kTripWalletData, kEventData},
     {"luckyWheel",      kLuckyWheelData, kEventData},
     {"christmasSale",   kSaleData},

@@ -6,7 +6,10 @@
 #include "events/bus_race/banner_bus_race.h"
 #include "events/bus_race/bubble_bus_race.h"
 #include "events/leaderboard/leaderboard_ui.h"
+#include "events/progress/last_jump/bubble_last_jump.h"
 #include "events/progress/lucky_wheel/bubble_lucky_wheel.h"
+#include "events/progress/pinata_party/popup_pinata_party.h"
+#include "events/progress/rescue_bus/popup_rescue_bus.h"
 #include "events/progress/trip_wallet/popup_trip_wallet.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
@@ -30,6 +33,9 @@ void WireEvents() {
     HomePages::Instance().builders[HomePage::Leaderboard] = &LeaderboardUI::Build;
     HomePages::Instance().opaque.insert(HomePage::Leaderboard);
     VClientManager::Instance().Register<SCBusRace>();
+    VClientManager::Instance().Register<SCLastJump>();
+    VClientManager::Instance().Register<SCPinataParty>();
+    VClientManager::Instance().Register<SCRescueBus>();
     VClientManager::Instance().Register<SCLuckyWheel>();
     // Made at start, after the level record, the vehicle adventure and the daily login.
     StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperLuckyWheel>(); });
@@ -38,11 +44,25 @@ void WireEvents() {
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperBusRace)] = {BubbleBusRace::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperLastJump)] = {BubbleLastJump::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperPinataParty)] = {EBubblePinataParty::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRescueBus)] = {EBubbleRescueBus::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperLuckyWheel)] = {EBubbleLuckyWheel::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperTripWallet)] = {ETripWalletBubble::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
     BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();
+
+    // The quit warning shows the climb while the player has joined it; a try again settles a lost one first.
+    FeatureHooks::Instance().lastJumpLevel = []() -> std::optional<int> {
+        const auto* lastJump = GameDataCenter::Get<WrapperLastJump>();
+        if (!lastJump || !lastJump->IsSubscribed()) return std::nullopt;
+        return std::max(lastJump->Level(), 0);
+    };
+    FeatureHooks::Instance().onTryAgain.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>(); lastJump && lastJump->Level() == -1)
+            lastJump->LoseState();
+    });
 
     // Double time is on until the end that the feature which grants it keeps; without that feature, never.
     PlayerHooks::Instance().isDoubleTime = [] {

@@ -1,12 +1,17 @@
 #include "app/player_wiring.h"
 
 #include "core/board/manager_color.h"
+#include "core/feedback/manager_compliment.h"
+#include "core/game/game_manager.h"
 #include "core/level/load_level_extensions.h"
 #include "core/passengers/elo_manager.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/io/prefs.h"
 #include "events/bus_race/wrapper_bus_race.h"
+#include "events/progress/last_jump/wrapper_last_jump.h"
 #include "events/progress/lucky_wheel/wrapper_lucky_wheel.h"
+#include "events/progress/pinata_party/wrapper_pinata_party.h"
+#include "events/progress/rescue_bus/wrapper_rescue_bus.h"
 #include "events/progress/trip_wallet/wrapper_trip_wallet.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
@@ -25,6 +30,12 @@ namespace {
 /// The one place that says who hears of a level, and in which order.
 void WireLevelHooks(PlayerHooks& hooks) {
     // Played: vehicle adventure, rescue bus, pinata party; and then the scene.
+    hooks.levelPlayed.Add([] {
+        if (auto* rescueBus = GameDataCenter::Get<WrapperRescueBus>()) rescueBus->BeforeInGame();
+    });
+    hooks.levelPlayed.Add([] {
+        if (auto* pinata = GameDataCenter::Get<WrapperPinataParty>()) pinata->ResetCache();
+    });
     // Rush hour counts the vehicles of each level from its start, however the level was started.
     hooks.levelPlayed.Add([] {
         if (auto* rushHour = GameDataCenter::Get<WrapperRushHour>()) rushHour->ResetCount();
@@ -37,13 +48,27 @@ void WireLevelHooks(PlayerHooks& hooks) {
     hooks.levelWon.Add([] {
         if (auto* wheel = GameDataCenter::Get<WrapperLuckyWheel>()) wheel->ModifyCacheWin(1);
     });
+    // Last jump: after the vehicle adventure and the lucky wheel, before the trip wallet.
+    hooks.levelWon.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelWin();
+    });
     // Trip wallet: after the last jump, before the rescue bus. The level is still the one just won.
     hooks.levelWon.Add([] {
         if (auto* wallet = GameDataCenter::Get<WrapperTripWallet>())
             wallet->ModifyScoreWin(GameContext::LevelCurrent());
     });
     hooks.levelWon.Add([] {
+        if (auto* rescueBus = GameDataCenter::Get<WrapperRescueBus>()) rescueBus->AddPointByWin();
+    });
+    hooks.levelWon.Add([] {
         if (auto* superVip = GameDataCenter::Get<WrapperSuperVIP>()) superVip->AddWinStreak();
+    });
+    hooks.levelWon.Add([] {
+        auto* pinata = GameDataCenter::Get<WrapperPinataParty>();
+        if (!pinata) return;
+        const Manager_Compliment* compliments = GameManager::Get<Manager_Compliment>();
+        pinata->AddPoint(static_cast<int>(GameContext::WrapperLevel().CurrentDifficulty()),
+                         compliments ? compliments->MaxLevel() : -1);
     });
     hooks.levelWon.Add([] {
         const ModeDifficulty difficulty = GameContext::WrapperLevel().CurrentDifficulty();
@@ -65,6 +90,10 @@ void WireLevelHooks(PlayerHooks& hooks) {
         if (auto* daily = GameDataCenter::Get<WrapperDailyRanking>()) daily->LoseLevel();
         if (auto* weekly = GameDataCenter::Get<WrapperWeeklyRanking>()) weekly->LoseLevel();
     });
+    // Last jump: after the rankings, before the companion.
+    hooks.levelLost.Add([] {
+        if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelLose();
+    });
     hooks.levelLost.Add([] {
         if (auto* companion = GameDataCenter::Get<WrapperCompanion>()) companion->LoseGame();
     });
@@ -75,6 +104,7 @@ void WireLevelHooks(PlayerHooks& hooks) {
 
     // Penalties, after the life: Super VIP, rescue bus.
     hooks.lossPenalties.emplace_back(&WrapperSuperVIP::ResetWinStreak);
+    hooks.lossPenalties.emplace_back(&WrapperRescueBus::SubtractPointByLose);
 }
 
 int BoosterPrice(PricedBooster booster) {

@@ -281,6 +281,90 @@ TEST_F(GameServerTest, TheBusRaceStartsAtLevel16ForThreeDaysAndANewRunFollowsIts
     EXPECT_EQ(next["endTime"], start + 6 * 86'400 + 1);
 }
 
+TEST_F(GameServerTest, TheLastJumpOpensAt26IsHandedOverAfterEveryLoginAndAnsweredWhenAskedForADayAtATime) {
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        return client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    EXPECT_FALSE(reach(25).contains("SCLastJump"));
+    EXPECT_FALSE(LogIn().contains("SCLastJump")) << "not below its level";
+    const std::int64_t start = now / 1000, tomorrow = (start / 86'400 + 1) * 86'400;
+    const Json fresh = reach(26)["SCLastJump"]["lastJumpData"];
+    EXPECT_EQ(fresh, (Json{{"sequence", 0},
+                           {"id", 1},
+                           {"code", code},
+                           {"day", start / 86'400},
+                           {"endTime", tomorrow},
+                           {"level", 0},
+                           {"endState", 0},
+                           {"numOpponentLess", 99},
+                           {"numCanPlay", 3},
+                           {"inEventState", 0},
+                           {"subscribe", 0}}));
+
+    // The climb as the game sends it comes back after a login and as the answer to its question; an ended day too.
+    Json climbed = fresh;
+    climbed.update({{"sequence", 4}, {"level", 7}, {"endState", 1}, {"numOpponentLess", 8}});
+    client->Say("CSLastJumpUpdate", {{"eventData", climbed}});
+    EXPECT_EQ(LogIn()["SCLastJump"]["lastJumpData"], climbed);
+    EXPECT_EQ(client->Say("CSLastJump", Json::object())["SCLastJump"]["lastJumpData"], climbed);
+
+    // The next day has a new run, with its three climbs.
+    now = tomorrow * 1000 + 5'000;
+    const Json next = LogIn()["SCLastJump"]["lastJumpData"];
+    EXPECT_EQ(next["id"], 2);
+    EXPECT_EQ(next["numCanPlay"], 3);
+    EXPECT_EQ(next["endTime"], tomorrow + 86'400);
+
+    // A player whose progress the server holds below 26 gets nothing of it after a login, even with a record held.
+    Json back = PlayerRecord(0);
+    back["currentLevel"] = 20;
+    client->Say("cs_update_level_data", {{"sequence", 100}, {"levelData", back}});
+    EXPECT_FALSE(LogIn().contains("SCLastJump"));
+}
+
+TEST_F(GameServerTest, TheProgressEventsComeAfterEveryLoginFromTheirLevelsAndAWaitingChestKeepsItsRun) {
+    LogIn();
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    reach(20);
+    Json answers = LogIn();
+    EXPECT_FALSE(answers.contains("SCRescueBus"));
+    EXPECT_FALSE(answers.contains("SCPinataParty"));
+    reach(36);
+    answers = LogIn();
+    const std::int64_t start = now / 1000;
+    const Json pinata = answers["SCPinataParty"]["dataServer"], bus = answers["SCRescueBus"]["dataServer"];
+    EXPECT_EQ(pinata["id"], 1);
+    EXPECT_EQ(pinata["state"], 1);
+    EXPECT_EQ(pinata["endTime"], start + 3 * 86'400);
+    EXPECT_EQ(bus["claimed"], Json::array());
+    EXPECT_EQ(LogIn()["SCPinataParty"]["dataServer"]["id"], 1) << "the same run after the next login";
+
+    // A broken pinata whose chest waits keeps its run past the end, until it is claimed.
+    Json broken = pinata;
+    broken.update({{"sequence", 4}, {"level", 2}, {"indexClaimed", 1}});
+    client->Say("CSPinataPartyUpdate", {{"eventData", broken}});
+    now += (3 * 86'400 + 1) * 1000;
+    answers = LogIn();
+    EXPECT_EQ(answers["SCPinataParty"]["dataServer"]["indexClaimed"], 1);
+    EXPECT_EQ(answers["SCRescueBus"]["dataServer"]["id"], 1) << "its end is for the device to settle";
+    broken.update({{"sequence", 6}, {"indexClaimed", 2}, {"state", 2}});
+    client->Say("CSPinataPartyUpdate", {{"eventData", broken}});
+    Json finished = bus;
+    finished.update({{"sequence", 3}, {"finish", 1}});
+    client->Say("CSRescueBusUpdate", {{"eventData", finished}});
+    answers = LogIn();
+    EXPECT_EQ(answers["SCPinataParty"]["dataServer"]["id"], 2);
+    EXPECT_EQ(answers["SCPinataParty"]["dataServer"]["level"], 0);
+    EXPECT_EQ(answers["SCRescueBus"]["dataServer"]["id"], 2);
+}
+
 TEST_F(GameServerTest, TheTripWalletComesAtLevel20AndAfterEveryLoginAndTheWheelComesBackOnlyWhenHeld) {
     const Json code = ClientData(LogIn())["userInfo"]["code"];
     const auto reach = [&](int level) {
@@ -626,6 +710,19 @@ Json GoodRecord(std::string_view kind) {
           {"round", 10},
           {"botData", {{{"code", 4}, {"round", 10}, {"name", "Aiko"}, {"avatar", 11}, {"timeOneRound", 155}}}},
           {"topRank", {4, 5}}}},
+        {"lastJump",
+         {{"id", 1},
+          {"endTime", 1767657600},
+          {"level", -1},
+          {"endState", 0},
+          {"numOpponentLess", 40},
+          {"numCanPlay", 2},
+          {"inEventState", 1},
+          {"subscribe", 1}}},
+        {"pinataParty",
+         {{"id", 1}, {"state", -1}, {"endTime", 1767873600}, {"point", 3}, {"level", 2}, {"indexClaimed", 1}}},
+        {"rescueBus",
+         {{"id", 1}, {"endTime", 1767873600}, {"tutorial", 1}, {"point", 7}, {"claimed", {0, 2}}, {"finish", 0}}},
         {"tripWallet",
          {{"id", 1},
           {"endTime", 10657599384},
@@ -754,6 +851,16 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"busRace", "/state", ""},
         {"busRace", "/botData/0/round", "11"},
         {"busRace", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
+        {"lastJump", "/level", "2.5"},
+        {"lastJump", "/numOpponentLess", "100"},
+        {"lastJump", "/numCanPlay", "4"},
+        {"lastJump", "/subscribe", "2"},
+        {"lastJump", "/id", ""},
+        {"pinataParty", "/id", ""},
+        {"pinataParty", "/state", ""},
+        {"pinataParty", "/indexClaimed", "-1"},
+        {"rescueBus", "/claimed", "[0, -1]"},
+        {"rescueBus", "/tutorial", "2"},
         {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
         {"christmasSale", "/buy", R"("1")"},
         {"halloween", "/buy", ""},

@@ -113,6 +113,16 @@ constexpr FieldRule kRules[] = {
     {"BotBusRaceData", "timeOneRound", Required},
     {"BotBusRaceData", "timeOneRound", AtLeast, 1},
     {"BotBusRaceData", "timeOneRound", AtMost, kMostRoundSeconds},
+    // The last jump: a climb of -1 (a loss not yet settled) to the seventh step, 99 opponents at most, three climbs a
+    // day, and flags of 0 or 1.
+    {"LastJumpData", "id", Required},
+    {"LastJumpData", "level", AtLeast, -1},
+    {"LastJumpData", "level", AtMost, 7},
+    {"LastJumpData", "endState", AtMost, 1},
+    {"LastJumpData", "numOpponentLess", AtMost, 99},
+    {"LastJumpData", "numCanPlay", AtMost, 3},
+    {"LastJumpData", "inEventState", AtMost, 1},
+    {"LastJumpData", "subscribe", AtMost, 1},
     // Any event's bots: one of twelve avatars, one of three kinds, a round of at least a second.
     {"BotEventData", "code", Required},
     {"BotEventData", "avatar", AtMost, 11},
@@ -123,6 +133,21 @@ constexpr FieldRule kRules[] = {
     {"BotEventData", "round", AtMost, kMostBotRounds},
     {"BotEventData", "limitedChase", AtMost, kMostBotRounds},
     {"BotEventData", "point", AtMost, kMostGold},
+    // The pinata party: the server's record names its run and its state, -1 (locked) to 2 (finished); how many
+    // pinatas are broken and claimed is checked by its message.
+    {"PinataData", "id", Required},
+    {"PinataData", "state", Required},
+    {"PinataData", "state", AtLeast, -1},
+    {"PinataData", "state", AtMost, 2},
+    {"PinataData", "point", AtMost, kMostGold},
+    {"PinataData", "level", AtMost, kMostLevel},
+    {"PinataData", "indexClaimed", AtMost, kMostLevel},
+    // The rescue bus: flags of 0 or 1, and floors of the tower only (its message knows how many).
+    {"RescueBusData", "id", Required},
+    {"RescueBusData", "tutorial", AtMost, 1},
+    {"RescueBusData", "finish", AtMost, 1},
+    {"RescueBusData", "point", AtMost, kMostLevel},
+    {"RescueBusData", "claimed", AtMost, kMostLevel},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
     {"SaleOffer", "index", AtLeast, 0},

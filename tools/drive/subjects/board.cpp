@@ -6,6 +6,7 @@
 #include "core/board/dimensions.h"
 #include "core/board/manager_level.h"
 #include "core/board/manager_size_field.h"
+#include "core/feedback/manager_compliment.h"
 #include "core/game/game_manager.h"
 #include "core/passengers/manager_passenger.h"
 #include "core/tutorial/tutorial.h"
@@ -125,11 +126,12 @@ void SettleHome(Driver& driver, const Words&) {
             quietFrames = 0;
             return false;
         }
-        // The home's bubbles play before its popups come, with input off: the home settles once its queue is done.
+        // The opening's bubbles play with the input off before its popups come.
         const auto* queue = QueueActionShow::TryInstance();
+        const bool opening = queue && !queue->IsFinished();
         if (popups->StackPopupShowing().empty()) {
-            if (queue && !queue->IsFinished()) quietFrames = 0;
-            return ++quietFrames >= kSettledFrames;
+            quietFrames = opening ? 0 : quietFrames + 1;
+            return quietFrames >= kSettledFrames;
         }
         quietFrames = 0;
         if (Time::Frame() % kFramesBetweenLooks != 0) return false;
@@ -178,6 +180,19 @@ void SetMission(Driver&, const Words& arguments) {
                                   .requireAmount = std::stoi(arguments[3])};
     SupriseMissionSheet::SetDictionary({{GameContext::LevelCurrent(), row}});
     GameManager::Get<Manager_SurpriseMission>()->LoadData();
+}
+
+/// As if vehicles filled one after another fast enough for each compliment in turn.
+void Combo(Driver&, const Words& arguments) {
+    auto* compliments = GameManager::Get<Manager_Compliment>();
+    Behavior_Bus* any = nullptr;
+    if (Level())
+        for (const auto& [id, bus] : Level()->DictionaryBus)
+            if (bus && !any) any = bus;
+    if (!compliments || !any) Fail("no level with vehicles is open");
+    const int tier = ToCount(arguments[0]);
+    for (int fills = 0; compliments->MaxLevel() < tier && fills < 1000; ++fills) compliments->CallbackGetCarFull(*any);
+    if (compliments->MaxLevel() < tier) Fail("the compliments stop at tier {}", compliments->MaxLevel());
 }
 
 Json GameStateName() {
@@ -248,20 +263,23 @@ void PlayAStep() {
 }
 
 Subject BoardSubject() {
-    return {.commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
-                         {"settle-home",
-                          "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
-                          SettleHome},
-                         {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
-                         {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
-                         {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
-                          SetMission},
-                         {"solve", "plays the level to its win with taps alone", Solve}},
-            .state = {{"gameState", GameStateName},
-                      {"passengersLeft", PassengersLeft},
-                      {"lots", Lots},
-                      {"vehicles", Vehicles},
-                      {"popupQueueDone", PopupQueueDone}}};
+    return {
+        .commands = {{"ready", "runs until the level takes taps, closing its introductions, from home too", Ready},
+                     {"settle-home",
+                      "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
+                      SettleHome},
+                     {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
+                     {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
+                     {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
+                      SetMission},
+                     {"combo TIER",
+                      "has the level reach that compliment tier (0..6), as a quick run of full vehicles would", Combo},
+                     {"solve", "plays the level to its win with taps alone", Solve}},
+        .state = {{"gameState", GameStateName},
+                  {"passengersLeft", PassengersLeft},
+                  {"lots", Lots},
+                  {"vehicles", Vehicles},
+                  {"popupQueueDone", PopupQueueDone}}};
 }
 
 }  // namespace lanehop::drive

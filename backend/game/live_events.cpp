@@ -98,6 +98,17 @@ void FillRescueBus(Json& fresh, std::int64_t now) {
     fresh["finish"] = 0;
 }
 
+/// A wallet runs as long as the game does; what empties it is the device's business.
+void FillTripWallet(Json& fresh, std::int64_t now) {
+    constexpr std::int64_t kWalletSeconds = 8889984984;
+    fresh["endTime"] = now + kWalletSeconds;
+    fresh["state"] = 1;
+    fresh["firstTime"] = 0;
+    fresh["score"] = 0;
+    fresh["productId"] = "inapp_4_usd";
+    fresh["timeResetWhenFull"] = 0;
+}
+
 constexpr int kOnlyHeld = LiveEvent::kOnlyHeld;
 
 constexpr LiveEvent kLiveEvents[] = {
@@ -111,6 +122,8 @@ constexpr LiveEvent kLiveEvents[] = {
     // The progress events: handed over after every login from the level where the game first shows them.
     {"pinataParty", nullptr, 31, 31, PinataOver, FillPinata},
     {"rescueBus", nullptr, 21, 21, RescueBusOver, FillRescueBus},
+    // Handed over after every login from level 20, where the wallet opens.
+    {"tripWallet", nullptr, 20, 20, PastItsEnd, FillTripWallet},
 };
 
 /// "36_40" from the A/B answer's configs, or the game's own when it has none that can be read.

@@ -51,6 +51,9 @@ inline constexpr RecordKind kRecordKinds[] = {
     {"lastJump",        RecordKind::Order::OwnSequence,    "CSLastJumpUpdate",            "eventData",         "SCLastJump",      "lastJumpData"},
     {"pinataParty",     RecordKind::Order::OwnSequence,    "CSPinataPartyUpdate",         "eventData",         "SCPinataParty",   "dataServer"},
     {"rescueBus",       RecordKind::Order::OwnSequence,    "CSRescueBusUpdate",           "eventData",         "SCRescueBus",     "dataServer"},
+    {"tripWallet",      RecordKind::Order::OwnSequence,    "CSTripWalletUpdate",          "eventData",         "SCTripWallet",    "data"},
+    // The lucky wheel is made on the device; the server keeps it and hands it back after a login.
+    {"luckyWheel",      RecordKind::Order::OwnSequence,    "CSLuckyWheelUpdate",          "eventData",         "SCLuckyWheel",    "dataServer"},
     // Packs: the server sends its own definition with the player's purchases (level_packs.h), not the record.
     {"revival",         RecordKind::Order::OwnSequence,    "CSRevivalUpdate",             "eventData",         "SCRevival",       "data", true},
     {"revival2",        RecordKind::Order::OwnSequence,    "CSRevival2Update",            "eventData",         "SCRevival2",      "data", true},

@@ -272,6 +272,24 @@ inline constexpr MemberRule kRescueBusData[] = {
     {"finish", Holds::Count, false, {}, 1},
 };
 
+/// The trip wallet: gold in the wallet up to its cap, whether it was ever bought, and the end of a full wallet's day.
+inline constexpr MemberRule kTripWalletData[] = {
+    {"firstTime", Holds::Count, false, {}, 1},
+    {"score", Holds::Count, false, {}, 12000},
+    {"productId", Holds::Text, false, {}, 64},
+    {"timeResetWhenFull", Holds::Time},
+};
+
+/// The lucky wheel's spins and count of wins. A record made on the device never ends: its end is the largest 64-bit
+/// value, past a time's range, until the first sync gives it the next day's start.
+inline constexpr MemberRule kLuckyWheelData[] = {
+    {"endTime", Holds::Real},
+    {"free", Holds::Count},
+    {"ads", Holds::Count},
+    {"cacheWin", Holds::Count},
+    {"countTime", Holds::Count},
+};
+
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
@@ -306,6 +324,8 @@ inline constexpr RecordRule kRecordRules[] = {
     {"lastJump",        kLastJumpData, kEventData},
     {"pinataParty",     kPinataData, kEventData},
     {"rescueBus",       kRescueBusData, kEventData},
+    {"tripWallet",      kTripWalletData, kEventData},
+    {"luckyWheel",      kLuckyWheelData, kEventData},
     {"christmasSale",   kSaleData},
     {"halloween",       kSaleData},
 };

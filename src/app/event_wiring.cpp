@@ -10,8 +10,10 @@
 #include "events/leaderboard/leaderboard_ui.h"
 #include "events/progress/daily_login/bubble_daily_login.h"
 #include "events/progress/last_jump/bubble_last_jump.h"
+#include "events/progress/lucky_wheel/bubble_lucky_wheel.h"
 #include "events/progress/pinata_party/popup_pinata_party.h"
 #include "events/progress/rescue_bus/popup_rescue_bus.h"
+#include "events/progress/trip_wallet/popup_trip_wallet.h"
 #include "events/progress/vehicle_adventure/adventure_ui.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
@@ -67,6 +69,11 @@ void WireEvents() {
     VClientManager::Instance().Register<SCLastJump>();
     VClientManager::Instance().Register<SCPinataParty>();
     VClientManager::Instance().Register<SCRescueBus>();
+    VClientManager::Instance().Register<SCLuckyWheel>();
+    // Made at start, after the level record, the vehicle adventure and the daily login.
+    StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperLuckyWheel>(); });
+    VClientManager::Instance().Register<SCTripWallet>();
+    IAPManager::SetGranter(Why_SourceSink::PiggyBank, &WrapperTripWallet::Grant);
 
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRushHour)] = {BubbleRushHour::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperBusRace)] = {BubbleBusRace::Template()};
@@ -74,6 +81,8 @@ void WireEvents() {
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperPinataParty)] = {EBubblePinataParty::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperRescueBus)] = {EBubbleRescueBus::Template()};
     HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperDailyLogin)] = {EBubbleDailyLogin::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperLuckyWheel)] = {EBubbleLuckyWheel::Template()};
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperTripWallet)] = {ETripWalletBubble::Template()};
     // In order of preference: rush hour first.
     BannerPopupPlayManager::Bubbles()[typeid(WrapperRushHour)] = UI_PopupPlay_Banner_Rush_Hour::Template();
     BannerPopupPlayManager::Bubbles()[typeid(WrapperBusRace)] = UI_PopupPlay_Banner_Bus_Race::Template();

@@ -9,8 +9,10 @@
 #include "engine/io/prefs.h"
 #include "events/bus_race/wrapper_bus_race.h"
 #include "events/progress/last_jump/wrapper_last_jump.h"
+#include "events/progress/lucky_wheel/wrapper_lucky_wheel.h"
 #include "events/progress/pinata_party/wrapper_pinata_party.h"
 #include "events/progress/rescue_bus/wrapper_rescue_bus.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
 #include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
 #include "events/rankings/wrapper_daily_ranking.h"
 #include "events/rankings/wrapper_weekly_ranking.h"
@@ -54,9 +56,18 @@ void WireLevelHooks(PlayerHooks& hooks) {
             adventure->CalculateWhenCollectPoint();
         }
     });
+    // Lucky wheel: second, after the vehicle adventure.
+    hooks.levelWon.Add([] {
+        if (auto* wheel = GameDataCenter::Get<WrapperLuckyWheel>()) wheel->ModifyCacheWin(1);
+    });
     // Last jump: after the vehicle adventure and the lucky wheel, before the trip wallet.
     hooks.levelWon.Add([] {
         if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>()) lastJump->LevelWin();
+    });
+    // Trip wallet: after the last jump, before the rescue bus. The level is still the one just won.
+    hooks.levelWon.Add([] {
+        if (auto* wallet = GameDataCenter::Get<WrapperTripWallet>())
+            wallet->ModifyScoreWin(GameContext::LevelCurrent());
     });
     hooks.levelWon.Add([] {
         if (auto* rescueBus = GameDataCenter::Get<WrapperRescueBus>()) rescueBus->AddPointByWin();

@@ -10,6 +10,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/level_hooks.h"
 #include "core/vehicle/manager_bus_move.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "level_ui/boosters/popup_unlock_booster.h"
 #include "level_ui/intros/popup_ingame_tutorial_meta.h"
@@ -31,8 +32,8 @@ void WireFlows() {
                                        {typeid(WrapperTutorialMeta), 2},
                                        {typeid(WrapperTutorialLevel), 3}};
     priorities.FlowBonusPriority = {{typeid(WrapperWinStreak), 1}, {typeid(WrapperBonusSlot), 2}};
-    priorities.BackHomePopupsPriority = {{typeid(WrapperRemoveAdsPack), 2}};
-    priorities.LoginPopupsPriority = {{typeid(WrapperRemoveAdsPack), 2}};
+    priorities.BackHomePopupsPriority = {{typeid(WrapperRemoveAdsPack), 2}, {typeid(WrapperTripWallet), 10}};
+    priorities.LoginPopupsPriority = {{typeid(WrapperRemoveAdsPack), 2}, {typeid(WrapperTripWallet), 10}};
 
     LevelHooks& level = LevelHooks::Instance();
     level.onLevelBuilt.Add([] { GameManager::Get<Manager_SurpriseMission>()->LoadData(); });

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -364,6 +365,50 @@ TEST_F(GameServerTest, TheProgressEventsComeAfterEveryLoginFromTheirLevelsAndAWa
     EXPECT_EQ(answers["SCRescueBus"]["dataServer"]["id"], 2);
 }
 
+TEST_F(GameServerTest, TheTripWalletComesAtLevel20AndAfterEveryLoginAndTheWheelComesBackOnlyWhenHeld) {
+    const Json code = ClientData(LogIn())["userInfo"]["code"];
+    const auto reach = [&](int level) {
+        Json progress = PlayerRecord(0);
+        progress["currentLevel"] = level;
+        return client->Say("cs_update_level_data", {{"sequence", level}, {"levelData", progress}});
+    };
+    EXPECT_FALSE(reach(19).contains("SCTripWallet"));
+    EXPECT_FALSE(LogIn().contains("SCTripWallet"));
+    const std::int64_t start = now / 1000;
+    const Json fresh = reach(20)["SCTripWallet"]["data"];
+    EXPECT_EQ(fresh, (Json{{"sequence", 0},
+                           {"id", 1},
+                           {"code", code},
+                           {"day", start / 86'400},
+                           {"endTime", start + 8'889'984'984},
+                           {"state", 1},
+                           {"firstTime", 0},
+                           {"score", 0},
+                           {"productId", "inapp_4_usd"},
+                           {"timeResetWhenFull", 0}}));
+
+    // What the player puts in is kept and handed back at each login; an update is never echoed.
+    Json filled = fresh;
+    filled.update({{"sequence", 4}, {"score", 1800}});
+    EXPECT_FALSE(client->Say("CSTripWalletUpdate", {{"eventData", filled}}).contains("SCTripWallet"));
+    EXPECT_EQ(LogIn()["SCTripWallet"]["data"]["score"], 1800);
+
+    // The wheel is made on the device: nothing comes until the server holds one.
+    EXPECT_FALSE(LogIn().contains("SCLuckyWheel"));
+    const Json wheel = {{"sequence", 3},
+                        {"id", 0},
+                        {"code", code},
+                        {"day", start / 86'400},
+                        {"endTime", std::numeric_limits<std::int64_t>::max()},
+                        {"free", 1},
+                        {"ads", 4},
+                        {"cacheWin", 2},
+                        {"countTime", 1},
+                        {"isTutorial", true}};
+    client->Say("CSLuckyWheelUpdate", {{"eventData", wheel}});
+    EXPECT_EQ(LogIn()["SCLuckyWheel"]["dataServer"]["ads"], 4);
+}
+
 TEST_F(GameServerTest, TheBlankRecordsOfAWipedClientDoNotReplaceItsProgress) {
     LogIn();
     SaveGold(20, 900);
@@ -678,6 +723,22 @@ Json GoodRecord(std::string_view kind) {
          {{"id", 1}, {"state", -1}, {"endTime", 1767873600}, {"point", 3}, {"level", 2}, {"indexClaimed", 1}}},
         {"rescueBus",
          {{"id", 1}, {"endTime", 1767873600}, {"tutorial", 1}, {"point", 7}, {"claimed", {0, 2}}, {"finish", 0}}},
+        {"tripWallet",
+         {{"id", 1},
+          {"endTime", 10657599384},
+          {"firstTime", 1},
+          {"score", 12000},
+          {"productId", "inapp_4_usd"},
+          {"timeResetWhenFull", 1767700800}}},
+        // Made on the device, it never ends until a sync.
+        {"luckyWheel",
+         {{"id", 0},
+          {"endTime", std::numeric_limits<std::int64_t>::max()},
+          {"free", 2},
+          {"ads", 5},
+          {"cacheWin", 9},
+          {"countTime", 3},
+          {"isTutorial", true}}},
     };
     const Json pack = {{"id", 31},
                        {"code", 5},
@@ -781,6 +842,11 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"rushHour", "/botData/0/botType", "3"},
         {"rushHour", "/botData/0/avatar", "12"},
         {"rushHour", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
+        {"tripWallet", "/score", "12001"},
+        {"tripWallet", "/firstTime", "2"},
+        {"tripWallet", "/id", ""},
+        {"luckyWheel", "/free", "-1"},
+        {"luckyWheel", "/endTime", R"("soon")"},
         {"busRace", "/round", "11"},
         {"busRace", "/state", ""},
         {"busRace", "/botData/0/round", "11"},

@@ -96,6 +96,15 @@ constexpr FieldRule kRules[] = {
     {"WeeklyRankingData", "round", AtMost, kMostLevel},
     {"WeeklyRankingData", "point", AtMost, kMostGold},
     // The bus race: a state of -1..2, and no racer past the finish.
+    // The trip wallet's gold and its one flag; a full wallet's end is a time.
+    {"TripWalletData", "id", Required},
+    {"TripWalletData", "score", AtMost, kMostGold},
+    {"TripWalletData", "firstTime", AtMost, 1},
+    // The lucky wheel's counts of spins and wins.
+    {"LuckyWheelData", "id", Required},
+    {"LuckyWheelData", "free", AtMost, kMostLevel},
+    {"LuckyWheelData", "ads", AtMost, kMostLevel},
+    {"LuckyWheelData", "cacheWin", AtMost, kMostLevel},
     {"BusRaceData", "id", Required},
     {"BusRaceData", "state", Required},
     {"BusRaceData", "state", AtLeast, -1},

@@ -50,7 +50,8 @@ public:
             data->endTime = server.endTime;
         BeginNewDayIfDue();
         OnSyncFromServerComplete();
-        if (HaveBubble()) Messenger::Send(typeid(IBubble), this);
+        // A wrapper that left the registry in its sync has no bubble to show.
+        if (HaveBubble() && IsRegistered()) Messenger::Send(typeid(IBubble), this);
         SaveOnClient();
     }
 
@@ -95,6 +96,8 @@ protected:
         (void)server;
         return false;
     }
+
+    bool IsRegistered() const { return GameDataCenter::Get<Wrapper>() == static_cast<const Wrapper*>(this); }
 
     void BeginNewDayIfDue() {
         if (!data || data->day >= WrapperTime::CurrentDay()) return;

@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "drive/subjects/subjects.h"
 #include "drive/watched_store.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
 #include "player/progress/wrapper_level.h"
 #include "player/records/client_data.h"
 #include "player/records/stored_record.h"
@@ -107,6 +108,7 @@ RewardList Carried(const PurchaseRequest& request) {
         return pack ? pack->lsRewards : RewardList{};
     }
     if (request.detail == Why_SourceSink::PackRemoveAds) return shop->RemoveAdsPack.lsRewards;
+    if (request.detail == Why_SourceSink::PiggyBank) return WrapperTripWallet::PaidFor(request);
     RewardList rows;
     std::vector<RewardInfo> shown = PackPurchase::OfferOf(request).rewards;
     for (int tier = 1; tier <= WrapperSuperVipPack::kTiers; ++tier)

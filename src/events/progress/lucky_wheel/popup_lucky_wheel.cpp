@@ -1,0 +1,190 @@
+#include "events/progress/lucky_wheel/popup_lucky_wheel.h"
+
+#include <fmt/format.h>
+
+#include "ads/ads_manager.h"
+#include "common_ui/ads/popup_ads.h"
+#include "engine/scene/pool.h"
+#include "engine/tween/tween.h"
+#include "toolkit/kit/sparks.h"
+#include "toolkit/notify/notifier_common.h"
+#include "toolkit/sound/sound_manager.h"
+
+namespace lanehop {
+namespace {
+
+constexpr float kWheelSize = 760;
+constexpr float kPrizeScale = 0.7f;
+constexpr float kClaimWaitSeconds = 0.5f;
+/// Where the floating copy of a prize starts, above its place on the wheel.
+constexpr Vec3 kFloatOffset{0, 50, 0};
+
+WrapperLuckyWheel* Wheel() { return GameDataCenter::Get<WrapperLuckyWheel>(); }
+
+/// Gold shows as a heap that grows with the amount.
+int GoldHeapSize(int amount) {
+    switch (amount) {
+        case 80: return 2;
+        case 400: return 4;
+        case 1000: return 7;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void UIRewardLuckyWheel::InitializeRewardLuckyWheel(std::shared_ptr<IReward> reward) {
+    if (!reward || reward->Name() != "Gold") {
+        Set(std::move(reward));
+        if (TextAmount) TextAmount->Align(ui::Center);
+        return;
+    }
+    const int amount = reward->Amount();
+    Set(reward);
+    ImageReward->SetSprite(RewardExtensions::SpriteCommon(reward->Name(), GoldHeapSize(amount)));
+    TextAmount->Tint(kWhite).SetText(fmt::format("{}", amount));
+    TextAmount->Align(ui::Center);
+}
+
+// ---- Layout ----
+
+void PopupLuckyWheel::Build(ui::Node& root) {
+    auto& panel = kit::Panel(root, "Lucky Wheel", {.onClose = Bind(&PopupLuckyWheel::OnClickBack), .spacing = 24});
+    ui::Node& stage = ui::AddNode(panel, "Stage").Size(kit::kInnerWidth, kWheelSize + 40);
+    wheelSpinningParticle = &kit::Halo(stage, kWheelSize * 1.12f);
+    kit::Spin(*wheelSpinningParticle, 6);
+    wheelSpinningParticle->SetActive(false);
+    wheel_ = &ui::AddWidget<PrizeWheel>(stage, "Wheel", 8, kWheelSize).At(0, -10);
+    wheel_->OnStartGame.Add(Bind(&PopupLuckyWheel::InitData));
+    wheel_->OnStartSpin.Add(Bind(&PopupLuckyWheel::OnStartSpin));
+    wheel_->OnSpinDone.Add(Bind(&PopupLuckyWheel::OnSpinDone));
+    for (int i = 0; i < wheel_->Count(); ++i) {
+        auto& prize = ui::AddWidget<UIRewardLuckyWheel>(wheel_->Content(i), "Prize");
+        prize.Scaled(kPrizeScale);
+        rewards_.push_back(&prize);
+    }
+    wheelDoneParticle = &ui::AddParticles(stage, kit::StarBurst(36, 420));
+
+    winStreak = &kit::Body(panel, fmt::format(kWinStreakText, 0), 44);
+    ui::Node& buttons = ui::AddNode(panel, "Spin").Size(kit::kInnerWidth, 170);
+    buttonFree =
+        &kit::Button(buttons, "FREE ", kit::Green, Bind(&PopupLuckyWheel::OnSpinFree)).Named("SpinFree").Pulsing();
+    buttonAds = &kit::Button(buttons, "SPIN (0)", kit::Orange, Bind(&PopupLuckyWheel::OnSpinAds))
+                     .Named("SpinAds")
+                     .WithIcon(Icon::Video);
+}
+
+// ---- Showing ----
+
+void PopupLuckyWheel::OnEnabled() {
+    Popup::OnEnabled();
+    isSpinning_ = false;
+    Messenger::Subscribe<WrapperLuckyWheel>(Bind(&PopupLuckyWheel::OnWheel));
+    RefreshButtons();
+    if (const WrapperLuckyWheel* wheel = Wheel())
+        winStreak->SetText(fmt::format(kWinStreakText, wheel->WinsTowardFreeSpin()));
+}
+
+void PopupLuckyWheel::OnDisabled() {
+    Messenger::UnSubscribe<WrapperLuckyWheel>(Bind(&PopupLuckyWheel::OnWheel));
+    for (const Handle<Node>& item : lsItemFloat) Pool::Despawn(item);
+    lsItemFloat.clear();
+    isSpinning_ = false;
+    Popup::OnDisabled();
+}
+
+Routine PopupLuckyWheel::OnShowPopup() {
+    wheelSpinningParticle->SetActive(false);
+    co_return;
+}
+
+void PopupLuckyWheel::OnHidePopup() {}
+
+void PopupLuckyWheel::OnClickBack() {
+    if (isSpinning_) return;
+    BasePopup::OnClickBack();
+}
+
+void PopupLuckyWheel::InitData() {
+    const WrapperLuckyWheel* wheel = Wheel();
+    if (!wheel) return;
+    const auto& infos = wheel->RewardInfos();
+    for (int i = 0; i < wheel_->Count() && i < static_cast<int>(infos.size()); ++i) {
+        wheel_->SetProbability(i, static_cast<float>(infos[i].weight));
+        rewards_[i]->InitializeRewardLuckyWheel(infos[i].reward);
+    }
+}
+
+void PopupLuckyWheel::RefreshButtons() {
+    const WrapperLuckyWheel* wheel = Wheel();
+    const int free = wheel ? wheel->Free() : 0;
+    const int ads = wheel ? wheel->Ads() : 0;
+    buttonFree->GetNode().SetActive(free > 0);
+    buttonAds->GetNode().SetActive(free <= 0);
+    buttonFree->SetText(free == 1 ? "FREE " : fmt::format("FREE ({})", free));
+    buttonAds->SetText(fmt::format("SPIN ({})", ads));
+    buttonAds->SetTone(ads > 0 ? kit::Orange : kit::Grey);
+}
+
+// ---- Spinning ----
+
+void PopupLuckyWheel::OnSpinFree() {
+    SoundManager::Play(SoundKey::TapButton);
+    WrapperLuckyWheel* wheel = Wheel();
+    if (isSpinning_ || !wheel) return;
+    if (const auto index = wheel->SpendSpin(WrapperLuckyWheel::SpinKind::Free)) DoSpin(*index);
+}
+
+void PopupLuckyWheel::OnSpinAds() {
+    SoundManager::Play(SoundKey::TapButton);
+    const WrapperLuckyWheel* wheel = Wheel();
+    if (isSpinning_ || !wheel) return;
+    if (wheel->Ads() <= 0) return NotifierCommon::Show(kNoAdsLeft);
+    PopupAds::ShowAndOpenAds(Bind(&PopupLuckyWheel::CallBackAds), {},
+                             AdsManager::Placement(AdsManager::AdsWhere::LuckyWheel));
+}
+
+void PopupLuckyWheel::CallBackAds() {
+    WrapperLuckyWheel* wheel = Wheel();
+    if (isSpinning_ || !wheel) return;
+    if (const auto index = wheel->SpendSpin(WrapperLuckyWheel::SpinKind::Ads)) DoSpin(*index);
+}
+
+void PopupLuckyWheel::DoSpin(int index) {
+    isSpinning_ = true;
+    SoundManager::Play(SoundKey::Pack_Scroll);
+    wheel_->SpinTo(index);
+    RefreshButtons();
+}
+
+void PopupLuckyWheel::OnStartSpin() { wheelSpinningParticle->SetActive(true); }
+
+void PopupLuckyWheel::OnSpinDone(int indexReward) { StartRoutine(IESpinDone(indexReward)); }
+
+Routine PopupLuckyWheel::IESpinDone(int indexReward) {
+    // The prize was granted when the spin was spent: this only shows it.
+    SoundManager::Play(SoundKey::CoinHome);
+    co_await WaitSeconds(kClaimWaitSeconds);
+    wheelSpinningParticle->SetActive(false);
+    wheelDoneParticle->Play();
+    isSpinning_ = false;
+    RefreshButtons();
+    if (indexReward >= 0 && indexReward < static_cast<int>(rewards_.size()))
+        co_await DoFloatOneReward(*rewards_[indexReward]);
+}
+
+Routine PopupLuckyWheel::DoFloatOneReward(const UIRewardLuckyWheel& reward) {
+    if (!reward.RewardData) co_return;
+    RewardExtensions::ApplyBenefit(*reward.RewardData);
+    auto& copy = Pool::Named(Pool::kIcon).Spawn<UIRewardLuckyWheel>(UIRewardLuckyWheel::Template(), GetNode());
+    const Handle<Node> node(copy.GetNode());
+    lsItemFloat.push_back(node);
+    copy.InitializeRewardLuckyWheel(reward.RewardData);
+    copy.ImageReward->Size(reward.ImageReward->GetNode().GetSize());
+    RewardExtensions::SetPositionFloat(copy.GetNode(), reward.GetNode(), kFloatOffset);
+    co_await RewardExtensions::DoFloat(copy.GetNode(), *copy.canvasGroup);
+    std::erase(lsItemFloat, node);
+    Pool::Despawn(node);
+}
+
+}  // namespace lanehop

@@ -1,0 +1,430 @@
+#include "events/progress/trip_wallet/popup_trip_wallet.h"
+
+#include <fmt/format.h>
+
+#include "common_ui/feature_hooks.h"
+#include "common_ui/flow/queue_action_show.h"
+#include "common_ui/rewards/ui_tool_tip.h"
+#include "common_ui/store/iap_manager.h"
+#include "engine/base/random.h"
+#include "engine/tween/tween.h"
+#include "home/bubbles/bubble_frame.h"
+#include "home/bubbles/e_bubble_anim_collect.h"
+#include "home/screen/home_tab_manager.h"
+#include "player/config/game_context.h"
+#include "sdk/facade/vocabulary.h"
+#include "toolkit/context/context_extension.h"
+#include "toolkit/extensions/tween_extension.h"
+#include "toolkit/kit/sparks.h"
+#include "toolkit/notify/notifier_common.h"
+#include "toolkit/sound/sound_manager.h"
+#include "toolkit/time/time_extension.h"
+
+namespace lanehop {
+namespace {
+
+constexpr float kBarWidth = 760;
+constexpr float kBarSeconds = 0.8f;
+constexpr float kWalletIdleSeconds = 10;
+constexpr float kEndToastDelay = 0.5f;
+/// Where the bundle's three rewards come to rest around the opened chest, from the screen's middle.
+constexpr Vec3 targetRewards[] = {{-290, 260, 0}, {0, 330, 0}, {290, 260, 0}};
+constexpr Vec3 kChestRest{0, -60, 0};
+
+WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
+
+bool IsDoubleTime() {
+    const auto& isDouble = FeatureHooks::Instance().isDoubleTime;
+    return isDouble && isDouble();
+}
+
+/// A wallet that pops in, and two that rest: it breathes, and it jiggles its coins.
+void AddWalletClips(Animator& animator, const char* part) {
+    animator.Add(std::make_shared<const Clip>(Clip("Appear", 0.6f)
+                                                  .Stretch(part, {{0, Vec3(0.2f)},
+                                                                  {0.3f, {1.12f, 0.92f, 1}, Ease::OutQuad},
+                                                                  {0.45f, {0.95f, 1.05f, 1}},
+                                                                  {0.6f, Vec3(1)}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("idle", 2.4f).Looping().Stretch(part, {{0, Vec3(1)}, {1.2f, {1.03f, 0.97f, 1}}, {2.4f, Vec3(1)}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("idle2", 0.9f).RotationZ(part, {{0, 0}, {0.15f, 6}, {0.35f, -6}, {0.55f, 4}, {0.75f, -2}, {0.9f, 0}})));
+}
+
+/// The bubble's four entrances.
+void AddAppearClips(Animator& animator, const char* part) {
+    animator.Add(std::make_shared<const Clip>(
+        Clip("Appear", 0.8f)
+            .Offset(
+                part,
+                {{0, Vec3(0)}, {0.3f, {0, 24, 0}, Ease::OutQuad}, {0.6f, Vec3(0), Ease::InQuad}, {0.8f, Vec3(0)}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("Appear2", 0.8f).RotationZ(part, {{0, 0}, {0.2f, 8}, {0.4f, -8}, {0.6f, 4}, {0.8f, 0}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("Appear3", 0.8f)
+            .Stretch(part, {{0, Vec3(1)}, {0.2f, {1.1f, 0.9f, 1}}, {0.45f, {0.94f, 1.06f, 1}}, {0.8f, Vec3(1)}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("Appear4", 0.8f)
+            .Offset(part, {{0, Vec3(0)}, {0.2f, {-8, 0, 0}}, {0.4f, {8, 0, 0}}, {0.6f, {-4, 0, 0}}, {0.8f, Vec3(0)}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("idle", 2.f).Looping().RotationZ(part, {{0, 0}, {0.5f, 3}, {1.5f, -3}, {2.f, 0}})));
+}
+
+}  // namespace
+
+// ---- The bundle icon ----
+
+void UITarget3TripWallet::OnCreated() {
+    Element::OnCreated();
+    Size(150);
+    kit::SquareButton(GetNode(), "TripWalletBundle", Icon::Chest, kit::Blue,
+                      Bind(&UITarget3TripWallet::OnShowRewardSky))
+        .Size(150);
+}
+
+void UITarget3TripWallet::OnShowRewardSky() {
+    SoundManager::Play(SoundKey::TapButton);
+    UIToolTip::Instance().Clear().SetRewards(Rewards).Open(GetNode());
+}
+
+// ---- The popup ----
+
+std::string PopupTripWallet::GetMultiValue(int score) {
+    const int tenths = (std::max(0, score) * 10 + target_1 / 2) / target_1;
+    return fmt::format("x{}.{}", tenths / 10, tenths % 10);
+}
+
+float PopupTripWallet::BarValue(int score) {
+    if (score <= target_1) return std::max(0, score) * 0.3f / target_1;
+    if (score <= target_2) return 0.3f + (score - target_1) * 0.3f / (target_2 - target_1);
+    // A score past the cap, which only a server could send, fills the bar.
+    return std::min(1.f, 0.6f + (score - target_2) * 0.4f / (target_3 - target_2));
+}
+
+void PopupTripWallet::Build(ui::Node& root) {
+    auto& panel = kit::Panel(root, "Trip Wallet", {.onClose = Bind(&PopupTripWallet::OnClickBack), .spacing = 22});
+    ui::Node& stage = ui::AddNode(panel, "Wallet").Size(kit::kInnerWidth, 330);
+    kit::Halo(stage, 420);
+    ui::Node& walletPart = kit::Picture(stage, Sprite("trip_wallet/wallet"), 330).Named("WalletArt").GetNode();
+    (void)walletPart;
+    wallet_ = &stage.Add<Animator>();
+    AddWalletClips(*wallet_, "WalletArt");
+    g_Multi = &kit::Picture(stage, Icon::Star, 150).At(210, 90).Turned(-8).GetNode();
+    t_Multi = &kit::Label(*g_Multi, "x1.0", 46).Size(130, 60).At(0, -6);
+
+    t_ScoreCurrent = &kit::Label(panel, "0", 72);
+    ui::Node& bar = ui::AddNode(panel, "Bar").Size(kBarWidth, 120);
+    progressBar = &kit::ProgressBar(bar, kit::Orange).Size(kBarWidth, 64).Anchor(ui::Top).At(0, -32);
+    for (const int mark : {target_1, target_2, target_3}) {
+        const float x = (BarValue(mark) - 0.5f) * kBarWidth;
+        kit::Label(bar, fmt::format("{}", mark), 34)
+            .Size(160, 44)
+            .Anchor(ui::Bottom)
+            .At(std::min(x, kBarWidth / 2 - 60), 22);
+    }
+    ui::Layout& countdown = ui::AddRow(panel, 12);
+    countdownRow_ = &countdown.GetNode();
+    kit::Picture(countdown, Icon::Clock, 60);
+    t_EndTimeClaim = &kit::Caption(countdown, "00:00:00", 44).Size(260, 60);
+
+    goReward = &ui::AddRow(panel, 18).GetNode();
+    uiGold = &ui::AddWidget<UIReward>(*goReward, "Gold");
+    uiSort = &ui::AddWidget<UIReward>(*goReward, "Sort");
+    uiSlot = &ui::AddWidget<UIReward>(*goReward, "Slot");
+    for (UIReward* reward : {uiGold, uiSort, uiSlot}) reward->Scaled(0.8f);
+    uiTarget3 = &ui::AddWidget<UITarget3TripWallet>(*goReward, "Bundle");
+
+    ui::Node& buy = ui::AddNode(panel, "Buy").Size(kit::kInnerWidth, 210);
+    t_OriginalPrice = &kit::Caption(buy, "", 40).Size(300, 50).Anchor(ui::Top).At(0, -20);
+    ui::AddImage(t_OriginalPrice->GetNode(), kWhite).Tint(Rgb(0xD91933)).Size(150, 5);
+    buyButton_ =
+        &kit::Button(buy, "", kit::Orange, Bind(&PopupTripWallet::OnClickBuy)).Named("BuyTripWallet").Pulsing();
+    buyButton_->Anchor(ui::Bottom).At(0, 90);
+    t_Price = &buyButton_->Label();
+
+    // The full wallet's chest, over the whole screen.
+    g_AnimationPiggy = &ui::AddNode(root, "PiggyChest").Stretch().OutsideLayout().GetNode();
+    ui::AddImage(*g_AnimationPiggy, kWhite).Tint(Color(0, 0, 0, 0.55f)).Stretch();
+    chest_ = &ui::AddNode(*g_AnimationPiggy, "Chest").Size(300).GetNode();
+    kit::Halo(*chest_, 420);
+    chestImage_ = &kit::Picture(*chest_, Icon::Chest, 300);
+    fxOpenPiggy = &ui::AddParticles(*g_AnimationPiggy, kit::StarBurst(40, 520));
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto& reward = ui::AddWidget<UIReward>(*g_AnimationPiggy, "Bundle" + std::to_string(i));
+        uiRewardsTarget3.push_back(&reward);
+    }
+    g_ButtonClaimPiggy = &kit::Button(*g_AnimationPiggy, "Claim", kit::Green, Bind(&PopupTripWallet::OnClaimPiggy))
+                              .Pulsing()
+                              .At(0, -420)
+                              .GetNode();
+    g_AnimationPiggy->SetActive(false);
+}
+
+void PopupTripWallet::OnEnabled() {
+    Popup::OnEnabled();
+    closing_ = false;
+    if (!subscribed_) Messenger::Subscribe<WrapperTripWallet::TimeResetEnd>(Bind(&PopupTripWallet::OnEndCountDown));
+    subscribed_ = true;
+    if (!counting_)
+        counting_ = WrapperTime::AddAction(WrapperTripWallet::ResetKey(), Bind(&PopupTripWallet::DoCountTimer));
+    if (const WrapperTripWallet* wallet = Wallet()) {
+        uiTarget3->SetRewards(wallet->RewardTarget3());
+        for (std::size_t i = 0; i < uiRewardsTarget3.size(); ++i) {
+            uiRewardsTarget3[i]->Set(wallet->RewardTarget3()[i]);
+            uiRewardsTarget3[i]->SetText();
+        }
+    }
+    SetUI();
+}
+
+void PopupTripWallet::OnDisabled() {
+    if (subscribed_) Messenger::UnSubscribe<WrapperTripWallet::TimeResetEnd>(Bind(&PopupTripWallet::OnEndCountDown));
+    subscribed_ = false;
+    if (counting_) WrapperTime::RemoveAction(WrapperTripWallet::ResetKey(), Bind(&PopupTripWallet::DoCountTimer));
+    counting_ = false;
+    idle_.Stop();
+    Popup::OnDisabled();
+}
+
+void PopupTripWallet::SetUI() {
+    const WrapperTripWallet* wallet = Wallet();
+    const int score = wallet ? wallet->Score() : 0;
+    shownScore_ = score;
+    rewardsClaim = wallet ? wallet->GetRewardClaim() : RewardList{std::make_shared<GoldReward>(0)};
+    uiGold->Set(rewardsClaim.front());
+    uiGold->TextAmount->SetText(fmt::format("{}", rewardsClaim.front()->Amount()));
+    t_ScoreCurrent->SetText(Icon::Gold.Tag() + " " + ContextExtension::FormatNumber(score));
+    countdownRow_->SetActive(wallet && wallet->WindowRunning());
+    progressBar->SetValue(0);
+    Tween::Value(this, 0.f, BarValue(score), kBarSeconds, [bar = progressBar](float value) { bar->SetValue(value); });
+    g_AnimationPiggy->SetActive(false);
+    g_Multi->SetActive(score > WrapperTripWallet::ScoreRequire);
+    t_Multi->SetText(GetMultiValue(score));
+    const bool full = score >= WrapperTripWallet::MaxScore;
+    uiSort->GetNode().SetActive(full);
+    uiSlot->GetNode().SetActive(full);
+    if (full) {
+        uiSort->Set(std::make_shared<BoosterReward>(1, BoosterReward::Enum::SortBooster));
+        uiSlot->Set(std::make_shared<SlotReward>(600));
+    }
+    SetPrice();
+}
+
+void PopupTripWallet::SetPrice() {
+    const WrapperTripWallet* wallet = Wallet();
+    productId = wallet ? wallet->ProductId() : WrapperTripWallet::OriginalPrice;
+    const auto price = [](std::string_view product) { return IAPManager::Instance().GetPrice(product).value_or(""); };
+    t_Price->SetText(price(productId));
+    const bool sale = productId != WrapperTripWallet::OriginalPrice;
+    t_OriginalPrice->GetNode().SetActive(sale);
+    if (sale) t_OriginalPrice->SetText(price(WrapperTripWallet::OriginalPrice));
+}
+
+Routine PopupTripWallet::OnShowPopup() {
+    if (wallet_) {
+        idle_.Stop();
+        idle_ = StartRoutine([](PopupTripWallet& self) -> Routine {
+            co_await self.wallet_->Play("Appear", {.loop = false});
+            self.IdleWallet();
+        }(*this));
+    }
+    goReward->SetLocalScale(0);
+    co_await WaitSeconds(0.5f);
+    co_await Tween::Scale(goReward, 1.f, 0.3f).Ease(Ease::OutBack);
+}
+
+void PopupTripWallet::IdleWallet() {
+    if (wallet_) idle_ = StartRoutine(IdleCycle(*wallet_, "idle2", "idle", kWalletIdleSeconds));
+}
+
+void PopupTripWallet::DoCountTimer(std::int64_t seconds) {
+    if (seconds > 0) t_EndTimeClaim->SetText(TimeExtension::ToTime(seconds));
+}
+
+void PopupTripWallet::OnEndCountDown(const WrapperTripWallet::TimeResetEnd&) {
+    // Once, and only while it shows: the toast outlives the popup, but not its scene.
+    if (closing_ || !IsShowing()) return;
+    closing_ = true;
+    OnClickBack();
+    Tween::DelayedCall(kEndToastDelay, Bind([] { NotifierCommon::Show(kWindowOver); }));
+}
+
+// ---- Buying ----
+
+void PopupTripWallet::OnClickBuy() {
+    SoundManager::Play(SoundKey::TapButton);
+    const WrapperTripWallet* wallet = Wallet();
+    if (!wallet || wallet->Score() < WrapperTripWallet::ScoreRequire) return NotifierCommon::Show(kNotEnough);
+    shownScore_ = wallet->Score();
+    rewardsClaim = wallet->GetRewardClaim();
+    IAPManager::Instance().BuyProduct(
+        {productId, Where_SourceSink::ShopIAP, Why_SourceSink::PiggyBank, std::to_string(shownScore_)},
+        Bind(&PopupTripWallet::ClaimReward));
+}
+
+void PopupTripWallet::ClaimReward() {
+    // The store's grant has paid the wallet and emptied it; this shows what it paid.
+    const bool full = shownScore_ >= WrapperTripWallet::MaxScore;
+    if (!full) uiGold->TextAmount->SetText(fmt::format("{}", shownScore_));
+    IAPManager::ShowSuccess(full ? Bind(&PopupTripWallet::AnimationClaimChest)
+                                 : Bind(&PopupTripWallet::AnimationClaimGold));
+    Messenger::Send<EndNotify>();
+    const int paid = shownScore_;
+    SetUI();
+    if (!full) uiGold->TextAmount->SetText(fmt::format("{}", paid));
+}
+
+void PopupTripWallet::AnimationClaimGold() {
+    HomeTabManager* tabs = HomeTabManager::TryInstance();
+    if (!tabs || !tabs->Home || !tabs->Home->Gold) return;
+    tabs->Home->Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoCollectAnim(uiGold->GetNode());
+}
+
+void PopupTripWallet::AnimationClaimChest() { StartRoutine(CoClaimChest()); }
+
+Routine PopupTripWallet::CoClaimChest() {
+    g_ButtonClaimPiggy->SetActive(false);
+    for (UIReward* reward : uiRewardsTarget3) reward->GetNode().SetActive(false);
+    chestImage_->SetSprite(Icon::Chest);
+    chest_->SetPosition(uiTarget3->GetNode().Position());
+    chest_->SetLocalScale(0.4f);
+    g_AnimationPiggy->SetActive(true);
+    co_await WaitSeconds(0.2f);
+    Tween::Scale(chest_, 1.f, 0.5f).Ease(Ease::InQuart);
+    co_await DoLocalMoveBezier(*chest_, kChestRest, Vec3(0, 500, 0), 0.5f, PathType::CatmullRom).Ease(Ease::InQuart);
+    co_await WaitSeconds(1.f);
+    chestImage_->SetSprite(Icon::ChestOpen);
+    Tween::PunchScale(chest_, Vec3(0.15f), 0.4f);
+    SoundManager::Play(SoundKey::OpenChest);
+    co_await WaitSeconds(0.6f);
+    fxOpenPiggy->At(Vec2(kChestRest) + Vec2(0, 80)).Play();
+    for (std::size_t i = 0; i < uiRewardsTarget3.size(); ++i) {
+        Node& reward = uiRewardsTarget3[i]->GetNode();
+        reward.SetLocalScale(0);
+        reward.SetLocalPosition(kChestRest + Vec3(0, 80, 0));
+        reward.SetActive(true);
+        Tween::LocalMove(reward, targetRewards[i], 0.3f).Ease(Ease::OutBack);
+        Tween::Scale(reward, 1.f, 0.3f).Ease(Ease::OutBack);
+        co_await WaitSeconds(0.25f / uiRewardsTarget3.size());
+    }
+    co_await WaitSeconds(0.5f);
+    g_ButtonClaimPiggy->SetActive(true);
+}
+
+void PopupTripWallet::OnClaimPiggy() {
+    SoundManager::Play(SoundKey::TapButton);
+    g_ButtonClaimPiggy->SetActive(false);
+    HomeTabManager* tabs = HomeTabManager::TryInstance();
+    if (!tabs || !tabs->HomeCollectResource) return g_AnimationPiggy->SetActive(false);
+    HomeCollectResource::Icons icons;
+    for (UIReward* reward : uiRewardsTarget3) icons.emplace_back(reward);
+    tabs->HomeCollectResource->DoAnimClaimReward(std::move(icons), Bind([this] {
+                                                     for (UIReward* reward : uiRewardsTarget3) reward->ResetPosition();
+                                                     Show();
+                                                 }));
+}
+
+// ---- The bubble ----
+
+namespace {
+
+constexpr const char* kBubbleButton = "TripWallet";
+constexpr const char* kAppears[] = {"Appear", "Appear2", "Appear3", "Appear4"};
+
+}  // namespace
+
+Prefab ETripWalletBubble::Template() {
+    return {"TripWalletBubble", [](Node& area) -> Node& {
+                ui::Node& bubble = BubbleFrame::Add(area, "TripWalletBubble", {});
+                BubbleFrame::AddButton(bubble, kBubbleButton, Sprite("trip_wallet/wallet"), kit::Orange);
+                BubbleFrame::AddCaption(bubble, "Piggy");
+                kit::RedDot(bubble).Named("Notify").Anchor(ui::TopRight).At(-18, -18);
+                AddAppearClips(*bubble.Get<Animator>(), kBubbleButton);
+                bubble.Add<EBubbleAnimCollect>(Icon::Gold, Vec2(100));
+                bubble.Add<ETripWalletBubble>();
+                return bubble;
+            }};
+}
+
+void ETripWalletBubble::OnCreated() {
+    Element::OnCreated();
+    t_EndTimeClaim = GetNode().Find("Caption")->Get<ui::Text>();
+    g_Notify = GetNode().Find("Notify");
+    wallet_ = GetNode().Get<Animator>();
+    animCollect_ = GetNode().Get<EBubbleAnimCollect>();
+    for (auto* button : GetNode().GetAllInChildren<ui::Button>())
+        button->OnClick.Add(Bind(&ETripWalletBubble::OnClick));
+}
+
+void ETripWalletBubble::OnStarted() {
+    WrapperTripWallet* wallet = Wallet();
+    auto* queue = QueueActionShow::TryInstance();
+    // A full wallet shows no hop, and keeps its amount.
+    if (!wallet || wallet->IsFull() || wallet->CacheScoreAdd <= 0 || !queue) return;
+    queue->InitBubbleActions(Bind([this] { return CoCollect(); }));
+}
+
+Routine ETripWalletBubble::CoCollect() {
+    WrapperTripWallet* wallet = Wallet();
+    if (!wallet) co_return;
+    const bool doubled = IsDoubleTime();
+    // The amount holds the double already; the collect shows it twice over.
+    const int quantity = doubled ? wallet->CacheScoreAdd / WrapperTripWallet::MultiAdventure : wallet->CacheScoreAdd;
+    wallet->CacheScoreAdd = 0;
+    co_await animCollect_->CoCollect(quantity, doubled, *wallet);
+}
+
+void ETripWalletBubble::OnEnabled() {
+    if (!Wallet()) {
+        GetNode().SetActive(false);
+        return;
+    }
+    Messenger::Subscribe<WrapperTripWallet::TimeResetEnd>(Bind(&ETripWalletBubble::OnEndCountDown));
+    Messenger::Subscribe<PopupTripWallet::EndNotify>(Bind(&ETripWalletBubble::OnEndNotify));
+    Messenger::Subscribe<WrapperTripWallet>(Bind(&ETripWalletBubble::OnWallet));
+    t_EndTimeClaim->SetText("Piggy");
+    counting_ = WrapperTime::AddAction(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
+    RefreshDot();
+    idle_.Stop();
+    if (wallet_)
+        idle_ = StartRoutine([](ETripWalletBubble& self) -> Routine {
+            while (true) {
+                co_await self.wallet_->Play(kAppears[CosmeticRandom().Range(0, 4)], {.loop = false});
+                self.wallet_->Play("idle", {.loop = true});
+                co_await WaitSeconds(kWalletIdleSeconds);
+            }
+        }(*this));
+}
+
+void ETripWalletBubble::OnDisabled() {
+    Messenger::UnSubscribe<WrapperTripWallet::TimeResetEnd>(Bind(&ETripWalletBubble::OnEndCountDown));
+    Messenger::UnSubscribe<PopupTripWallet::EndNotify>(Bind(&ETripWalletBubble::OnEndNotify));
+    Messenger::UnSubscribe<WrapperTripWallet>(Bind(&ETripWalletBubble::OnWallet));
+    if (counting_) WrapperTime::RemoveAction(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
+    counting_ = false;
+    idle_.Stop();
+}
+
+void ETripWalletBubble::DoCountTimer(std::int64_t seconds) {
+    t_EndTimeClaim->SetText(seconds <= 0 ? std::string("Piggy") : TimeExtension::ToTime(seconds));
+}
+
+void ETripWalletBubble::OnEndCountDown(const WrapperTripWallet::TimeResetEnd&) {
+    t_EndTimeClaim->SetText("Piggy");
+    RefreshDot();
+}
+
+void ETripWalletBubble::RefreshDot() {
+    const WrapperTripWallet* wallet = Wallet();
+    g_Notify->SetActive(wallet && wallet->Score() >= target_1);
+    // A window armed since the bubble was shown, by a win that filled the wallet.
+    if (!counting_ && wallet && wallet->WindowRunning())
+        counting_ = WrapperTime::AddAction(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
+}
+
+void ETripWalletBubble::OnClick() {
+    SoundManager::Play(SoundKey::TapButton);
+    if (Wallet()) PopupTripWallet::Show();
+}
+
+}  // namespace lanehop

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "common_ui/feature_hooks.h"
+#include "common_ui/store/iap_manager.h"
+#include "events/progress/trip_wallet/popup_trip_wallet.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
+#include "net/session/v_client_manager.h"
+#include "player/player_test.h"
+#include "player/records/record_rules.h"
+#include "sdk/facade/vocabulary.h"
+
+namespace lanehop {
+namespace {
+
+class TripWallet : public PlayerTest {
+protected:
+    explicit TripWallet(int level = 25) : PlayerTest(level) {
+        VClientManager::Instance().Register<SCTripWallet>();
+        VClientManager::Instance().SetRecordRules(GameRecordRules());
+        Messenger::Subscribe<WrapperTripWallet::TimeResetEnd>(owner.Bind([this] { ++ends; }));
+    }
+    ~TripWallet() override { FeatureHooks::Instance().isDoubleTime = {}; }
+
+    static WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
+    static TripWalletData Record(int score, std::int64_t windowEnd = 0) {
+        TripWalletData record;
+        record.id = 1;
+        record.sequence = 100;
+        record.day = WrapperTime::CurrentDay();
+        record.endTime = WrapperTime::CurrentSecond() + 86400 * 365;
+        record.score = score;
+        record.timeResetWhenFull = windowEnd;
+        return record;
+    }
+    static void Send(const TripWalletData& record) {
+        VClientManager::Instance()
+            .Read("SCTripWallet", Json::Parse(fmt::format(R"({{"data": {}}})", ToJson(record))))
+            ->OnData();
+    }
+
+    Object owner;
+    int ends = 0;
+};
+
+TEST(TripWalletGold, IsFiveTimesOnEveryTenthLevelTwiceOnEveryFifthAndDoubledInDoubleTime) {
+    const struct {
+        int level;
+        bool doubled;
+        int gold;
+    } cases[] = {{20, false, 1500}, {21, false, 300}, {25, false, 600},
+                 {20, true, 3000},  {25, true, 1200}, {21, true, 600}};
+    for (auto c : cases) EXPECT_EQ(WrapperTripWallet::GoldFor(c.level, c.doubled), c.gold) << c.level;
+}
+
+TEST(TripWalletPopup, ShowsTheMultiplierWithOneDecimalAndTheBarWithItsMarks) {
+    const struct {
+        int score;
+        const char* multi;
+        float bar;
+    } cases[] = {{0, "x0.0", 0},       {4000, "x1.0", 0.3f}, {5000, "x1.3", 0.45f},
+                 {6000, "x1.5", 0.6f}, {12000, "x3.0", 1.f}, {15000, "x3.8", 1.f}};
+    for (auto c : cases) {
+        EXPECT_EQ(PopupTripWallet::GetMultiValue(c.score), c.multi) << c.score;
+        EXPECT_FLOAT_EQ(PopupTripWallet::BarValue(c.score), c.bar) << c.score;
+    }
+}
+
+TEST_F(TripWallet, FillsToItsCapWhichOpensADayThatAWinNoLongerMoves) {
+    Send(Record(11700));
+    WrapperTripWallet& wallet = *Wallet();
+    FeatureHooks::Instance().isDoubleTime = [] { return true; };
+    wallet.ModifyScoreWin(30);
+    EXPECT_EQ(wallet.Score(), 12000);
+    EXPECT_EQ(wallet.CacheScoreAdd, 3000);
+    const std::int64_t end = wallet.data->timeResetWhenFull;
+    EXPECT_EQ(end, WrapperTime::CurrentSecond() + 86400);
+    SkipTime(3600);
+    wallet.ModifyScoreWin(31);
+    EXPECT_EQ(wallet.data->timeResetWhenFull, end);
+
+    // The day's end empties it, and the open screens hear of it.
+    SkipTime(86400);
+    EXPECT_EQ(Wallet()->Score(), 0);
+    EXPECT_EQ(Wallet()->data->timeResetWhenFull, 0);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TripWallet, ASyncEmptiesOnlyAWalletWhoseDayHasRunOut) {
+    const std::int64_t now = WrapperTime::CurrentSecond();
+    const struct {
+        int score;
+        std::int64_t windowEnd;
+        int kept, ends;
+    } cases[] = {{8000, 0, 8000, 0}, {12000, now + 600, 12000, 0}, {12000, now - 1, 0, 1}};
+    int sequence = 1000;
+    for (auto c : cases) {
+        ends = 0;
+        TripWalletData record = Record(c.score, c.windowEnd);
+        record.sequence = sequence += 1000;  // newer than what the last case left
+        Send(record);
+        EXPECT_EQ(Wallet()->Score(), c.kept) << c.score << " until " << c.windowEnd;
+        EXPECT_EQ(ends, c.ends) << c.score << " until " << c.windowEnd;
+        GameDataCenter::Remove<WrapperTripWallet>();
+        Settle();
+    }
+    // A window armed by a sync ends as one armed by a win does.
+    TripWalletData full = Record(12000, now + 600);
+    full.sequence = sequence + 1000;
+    ends = 0;
+    Send(full);
+    SkipTime(601);
+    EXPECT_EQ(Wallet()->Score(), 0);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TripWallet, LeavesBelowLevelTwenty) {
+    SetLevel(19);
+    Send(Record(5000));
+    EXPECT_EQ(Wallet(), nullptr);
+}
+
+TEST_F(TripWallet, APurchasePaysWhatItShowedOnceMarksTheWalletBoughtAndEmptiesIt) {
+    Send(Record(5000));
+    const int gold = Player().Data().gold;
+    EXPECT_EQ(Wallet()->ProductId(), "inapp_2_usd");
+    WrapperTripWallet::Grant({"inapp_2_usd", Where_SourceSink::ShopIAP, Why_SourceSink::PiggyBank, "5000"});
+    EXPECT_EQ(Player().Data().gold, gold + 5000);
+    EXPECT_EQ(Wallet()->Score(), 0);
+    EXPECT_EQ(Wallet()->ProductId(), "inapp_4_usd");
+    // Written in the frame of the grant.
+    EXPECT_EQ(LoadRecord<TripWalletData>(WrapperTripWallet::Key())->firstTime, 1);
+    EXPECT_EQ(LoadRecord<TripWalletData>(WrapperTripWallet::Key())->score, 0);
+
+    // Bought full, the bundle.
+    const auto bundle = WrapperTripWallet::PaidFor({"inapp_4_usd", "ShopIAP", "PiggyBank", "12000"});
+    ASSERT_EQ(bundle.size(), 3u);
+    EXPECT_EQ(bundle[0]->Amount(), 12000);
+    EXPECT_EQ(bundle[1]->Name(), "Sort");
+    EXPECT_EQ(bundle[2]->Amount(), 600);
+}
+
+}  // namespace
+}  // namespace lanehop

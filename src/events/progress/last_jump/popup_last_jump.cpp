@@ -290,6 +290,11 @@ void ColumnJumpAction::Idle() {
     body_->SetLocalEuler(Vec3(0));
     fxDown_->SetActive(false);
     spray_->Emitter().Stop();
+    // Switched on, it starts the effects under it; already on after a break, it starts them again.
+    if (GetNode().IsActive() && !foam_->IsActive()) {
+        under_.Stop();
+        under_ = StartRoutine(CoUnder());
+    }
     GetNode().SetActive(true);
 }
 
@@ -306,9 +311,10 @@ Routine ColumnJumpAction::CoAppear() {
     Tween::Scale(*body_, Vec3(1.f), 1.3f).Ease(Ease::OutBack);
     co_await WaitSeconds(1.3f);
     spray_->Emitter().Stop();
-    Tween::PunchScale(*body_, Vec3(0.05f, -0.05f, 0), 0.6f, 2, 1);
+    push_ = Tween::PunchScale(*body_, Vec3(0.05f, -0.05f, 0), 0.6f, 2, 1);
     co_await WaitSeconds(kAppearSeconds - 1.3f);
-    Idle();
+    push_.Kill();
+    body_->SetLocalScale(1.f);
 }
 
 void ColumnJumpAction::Disappear() {

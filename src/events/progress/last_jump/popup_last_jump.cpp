@@ -36,8 +36,12 @@ constexpr float kTowerHeight = 1440;
 constexpr float kChrome = 620;
 constexpr Vec2 kCannonAt{-385, 330};
 /// Where the ball leaves the muzzle: aimed as usual, and aimed low at the second step, which lies under it.
-constexpr Vec2 kMuzzle{-300, 360};
-constexpr Vec2 kMuzzleLow{-367, 324};
+constexpr Vec2 kMuzzle{-308, 373};
+constexpr Vec2 kMuzzleLow{-280, 337};
+/// The cannon turns about its axle.
+constexpr Vec2 kCannonSize{240, 200};
+constexpr Vec2 kAxle{0.46f, 0.23f};
+constexpr float kAim = 6, kAimLow = -14;
 constexpr Vec2 kTagAt{300, 470};
 constexpr Vec2 kChestAt{0, 625};
 /// The raft in front of the base island, from which everybody jumps on.
@@ -370,7 +374,11 @@ void PopupLastJump::Build(ui::Node& root) {
     // Nearer than the island, so drawn over it.
     columnBase_ = &ui::AddNode(*tower_, "Column_Base").Size(kRaftSize).At(kRaftAt);
     ui::AddImage(*columnBase_, Sprite("last_jump/raft")).Stretch();
-    cannon_ = &ui::AddNode(*tower_, "Cannon").Size(240, 200).At(kCannonAt);
+    ui::AddImage(*tower_, Sprite("last_jump/cannon_rock")).Size(kCannonSize).At(kCannonAt);
+    cannon_ = &ui::AddNode(*tower_, "Cannon")
+                   .Size(kCannonSize)
+                   .Pivot(kAxle)
+                   .At(kCannonAt + (kAxle - Vec2(0.5f)) * kCannonSize);
     ui::AddImage(*cannon_, Sprite("last_jump/cannon")).Stretch();
     tag_ = &ui::AddNode(*tower_, "Tag").Size(200, 150).At(kTagAt);
     ui::AddImage(*tag_, Sprite("last_jump/tag")).Stretch();
@@ -622,7 +630,7 @@ Routine PopupLastJump::Shot(ColumnJumpAction& column, Vec2 target, std::vector<A
     const bool low = column.Index() == 2;
     const Vec2 muzzle = low ? kMuzzleLow : kMuzzle;
     cannon_->SetLocalEuler(Vec3(0));
-    co_await Tween::RotateZ(*cannon_, low ? -14.f : 6.f, 0.6f).Ease(Ease::InOutSine);
+    co_await Tween::RotateZ(*cannon_, low ? kAimLow : kAim, 0.6f).Ease(Ease::InOutSine);
     co_await WaitSeconds(0.5f);
     // Fired.
     Tween::PunchPosition(*cannon_, Vec3(-18, 8, 0), 0.4f, 4, 1);

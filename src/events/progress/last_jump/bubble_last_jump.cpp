@@ -95,7 +95,16 @@ void BubbleLastJump::SetMana() {
 
 void BubbleLastJump::AnimAppear() {
     idle_.Stop();
-    if (bell_) idle_ = StartRoutine(IdleCycle(*bell_, "idle2", "idle", 8));
+    if (bell_) idle_ = StartRoutine(RingBell(*bell_));
+}
+
+Routine BubbleLastJump::RingBell(Animator& bell) {
+    // Sways for a while, then rings once, and again.
+    for (;;) {
+        bell.Play("idle", {.loop = true});
+        co_await WaitSeconds(kSwaySeconds);
+        co_await bell.Play("idle2", {.loop = false});
+    }
 }
 
 void BubbleLastJump::DoCountTimer(std::int64_t time) {

@@ -30,9 +30,12 @@ private:
 
     void SetMana();
     void AnimAppear();
+    static Routine RingBell(Animator& bell);
     void DoCountTimer(std::int64_t time);
     void CallBackEndLastJump(const WrapperLastJump::EndLastJump&) { GetNode().SetActive(false); }
     void OnEvent(WrapperLastJump*) { SetMana(); }
+
+    static constexpr float kSwaySeconds = 8;
 
     ui::Text* textTime = nullptr;
     kit::ProgressView* mana = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -34,18 +35,73 @@ constexpr float kTowerHeight = 1440;
 /// What the header and the buttons take of the screen's height.
 constexpr float kChrome = 620;
 constexpr Vec2 kCannonAt{-385, 330};
-constexpr Vec2 kMuzzle{-300, 360};
+/// Where the ball leaves the muzzle: aimed as usual, and aimed low at the second step, which lies under it.
+constexpr Vec2 kMuzzle{-308, 373};
+constexpr Vec2 kMuzzleLow{-280, 337};
+/// The cannon turns about its axle.
+constexpr Vec2 kCannonSize{240, 200};
+constexpr Vec2 kAxle{0.46f, 0.23f};
+constexpr float kAim = 6, kAimLow = -14;
 constexpr Vec2 kTagAt{300, 470};
 constexpr Vec2 kChestAt{0, 625};
+/// The raft in front of the base island, from which everybody jumps on.
+constexpr Vec2 kRaftAt{360, -712};
+constexpr Vec2 kRaftSize{300, 140};
+/// For each column: the ball's flight time to it, its size there, and the bend of its path (up, right).
+constexpr std::array<float, PopupLastJump::kColumns> kTimeGun = {1.1f, 0.95f, 1.f, 0.85f, 0.9f, 0.75f, 0.8f, 0.7f};
+constexpr std::array<float, PopupLastJump::kColumns> kScaleBullet = {1.5f, 1.35f, 1.3f, 1.2f, 1.1f, 1.f, 0.95f, 0.85f};
+constexpr std::array<Vec2, PopupLastJump::kColumns> kUpRightBullet = {
+    {{700, 0}, {520, 0}, {560, -60}, {440, 0}, {460, -40}, {340, 0}, {380, -40}, {300, 0}}};
+constexpr float kJumpBend = 450;
+constexpr float kFallBend = 1000;
 
 WrapperLastJump* Event() { return GameDataCenter::Get<WrapperLastJump>(); }
 
-/// Moves a node along an arc to `to`, bent up by `height`.
-Tween Arc(ui::Node& node, Vec2 to, float height, float seconds) {
+/// Moves a node along a curve to `to`, drawn towards the midway point moved by `bend`: a bend straight up of h
+/// lifts the middle of the path by h / 2.
+Tween Bezier(ui::Node& node, Vec2 to, Vec2 bend, float seconds) {
     const Vec2 from = node.AnchoredPosition();
-    return Tween::Value(node, 0.f, 1.f, seconds, [&node, from, to, height](float t) {
-        node.SetAnchoredPosition(from + (to - from) * t + Vec2(0, 4 * height * t * (1 - t)));
+    const Vec2 control = (from + to) * 0.5f + bend;
+    return Tween::Value(node, 0.f, 1.f, seconds, [&node, from, to, control](float t) {
+        node.SetAnchoredPosition(from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t));
     });
+}
+
+/// Spray thrown up where a column breaks.
+ParticleEffect Spray(float reach) {
+    return {.sprites = {Sprite("particles/puff"), Sprite("particles/dot")},
+            .colors = {Rgb(0xFFFFFF), Rgb(0xDFF6FF), Rgb(0x9BD3EE)},
+            .duration = 1.2f,
+            .bursts = {{.count = 18}, {.count = 10, .time = 0.5f}},
+            .rate = 14,
+            .box = Vec3(reach, 10, 0),
+            .direction = kUp,
+            .spread = 40,
+            .planar = true,
+            .speed = {reach * 0.8f, reach * 2.2f},
+            .life = {0.6f, 1.2f},
+            .gravity = 500,
+            .drag = 1.5f,
+            .size = {18, 46},
+            .sizeOverLife = {0.6f, 1, 0.8f, 0.4f}};
+}
+
+/// The smoke and sparks of a shot.
+ParticleEffect ShotSmoke() {
+    return {.sprites = {Sprite("particles/puff"), Sprite("particles/sparkle")},
+            .colors = {Rgb(0xE8E8E8), Rgb(0xFFFFFF), Rgb(0xFFB02E)},
+            .duration = 0.5f,
+            .bursts = {{.count = 14}},
+            .direction = Vec3(0.8f, 0.6f, 0),
+            .spread = 35,
+            .planar = true,
+            .speed = {120, 380},
+            .life = {0.4f, 0.9f},
+            .gravity = -60,
+            .drag = 3,
+            .size = {26, 64},
+            .sizeOverLife = {0.5f, 1, 1.2f, 1.2f},
+            .spin = {-90, 90}};
 }
 
 }  // namespace
@@ -107,13 +163,16 @@ void AvatarJumpAction::Jump(ColumnJumpAction& column, float targetScale) {
 }
 
 Routine AvatarJumpAction::CoJump(ColumnJumpAction& column, float targetScale) {
+    constexpr float kSquash = 0.9f, kSquashSeconds = 0.1f, kHold = 0.1f, kRelease = 0.1f, kFlight = 0.6f;
     const Handle<ColumnJumpAction> landing(column);
     const Vec2 end = column.Target() + bias_ * targetScale;
-    co_await Tween::ScaleY(*avatar_, 0.9f, 0.1f).Ease(Ease::OutQuad);
-    co_await WaitSeconds(0.3f);
-    Tween::ScaleY(*avatar_, 1.f, 0.1f).Ease(Ease::OutBack);
-    Tween::Scale(GetNode(), targetScale, 0.6f).Ease(Ease::Linear);
-    co_await Arc(GetNode(), end, 190, 0.6f).Ease(Ease::InOutSine);
+    Tween::ScaleY(*avatar_, kSquash, kSquashSeconds).Ease(Ease::OutQuad);
+    co_await WaitSeconds(kHold + 0.2f);
+    Tween::ScaleY(*avatar_, 1.f, kRelease).Ease(Ease::OutBack);
+    Bezier(GetNode(), end, Vec2(0, kJumpBend), kFlight).Ease(Ease::InOutSine);
+    Tween::Scale(GetNode(), targetScale, 0.8f).Ease(Ease::Linear);
+    // The column gives under the feet just before they land.
+    co_await WaitSeconds(kFlight - 0.1f);
     if (landing) landing->SoftPush();
     co_await WaitSeconds(0.1f);
     Tween::PunchScale(*avatar_, Vec3(0.08f), 0.5f, 1, 1);
@@ -128,28 +187,30 @@ void AvatarJumpAction::Die() {
 Routine AvatarJumpAction::CoDie() {
     Rng& random = CosmeticRandom();
     float dx = 0, tilt = 0, drop = 0;
+    // Range draws from its lower end up to, not including, its upper end.
     if (bias_.x > 0) {
-        dx = static_cast<float>(random.Range(160, 230));
+        dx = static_cast<float>(random.Range(250, 350));
         tilt = -30;
-        drop = static_cast<float>(random.Range(260, 330));
+        drop = static_cast<float>(random.Range(320, 400));
     } else if (bias_.x < 0) {
-        dx = -static_cast<float>(random.Range(160, 230));
+        dx = -static_cast<float>(random.Range(250, 350));
         tilt = 30;
-        drop = static_cast<float>(random.Range(240, 330));
+        drop = static_cast<float>(random.Range(300, 400));
     } else {
-        dx = static_cast<float>(random.Range(-180, 180));
+        dx = -static_cast<float>(random.Range(-270, 270));
         tilt = -15;
-        drop = static_cast<float>(random.Range(280, 330));
+        drop = static_cast<float>(random.Range(350, 400));
     }
     Tween::RotateZ(*avatar_, tilt, 0.8f);
     const Vec2 landing = GetNode().AnchoredPosition() + Vec2(dx, -drop);
-    co_await Arc(GetNode(), landing, 160, 1.2f).Ease(Ease::InQuad);
+    Bezier(GetNode(), landing, Vec2(0, kFallBend), 1.6f).Ease(Ease::OutQuad);
+    co_await WaitSeconds(1.2f);
     splash_->GetNode().SetActive(true);
     splash_->GetNode().SetLocalScale(0.2f);
     Tween::Scale(splash_->GetNode(), 1.f, 0.35f).Ease(Ease::OutBack);
-    co_await WaitSeconds(0.3f);
-    Tween::Fade(*splash_, 0.f, 0.6f).From(1.f);
-    co_await Tween::AnchorMoveY(*avatar_, -kAvatarSize * 1.4f, 0.9f).Ease(Ease::InQuad);
+    Tween::Fade(*splash_, 0.f, 0.6f).From(1.f).Delay(0.3f);
+    co_await WaitSeconds(0.5f);
+    co_await Tween::AnchorMoveY(*avatar_, -250, 1.2f).Ease(Ease::Linear);
     GetNode().SetActive(false);
 }
 
@@ -166,12 +227,52 @@ ColumnJumpAction& ColumnJumpAction::AddTo(Node& parent, int index, Vec2 at, floa
 
 void ColumnJumpAction::OnCreated() {
     ui::Node& node = GetNode();
-    body_ = &ui::AddNode(node, "Body").Stretch();
-    ui::AddImage(*body_, Sprite(index_ == 0 ? "last_jump/island" : "last_jump/column")).Stretch();
-    if (index_ > 0)
-        kit::Label(*body_, std::to_string(index_), 54 * scale_)
-            .Size(node.GetSize().x * 0.5f, 70 * scale_)
-            .At(0, -node.GetSize().y * 0.05f);
+    const Vec2 size = node.GetSize();
+    // The water line of the pictures: where the foam rings them and the column breaks.
+    const float foot = -size.y * (index_ == 0 ? 0.3f : 0.41f);
+    light_ = &ui::AddImage(node, Sprite("last_jump/light")).Size(size.x * 1.5f, size.x * 0.7f).At(0, foot).GetNode();
+    foam_ = &ui::AddImage(node, Sprite("last_jump/foam")).Size(size.x * 1.05f, size.x * 0.3f).At(0, foot).GetNode();
+    body_ = &ui::AddNode(node, "Body").Size(size).Dock(ui::Bottom);
+    ui::AddImage(*body_, Sprite(index_ == 0 ? "last_jump/island" : "last_jump/column" + std::to_string(index_)))
+        .Stretch();
+    fxDown_ = &ui::AddNode(node, "Collapse").Size(size.x, size.x * 0.7f).At(0, foot + size.x * 0.2f);
+    ui::AddImage(*fxDown_, Sprite("last_jump/debris")).Stretch();
+    spray_ = &ui::AddParticles(node, Spray(size.x * 0.5f));
+    spray_->GetNode().SetAnchoredPosition(Vec2(0, foot));
+    fxDown_->SetActive(false);
+    light_->SetActive(false);
+    foam_->SetActive(false);
+}
+
+void ColumnJumpAction::OnEnabled() {
+    under_.Stop();
+    under_ = StartRoutine(CoUnder());
+}
+
+void ColumnJumpAction::OnDisabled() { StopUnder(); }
+
+Routine ColumnJumpAction::CoUnder() {
+    co_await WaitSeconds(0.5f);
+    foam_->SetActive(true);
+    light_->SetActive(true);
+    Tween::Fade(*foam_->Get<ui::Image>(), 1.f, 0.4f).From(0.f);
+    Tween::Scale(*foam_, Vec3(1.08f, 1.12f, 1.f), 1.3f)
+        .From(1.f)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, Loop::Yoyo);
+    Tween::Fade(*light_->Get<ui::Image>(), 0.35f, 1.7f)
+        .From(0.9f)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, Loop::Yoyo);
+}
+
+void ColumnJumpAction::StopUnder() {
+    under_.Stop();
+    Tween::KillAll(*foam_);
+    Tween::KillAll(*foam_->Get<ui::Image>());
+    Tween::KillAll(*light_->Get<ui::Image>());
+    foam_->SetActive(false);
+    light_->SetActive(false);
 }
 
 Vec2 ColumnJumpAction::Target() const {
@@ -180,23 +281,44 @@ Vec2 ColumnJumpAction::Target() const {
     return home_ + Vec2(0, top + kAvatarSize * 0.4f * scale_);
 }
 
+float ColumnJumpAction::GetScaleBullet() const { return kScaleBullet[index_]; }
+float ColumnJumpAction::GetTimeGun() const { return kTimeGun[index_]; }
+Vec2 ColumnJumpAction::GetUpRightBullet() const { return kUpRightBullet[index_]; }
+
 void ColumnJumpAction::Idle() {
+    appear_.Stop();
     disappear_.Stop();
     push_.Kill();
+    Tween::KillAll(*body_);
     body_->SetLocalScale(1.f);
+    body_->SetLocalEuler(Vec3(0));
+    fxDown_->SetActive(false);
+    spray_->Emitter().Stop();
+    // Switched on, it starts the effects under it; already on after a break, it starts them again.
+    if (GetNode().IsActive() && !foam_->IsActive()) {
+        under_.Stop();
+        under_ = StartRoutine(CoUnder());
+    }
     GetNode().SetActive(true);
-    GetNode().SetAnchoredPosition(home_);
-    GetNode().SetLocalScale(1.f);
-    GetNode().SetLocalEuler(Vec3(0));
 }
 
 void ColumnJumpAction::Appear() {
     if (index_ == 0) return;
     Idle();
-    GetNode().SetAnchoredPosition(home_ - Vec2(0, 120));
-    GetNode().SetLocalScale(0.2f);
-    Tween::Scale(GetNode(), 1.f, 0.5f).Ease(Ease::OutBack);
-    Tween::AnchorMove(GetNode(), home_, 0.5f).Ease(Ease::OutBack);
+    appear_ = StartRoutine(CoAppear());
+}
+
+Routine ColumnJumpAction::CoAppear() {
+    // Out of the sea from its foot, overshooting a little, with spray about it; then at rest.
+    body_->SetLocalScale(Vec3(0.7f, 0.f, 1.f));
+    spray_->Play();
+    Tween::Scale(*body_, Vec3(1.f), 1.3f).Ease(Ease::OutBack);
+    co_await WaitSeconds(1.3f);
+    spray_->Emitter().Stop();
+    push_ = Tween::PunchScale(*body_, Vec3(0.05f, -0.05f, 0), 0.6f, 2, 1);
+    co_await WaitSeconds(kAppearSeconds - 1.3f);
+    push_.Kill();
+    body_->SetLocalScale(1.f);
 }
 
 void ColumnJumpAction::Disappear() {
@@ -206,9 +328,19 @@ void ColumnJumpAction::Disappear() {
 }
 
 Routine ColumnJumpAction::CoDisappear() {
-    co_await Tween::ShakeRotation(GetNode(), Vec3(0, 0, 6), 0.5f, 14);
-    Tween::Scale(GetNode(), Vec3(1.f, 0.3f, 1.f), 0.9f).Ease(Ease::InQuad);
-    co_await Tween::AnchorMove(GetNode(), home_ - Vec2(0, 220 * scale_), 0.9f).Ease(Ease::InQuad);
+    // The closing plays at twice its pace, and the column is gone once the spray has settled.
+    constexpr float kPace = 2;
+    StopUnder();
+    fxDown_->SetActive(true);
+    fxDown_->SetLocalScale(0.3f);
+    Tween::Scale(*fxDown_, 1.f, 0.4f).Ease(Ease::OutBack);
+    Tween::Fade(*fxDown_->GetInChildren<ui::Image>(), 0.f, 1.6f).From(1.f).Delay(0.8f);
+    spray_->Play();
+    co_await Tween::ShakeRotation(*body_, Vec3(0, 0, 5), 1.f / kPace, 14);
+    Tween::Scale(*body_, Vec3(0.8f, 0.f, 1.f), 2.2f / kPace).Ease(Ease::InQuad);
+    co_await WaitSeconds(kDisappearSeconds - 1.f / kPace);
+    spray_->Emitter().Stop();
+    fxDown_->SetActive(false);
     GetNode().SetActive(false);
 }
 
@@ -239,17 +371,28 @@ void PopupLastJump::Build(ui::Node& root) {
     kit::Picture(*chest_, Sprite("last_jump/chest"), 190);
     for (int i = PopupLastJump::kColumns - 1; i >= 0; --i)
         columns_[i] = &ColumnJumpAction::AddTo(*tower_, i, kColumnAt[i], kColumnScale[i]);
-    cannon_ = &ui::AddNode(*tower_, "Cannon").Size(240, 200).At(kCannonAt);
+    // Nearer than the island, so drawn over it.
+    columnBase_ = &ui::AddNode(*tower_, "Column_Base").Size(kRaftSize).At(kRaftAt);
+    ui::AddImage(*columnBase_, Sprite("last_jump/raft")).Stretch();
+    ui::AddImage(*tower_, Sprite("last_jump/cannon_rock")).Size(kCannonSize).At(kCannonAt);
+    cannon_ = &ui::AddNode(*tower_, "Cannon")
+                   .Size(kCannonSize)
+                   .Pivot(kAxle)
+                   .At(kCannonAt + (kAxle - Vec2(0.5f)) * kCannonSize);
     ui::AddImage(*cannon_, Sprite("last_jump/cannon")).Stretch();
     tag_ = &ui::AddNode(*tower_, "Tag").Size(200, 150).At(kTagAt);
     ui::AddImage(*tag_, Sprite("last_jump/tag")).Stretch();
     tLevel_ = &kit::Label(*tag_, "0/7", 50).Size(150, 64).At(0, -18);
-    gAvatarClone_ = &ui::AddNode(*tower_, "Drop-outs").Stretch();
+    // A point at the tower's centre, so that the drop-outs keep the tower's frame under whichever column holds them.
+    gAvatarClone_ = &ui::AddNode(*tower_, "Drop-outs").Size(0);
     // Those behind first, so that the front row is drawn over them.
     for (int id = kShownOpponents - 1; id >= 0; --id)
         opponentsAvatar_[id] = &AvatarJumpAction::AddTo(*tower_, kAvatarSize * 0.85f);
     myAvatar_ = &AvatarJumpAction::AddTo(*tower_, kAvatarSize);
     kit::Picture(myAvatar_->GetNode(), Icon::Star, 40).At(0, kAvatarSize * 0.62f);
+    fxShot_ = &ui::AddImage(*tower_, Sprite("last_jump/flash")).Size(130).At(kMuzzle).GetNode();
+    fxShot_->SetActive(false);
+    shotSmoke_ = &ui::AddParticles(*tower_, ShotSmoke());
     bullet_ = &ui::AddImage(*tower_, Sprite("last_jump/ball")).Size(64).GetNode();
     bullet_->SetActive(false);
     impact_ = &ui::AddImage(*tower_, Sprite("last_jump/splash")).Size(200, 130).GetNode();
@@ -279,7 +422,7 @@ Routine PopupLastJump::OnShowPopup() {
     chestLoop_ = StartRoutine(ChestAnim());
     if (from_ == From::Prepare) {
         for (int i = 1; i < kColumns; ++i) Column(i).Idle();
-        PlaceAll(Column(0).Target(), Column(0).GetScaleAvatar());
+        PlaceAll(BaseStart(), 1.f);
         sequence_ = GlobalHost().StartRoutine(IEPrepare());
     }
     SetUI();
@@ -313,7 +456,7 @@ void PopupLastJump::FirstShowing() {
     const bool fresh =
         level_ == 0 && userLess_ == WrapperLastJump::kOpponents + 1 && WrapperLastJump::GetLastJumpIntro() == 0;
     if (fresh && from_ == From::Start) {
-        PlaceAll(Column(0).Target(), Column(0).GetScaleAvatar());
+        PlaceAll(BaseStart(), 1.f);
         HideColumns(1, kColumns - 1);
         PopupIntroLastJump::Show();
         return;
@@ -324,7 +467,7 @@ void PopupLastJump::FirstShowing() {
         case From::Bubble:
             level_ = std::max(level_, 0);
             if (level_ == 0) {
-                PlaceAll(Column(0).Target(), Column(0).GetScaleAvatar());
+                PlaceAll(BaseStart(), 1.f);
                 sequence_ = GlobalHost().StartRoutine(IEPrepare());
                 return;
             }
@@ -381,11 +524,15 @@ void PopupLastJump::PlaceAll(Vec2 at, float scale) {
     }
 }
 
+Vec2 PopupLastJump::BaseStart() const { return columnBase_->AnchoredPosition() + Vec2(0, kRaftSize.y * 0.12f); }
+
 void PopupLastJump::HideColumns(int from, int to) {
     for (int i = std::max(from, 1); i <= std::min(to, kColumns - 1); ++i) Column(i).GetNode().SetActive(false);
 }
 
 void PopupLastJump::ResetTower() {
+    gAvatarClone_->SetParent(*tower_, Keep::LocalPose);
+    gAvatarClone_->SetAnchoredPosition(Vec2(0));
     for (ColumnJumpAction* column : columns_) column->Idle();
     for (Node* dropOut : gAvatarClone_->Children()) dropOut->Destroy();
     shownOnce_ = false;
@@ -407,18 +554,24 @@ void PopupLastJump::OnClickShowInfo() {
 // ---- Loops ----
 
 Routine PopupLastJump::FlyTag() {
-    Tween::PunchScale(*cannon_, Vec3(0.05f), 0.6f, 2, 1);
+    // The cannon settles; the tag sways on its string and bobs, each move begun before the last has ended.
+    Tween::PunchRotation(*cannon_, Vec3(0, 0, 4), 0.8f, 2, 1);
     tag_->SetAnchoredPosition(kTagAt);
-    while (true) {
-        co_await Tween::AnchorMoveY(*tag_, kTagAt.y + 20, 2.2f).Ease(Ease::InOutSine);
-        co_await Tween::AnchorMoveY(*tag_, kTagAt.y - 20, 2.4f).Ease(Ease::InOutSine);
+    tag_->SetLocalEuler(Vec3(0));
+    Tween::RotateZ(*tag_, 4.f, 1.4f).From(Vec3(0, 0, -4)).Ease(Ease::InOutSine).Loops(Tween::kForever, Loop::Yoyo);
+    for (bool up = true;; up = !up) {
+        Tween::AnchorMoveY(*tag_, kTagAt.y + (up ? 20.f : -20.f), up ? 4.5f : 5.f).Ease(Ease::OutBack);
+        co_await WaitSeconds(0.5f);
     }
 }
 
 Routine PopupLastJump::ChestAnim() {
+    // A hop of 1.2 s, then still for 5 s.
     while (true) {
-        co_await Tween::PunchScale(*chest_, Vec3(0.08f, 0.1f, 0), 0.9f, 3, 1);
-        co_await WaitSeconds(4.f);
+        Tween::PunchScale(*chest_, Vec3(0.08f, 0.12f, 0), 1.2f, 3, 1);
+        Tween::PunchPosition(*chest_, Vec3(0, 14, 0), 1.2f, 2, 1);
+        co_await WaitSeconds(1.2f);
+        co_await WaitSeconds(5.f);
     }
 }
 
@@ -442,9 +595,8 @@ Routine PopupLastJump::JumpAll(ColumnJumpAction& column, bool withPlayer, int fi
         AvatarJumpAction& opponent = *opponentsAvatar_[id];
         if (!opponent.GetNode().IsActive()) continue;
         opponent.Jump(column, scale);
-        co_await WaitSeconds(jumped < 2 ? 0.15f : 0.1f);
+        co_await WaitSeconds(jumped < 3 ? 0.15f : 0.1f);
     }
-    co_await WaitSeconds(0.8f);
 }
 
 std::vector<AvatarJumpAction*> PopupLastJump::DropOuts(std::initializer_list<int> ids, ColumnJumpAction& column) {
@@ -458,6 +610,11 @@ std::vector<AvatarJumpAction*> PopupLastJump::DropOuts(std::initializer_list<int
     return fallers;
 }
 
+void PopupLastJump::DropOutsUnder(ColumnJumpAction& column) {
+    gAvatarClone_->SetParent(column.GetNode(), Keep::LocalPose);
+    gAvatarClone_->SetAnchoredPosition(-column.GetNode().AnchoredPosition());
+}
+
 Routine PopupLastJump::Fall(std::vector<AvatarJumpAction*> fallers) {
     for (AvatarJumpAction* avatar : fallers) {
         SoundManager::Play(SoundNames::kJumpOut);
@@ -469,27 +626,51 @@ Routine PopupLastJump::Fall(std::vector<AvatarJumpAction*> fallers) {
 }
 
 Routine PopupLastJump::Shot(ColumnJumpAction& column, Vec2 target, std::vector<AvatarJumpAction*> fallers) {
+    // "Cannon2" aims low, at the second step below it, from a muzzle of its own.
+    const bool low = column.Index() == 2;
+    const Vec2 muzzle = low ? kMuzzleLow : kMuzzle;
+    cannon_->SetLocalEuler(Vec3(0));
+    co_await Tween::RotateZ(*cannon_, low ? kAimLow : kAim, 0.6f).Ease(Ease::InOutSine);
+    co_await WaitSeconds(0.5f);
+    // Fired.
     Tween::PunchPosition(*cannon_, Vec3(-18, 8, 0), 0.4f, 4, 1);
-    co_await WaitSeconds(0.6f);
+    Tween::RotateZ(*cannon_, 0.f, 0.5f).Delay(0.4f);
+    fxShot_->SetAnchoredPosition(muzzle);
+    fxShot_->SetActive(true);
+    fxShot_->SetLocalScale(0.3f);
+    Tween::Scale(*fxShot_, 1.2f, 0.15f).Ease(Ease::OutBack);
+    Tween::Fade(*fxShot_->Get<ui::Image>(), 0.f, 0.3f).From(1.f).Delay(0.12f);
+    GetNode().After(WaitSeconds(0.45f), [flash = Handle<Node>(*fxShot_)] {
+        if (flash) flash->SetActive(false);
+    });
+    shotSmoke_->GetNode().SetAnchoredPosition(muzzle);
+    shotSmoke_->Play();
     SoundManager::Play(SoundNames::kCannonFire);
+    StartRoutine(BallFlight(column, target, std::move(fallers)));
+    const float flight = column.GetTimeGun();
+    GetNode().After(WaitSeconds(std::max(flight - 0.5f, 0.f)), [] { SoundManager::Play(SoundNames::kWaterBreak); });
+}
+
+Routine PopupLastJump::BallFlight(ColumnJumpAction& column, Vec2 target, std::vector<AvatarJumpAction*> fallers) {
+    const Handle<ColumnJumpAction> hit(column);
+    const float flight = column.GetTimeGun();
+    const Vec2 bend = column.GetUpRightBullet();
     bullet_->SetActive(true);
-    bullet_->SetAnchoredPosition(kMuzzle);
+    bullet_->SetAnchoredPosition(column.Index() == 2 ? kMuzzleLow : kMuzzle);
     bullet_->SetLocalScale(1.f);
-    const float flight = 0.9f;
-    Tween::Scale(*bullet_, 0.8f * column.GetScaleAvatar(), flight);
-    GetNode().After(WaitSeconds(flight - 0.3f), [] { SoundManager::Play(SoundNames::kWaterBreak); });
-    co_await Arc(*bullet_, target, 260, flight).Ease(Ease::Linear);
-    column.SoftPush();
-    impact_->SetAnchoredPosition(target);
+    Tween::Scale(*bullet_, column.GetScaleBullet(), flight);
+    co_await Bezier(*bullet_, target, Vec2(bend.y, bend.x), flight).Ease(Ease::InSine);
+    if (hit) hit->SoftPush();
+    impact_->SetAnchoredPosition(bullet_->AnchoredPosition());
     impact_->SetActive(true);
     impact_->SetLocalScale(0.3f);
     Tween::Scale(*impact_, 1.f, 0.3f).Ease(Ease::OutBack);
     GetNode().After(WaitSeconds(0.6f), [impact = Handle<Node>(*impact_)] {
         if (impact) impact->SetActive(false);
     });
+    StartRoutine(Fall(std::move(fallers)));
     bullet_->SetActive(false);
     bullet_->SetLocalScale(1.f);
-    StartRoutine(Fall(std::move(fallers)));
 }
 
 Routine PopupLastJump::IEPrepare() {
@@ -507,6 +688,7 @@ Routine PopupLastJump::IEUpLevel() {
     const int step = level_;
     ColumnJumpAction& from = Column(step - 1);
     std::vector<AvatarJumpAction*> fallers = DropOuts({3, 4, 5}, from);
+    DropOutsUnder(from);
     co_await JumpAll(Column(step), true, 0);
     co_await Shot(from, from.Target(), std::move(fallers));
     co_await WaitSeconds(2.f);
@@ -514,20 +696,21 @@ Routine PopupLastJump::IEUpLevel() {
 }
 
 Routine PopupLastJump::IEWin() {
-    const InputLock inputOff;
+    std::optional<InputLock> inputOff(std::in_place);
     ColumnJumpAction& from = Column(WrapperLastJump::kTop - 1);
+    ColumnJumpAction& top = Column(WrapperLastJump::kTop);
+    DropOutsUnder(from);
     std::array<AvatarJumpAction*, kShownOpponents> shuffled = opponentsAvatar_;
     CosmeticRandom().Shuffle(shuffled);
     std::vector<AvatarJumpAction*> fallers(shuffled.begin(), shuffled.begin() + 3);
     // The three left behind stay; the player and five others reach the top.
     SoundManager::Play(SoundNames::kJumpIn);
-    myAvatar_->Jump(Column(WrapperLastJump::kTop), Column(WrapperLastJump::kTop).GetScaleAvatar());
+    myAvatar_->Jump(top, top.GetScaleAvatar());
     co_await WaitSeconds(0.25f);
     for (int i = 3; i < kShownOpponents; ++i) {
-        shuffled[i]->Jump(Column(WrapperLastJump::kTop), Column(WrapperLastJump::kTop).GetScaleAvatar());
+        shuffled[i]->Jump(top, top.GetScaleAvatar());
         co_await WaitSeconds(i < 5 ? 0.15f : 0.1f);
     }
-    co_await WaitSeconds(0.8f);
     co_await Shot(from, from.Target(), std::move(fallers));
     co_await WaitSeconds(2.f);
     from.Disappear();
@@ -535,20 +718,23 @@ Routine PopupLastJump::IEWin() {
     SoundManager::Instance().StopMusic();
     musicStopped_ = true;
     SoundManager::Play(SoundKey::WinGame);
+    inputOff.reset();
     co_await WaitSeconds(1.f);
     // The prize's popup closes the tower with it, so it does what the tower was to do on closing.
     PopupWinLastJump::Get().SetOnBack(std::exchange(onBack, {})).ShowPopup();
 }
 
 Routine PopupLastJump::IELose() {
-    const InputLock inputOff;
+    std::optional<InputLock> inputOff(std::in_place);
     WrapperLastJump* event = Event();
     const int before = std::clamp(event ? event->LevelCacheBeforeLose : 0, 0, WrapperLastJump::kTop - 1);
     ColumnJumpAction& standing = Column(before);
     std::vector<AvatarJumpAction*> fallers = DropOuts({3, 1}, standing);
+    // With the column they stand on, which is shot: the one before it is already hidden from the second step on.
+    DropOutsUnder(standing);
     fallers.insert(fallers.begin(), myAvatar_);
     co_await JumpAll(Column(before + 1), false, 0);
-    // Settled as the ball flies: the climb starts over, or the day is over.
+    // Settled as the cannon aims: the climb starts over, or the day is over.
     if (WrapperLastJump* settling = Event()) settling->LoseState();
     co_await Shot(standing, standing.Target(), std::move(fallers));
     co_await WaitSeconds(2.f);
@@ -557,6 +743,7 @@ Routine PopupLastJump::IELose() {
     SoundManager::Instance().StopMusic();
     musicStopped_ = true;
     SoundManager::Play(SoundKey::LoseGame);
+    inputOff.reset();
     co_await WaitSeconds(2.f);
     SoundManager::Instance().ResumeMusic();
     musicStopped_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/text.h"
 #include "events/progress/last_jump/wrapper_last_jump.h"
 #include "toolkit/kit/kit.h"
@@ -31,7 +32,7 @@ public:
     void SetScale(float scale);
     /// Squats, jumps along an arc to the column's landing point and bounces the column; a jump under way stops.
     void Jump(ColumnJumpAction& column, float targetScale);
-    /// Tumbles off the side it stands on, splashes and sinks.
+    /// Is thrown off the side it stands on, splashes and sinks.
     void Die();
     /// The offset of an id in the formation.
     static Vec2 Bias(int id);
@@ -55,28 +56,43 @@ class ColumnJumpAction : public ui::Element {
 public:
     explicit ColumnJumpAction(int index) : index_(index) {}
     static ColumnJumpAction& AddTo(Node& parent, int index, Vec2 at, float scale);
+    /// Stands still in its resting pose.
     void Idle();
-    /// Rises out of the sea.
+    /// Rises out of the sea, and rests.
     void Appear();
-    /// Cracks and sinks, and is gone.
+    /// Cracks and sinks with a burst of spray, and is gone.
     void Disappear();
     /// A small bounce under a landing.
     void SoftPush();
     /// Where avatars stand on it, in the tower's frame.
     Vec2 Target() const;
     float GetScaleAvatar() const { return scale_; }
+    /// The cannon ball's size on arrival here, its time of flight, and the bend of its path (up, right).
+    float GetScaleBullet() const;
+    float GetTimeGun() const;
+    Vec2 GetUpRightBullet() const;
     int Index() const { return index_; }
+
+    static constexpr float kAppearSeconds = 2.4f;
+    static constexpr float kDisappearSeconds = 2.667f;
 
 private:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void StopUnder();
+    Routine CoUnder();
+    Routine CoAppear();
     Routine CoDisappear();
 
     int index_;
     ui::Node* body_ = nullptr;
+    ui::Node *foam_ = nullptr, *light_ = nullptr, *fxDown_ = nullptr;
+    ui::Particles* spray_ = nullptr;
     Tween push_;
     Vec2 home_{0};
     float scale_ = 1;
-    RoutineHandle disappear_;
+    RoutineHandle under_, appear_, disappear_;
 };
 
 class PopupLastJump : public BasePopup<PopupLastJump> {
@@ -118,21 +134,30 @@ private:
     Routine AppearBlock();
     Routine JumpAll(ColumnJumpAction& column, bool withPlayer, int firstOpponent);
     Routine Fall(std::vector<AvatarJumpAction*> fallers);
+    /// Aims and fires at the column, and returns as the ball leaves; it flies on, and the fall begins at its impact.
     Routine Shot(ColumnJumpAction& column, Vec2 target, std::vector<AvatarJumpAction*> fallers);
+    Routine BallFlight(ColumnJumpAction& column, Vec2 target, std::vector<AvatarJumpAction*> fallers);
+    /// The start point under the tower, on the raft.
+    Vec2 BaseStart() const;
     Routine IEPrepare();
     Routine IEUpLevel();
     Routine IEWin();
     Routine IELose();
     std::vector<AvatarJumpAction*> DropOuts(std::initializer_list<int> ids, ColumnJumpAction& column);
+    /// The drop-outs are drawn with that column, behind those in front of it.
+    void DropOutsUnder(ColumnJumpAction& column);
     ColumnJumpAction& Column(int index) { return *columns_[std::clamp(index, 0, kColumns - 1)]; }
 
     ui::Node* tower_ = nullptr;
     ui::Text *tLevel_ = nullptr, *tNumPeopleLess_ = nullptr, *tLevelReal_ = nullptr;
     std::array<ColumnJumpAction*, kColumns> columns_{};
     ui::Node* gAvatarClone_ = nullptr;
+    ui::Node* columnBase_ = nullptr;
     AvatarJumpAction* myAvatar_ = nullptr;
     std::array<AvatarJumpAction*, kShownOpponents> opponentsAvatar_{};
     ui::Node *cannon_ = nullptr, *bullet_ = nullptr, *tag_ = nullptr, *chest_ = nullptr, *impact_ = nullptr;
+    ui::Node* fxShot_ = nullptr;
+    ui::Particles* shotSmoke_ = nullptr;
     kit::PushButton* play_ = nullptr;
     int level_ = 0, userLess_ = 100;
     From from_ = From::WinLose;

@@ -88,15 +88,21 @@ void PopupPrepareLastJump::OnClickPlay() {
 }
 
 void PopupPrepareLastJump::OnClickTryAgain() {
-    SoundManager::Play(SoundKey::TapButton);
+    // The tap's sound comes with the closing below.
     WrapperLastJump* event = Event();
     if (!event) return;
     event->SetSubscribe(1);
     event->SubNumCanPlay();
-    PopupLastJump::Get()
-        .SetStatus(PopupLastJump::From::Prepare)
-        .SetOnBack(std::exchange(onBack, {}))
-        .ShowPopupReplace(false);
+    // This popup closes and the tower follows a moment later. If the popup queue opened this one, the tower takes
+    // over its duty to hand the queue on: handed on at this closing, the queue's next popup would open under the
+    // tower and the two would be shown at once.
+    GlobalHost().StartRoutine(IEShowPopupLastJump(std::exchange(onBack, {})));
+}
+
+Routine PopupPrepareLastJump::IEShowPopupLastJump(Action handOver) {
+    OnClickBack();
+    co_await WaitSeconds(0.2f);
+    PopupLastJump::Get().SetStatus(PopupLastJump::From::Prepare).SetOnBack(std::move(handOver)).ShowPopup();
 }
 
 // ---- The lives gift ----
@@ -116,25 +122,28 @@ void PopupClaimLivesLastJump::OnClickContinue() {
 
 Routine PopupClaimLivesLastJump::IEClaimLiveFree() {
     WrapperLastJump* event = Event();
-    // The lives and the climb's start are written in one frame; a second tap finds the climb started.
-    if (!event || !liveReward->RewardData || !event->ClaimLivesGift(*liveReward->RewardData)) co_return;
-    Messenger::Send<WrapperLive>();
+    // The lives and the climb's start are written in one frame, before any animation, so that a kill cannot pay
+    // them twice or lose them; a second tap finds the climb started, and the popup only closes.
+    if (!event || !liveReward->RewardData || !event->ClaimLivesGift(*liveReward->RewardData)) {
+        if (IsShowing()) OnClickBack();
+        co_return;
+    }
     {
         const InputLock inputOff;
         HomeTabManager* home = HomeTabManager::TryInstance();
         if (home && home->HomeCollectResource) {
             Tween::Scale(liveReward->GetNode(), 1.f, 1.2f);
-            co_await home->HomeCollectResource->CoClaimOneReward(*liveReward, false);
-            liveReward->GetNode().SetActive(true);
-            liveReward->ResetPosition();
-        } else {
-            co_await WaitSeconds(1.2f);
+            home->HomeCollectResource->DoAnimClaimReward(*liveReward, Bind([widget = Handle<UIReward>(*liveReward)] {
+                if (!widget) return;
+                widget->GetNode().SetActive(true);
+                widget->ResetPosition();
+            }));
         }
+        co_await WaitSeconds(1.2f);
+        Messenger::Send<WrapperLive>();
     }
-    PopupLastJump::Get()
-        .SetStatus(PopupLastJump::From::Start)
-        .SetOnBack(std::exchange(onBack, {}))
-        .ShowPopupReplace(false);
+    // Over the gift; whatever was to follow the gift's closing follows the tower's.
+    PopupLastJump::Get().SetStatus(PopupLastJump::From::Start).SetOnBack(std::exchange(onBack, {})).ShowPopup();
 }
 
 // ---- Intro and explanation ----
@@ -234,7 +243,17 @@ void PopupWinLastJump::OnClickClaimAnimation() {
     // The gold was paid as the tower opened: this only shows it arriving.
     const Action next = std::exchange(onBack, {});
     HomeTabManager* home = HomeTabManager::TryInstance();
-    if (home && home->HomeCollectResource) return home->HomeCollectResource->DoAnimClaimReward(*uiReward, next);
+    if (home && home->HomeCollectResource)
+        return home->HomeCollectResource->DoAnimClaimReward(*uiReward,
+                                                            Bind([widget = Handle<UIReward>(*uiReward), next] {
+                                                                // The widget flew off this popup: it comes back in
+                                                                // place for the popup's next showing.
+                                                                if (widget) {
+                                                                    widget->GetNode().SetActive(true);
+                                                                    widget->ResetPosition();
+                                                                }
+                                                                if (next) next();
+                                                            }));
     PopupUIManager::Instance().HideAllPopup();
     next();
 }

@@ -22,6 +22,8 @@ protected:
 
 private:
     void SetUI();
+    /// Closes this popup, and shows the tower a moment later with `handOver` as its back action.
+    Routine IEShowPopupLastJump(Action handOver);
 
     kit::PushButton *btnPlay = nullptr, *btnTryAgain = nullptr;
     ui::Text* textClimbs_ = nullptr;

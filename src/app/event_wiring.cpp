@@ -70,8 +70,6 @@ void WireEvents() {
     VClientManager::Instance().Register<SCPinataParty>();
     VClientManager::Instance().Register<SCRescueBus>();
     VClientManager::Instance().Register<SCLuckyWheel>();
-    // Made at start, after the level record, the vehicle adventure and the daily login.
-    StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperLuckyWheel>(); });
     VClientManager::Instance().Register<SCTripWallet>();
     IAPManager::SetGranter(Why_SourceSink::PiggyBank, &WrapperTripWallet::Grant);
 
@@ -100,6 +98,8 @@ void WireEvents() {
 
     // The daily login is there from the start, and its record comes back with the player's.
     StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperDailyLogin>(); });
+    // The lucky wheel after the level record, the vehicle adventure and the daily login: its popup comes after theirs.
+    StartUpHooks::Instance().createFeatures.Add([] { GameDataCenter::GetOrCreate<WrapperLuckyWheel>(); });
     SyncHooks::Instance().syncDailyLogin = [](const Json& server) {
         if (auto* daily = GameDataCenter::Get<WrapperDailyLogin>()) daily->SyncFromServer(server);
     };

@@ -49,6 +49,8 @@ TEST_F(LuckyWheel, AFreshWheelSteersItsFirstTwoSpinsAndWritesEachSpinAsItIsSpent
     EXPECT_EQ(wheel.SpendSpin(Spin::Ads), WrapperLuckyWheel::kSlotIndex);
     EXPECT_GT(Player().Data().timeEndBonusSlot, WrapperTime::CurrentSecond());
     EXPECT_EQ(Stored().countTime, 2);
+    // The prize is in the player's stored record already, beside the spent spin.
+    EXPECT_GT(LoadRecord<PlayerData>(std::string(WrapperLevel::Key))->timeEndBonusSlot, WrapperTime::CurrentSecond());
 
     // From the third on, the table's weights: 58 % of the draws are 80 gold.
     int gold = 0;

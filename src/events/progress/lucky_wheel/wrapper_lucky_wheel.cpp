@@ -7,6 +7,7 @@
 #include "engine/io/prefs.h"
 #include "events/progress/lucky_wheel/popup_lucky_wheel.h"
 #include "player/config/game_context.h"
+#include "player/progress/wrapper_level.h"
 #include "sdk/facade/vocabulary.h"
 #include "toolkit/extensions/math/random_extensions.h"
 
@@ -128,9 +129,12 @@ std::optional<LuckyWheelData> WrapperLuckyWheel::OnInitClient() {
     return fresh;
 }
 
+// The spent spin and the prize it granted land in the store together: the player's record, where gold, boosters and
+// lots are kept, is written out with the wheel's.
 void WrapperLuckyWheel::SaveAndSendNow() {
     SaveAndSend();
     DoAllTheSameThingOneTime::FlushOwnedBy(*this);
+    if (auto* player = GameDataCenter::Get<WrapperLevel>()) DoAllTheSameThingOneTime::FlushOwnedBy(*player);
 }
 
 void SCLuckyWheel::OnData() { GameDataCenter::GetOrCreate<WrapperLuckyWheel>().SyncFromServer(dataServer); }

@@ -476,8 +476,7 @@ Routine PopupVehicleAdventure::OnShowPopup() {
     if (builtStamp_ != wrapper_->TrackStamp()) LoadItems();
     panel_->title->SetText(SeasonTitle(*wrapper_));
     imageTarget_->SetSprite(wrapper_->TargetSprite());
-    WrapperTime::AddAction(WrapperVehicleAdventure::kKey,
-                           Bind([this](std::int64_t left) { textTime_->SetText(TimeExtension::ToTime(left)); }));
+    endTimer_.Join(WrapperVehicleAdventure::kKey, Bind(&PopupVehicleAdventure::DoCountTimer));
     if (wrapper_->Data().activeGolden == 1) {
         UpdateUIActiveGolden();
     } else {
@@ -542,7 +541,10 @@ void PopupVehicleAdventure::OnClickBack() {
     BasePopup::OnClickBack();
 }
 
+void PopupVehicleAdventure::DoCountTimer(std::int64_t seconds) { textTime_->SetText(TimeExtension::ToTime(seconds)); }
+
 void PopupVehicleAdventure::OnHidePopup() {
+    endTimer_.Leave();
     Messenger::UnSubscribe<WrapperVehicleAdventure::EndTimeEvent>(Bind(&PopupVehicleAdventure::OnEndEvent));
     if (wrapper_) AdventureShown::Instance().popupLevel = wrapper_->Data().level;
     for (EAdventureItem* item : items_) item->DeActiveImmediately();

@@ -11,6 +11,7 @@
 #include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/popup/base_popup.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 
@@ -117,6 +118,7 @@ private:
     void Build(ui::Node& root) override;
     Routine OnShowPopup() override;
     void OnHidePopup() override;
+    void DoCountTimer(std::int64_t seconds);
 
     void LoadItems();
     Tween MoveScrollToCurrentItem(int index, float duration);
@@ -132,6 +134,7 @@ private:
     ui::ScrollView* scrollRect_ = nullptr;
     ui::Image* imageTarget_ = nullptr;
     ui::Text* textTime_ = nullptr;
+    CountdownFollow endTimer_;
     kit::PushButton* bUnlockGolden_ = nullptr;
     std::vector<EAdventureItem*> items_;
     int builtStamp_ = -1;

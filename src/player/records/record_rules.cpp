@@ -95,7 +95,6 @@ constexpr FieldRule kRules[] = {
     {"WeeklyRankingData", "state", AnySign},
     {"WeeklyRankingData", "round", AtMost, kMostLevel},
     {"WeeklyRankingData", "point", AtMost, kMostGold},
-    // The bus race: a state of -1..2, and no racer past the finish.
     // The trip wallet's gold and its one flag; a full wallet's end is a time.
     {"TripWalletData", "id", Required},
     {"TripWalletData", "score", AtMost, kMostGold},
@@ -105,6 +104,7 @@ constexpr FieldRule kRules[] = {
     {"LuckyWheelData", "free", AtMost, kMostLevel},
     {"LuckyWheelData", "ads", AtMost, kMostLevel},
     {"LuckyWheelData", "cacheWin", AtMost, kMostLevel},
+    // The bus race: a state of -1..2, and no racer past the finish.
     {"BusRaceData", "id", Required},
     {"BusRaceData", "state", Required},
     {"BusRaceData", "state", AtLeast, -1},

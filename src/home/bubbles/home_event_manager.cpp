@@ -1,5 +1,7 @@
 #include "home/bubbles/home_event_manager.h"
 
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "player/config/game_context.h"
@@ -30,6 +32,15 @@ void HomeEventManager::OnCreated() {
     SpawnBubble<IBubbleLeft>(*leftBubbleArea_);
     SpawnBubble<IBubbleRight>(*rightBubbleArea_);
     SpawnBubble<IBubbleBar>(*barArea_);
+}
+
+void HomeEventManager::OnLateUpdate() {
+    constexpr float kTop = 230, kBottom = 30, kSmallest = 0.6f;
+    const float room = GetNode().GetSize().y - kTop - kBottom;
+    for (Node* column : {leftBubbleArea_, rightBubbleArea_}) {
+        const float height = static_cast<ui::Node*>(column)->GetSize().y;
+        column->SetLocalScale(height > room && room > 0 ? std::max(kSmallest, room / height) : 1.f);
+    }
 }
 
 void HomeEventManager::OnEnabled() {

@@ -30,6 +30,8 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    /// A column of bubbles taller than the screen has room for shrinks to fit, so that none hides under the tabs.
+    void OnLateUpdate() override;
 
     template <class Marker>
     void SpawnBubble(Node& area);

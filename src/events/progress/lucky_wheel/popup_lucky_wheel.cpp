@@ -42,7 +42,7 @@ ParticleEffect RimGlints(float reach) {
     return {.sprites = {Sprite("particles/sparkle")},
             .colors = {kWhite, kit::kGold},
             .loop = true,
-            .rate = 6,
+            .rate = 9,
             .box = {reach, reach, 0},
             .planar = true,
             .speed = {0, 10},
@@ -89,7 +89,6 @@ void PopupLuckyWheel::Build(ui::Node& root) {
     wheelSpinningParticle = &kit::Halo(stage, kWheelSize * 1.12f);
     kit::Spin(*wheelSpinningParticle, 6);
     wheelSpinningParticle->SetActive(false);
-    wheelIdleParticle = &ui::AddParticles(stage, RimGlints(kWheelSize * 0.9f));
     wheel_ = &ui::AddWidget<PrizeWheel>(stage, "Wheel", 8, kWheelSize).At(0, -10);
     wheel_->OnStartGame.Add(Bind(&PopupLuckyWheel::InitData));
     wheel_->OnStartSpin.Add(Bind(&PopupLuckyWheel::OnStartSpin));
@@ -99,6 +98,8 @@ void PopupLuckyWheel::Build(ui::Node& root) {
         prize.Scaled(kPrizeScale);
         rewards_.push_back(&prize);
     }
+    // Over the disc, so its glints catch the prizes.
+    wheelIdleParticle = &ui::AddParticles(stage, RimGlints(kWheelSize * 0.8f));
     wheelDoneParticle = &ui::AddParticles(stage, kit::StarBurst(36, 420));
     const Vec2 pointer{0, kWheelSize / 2 - 30};
     arrowIdleParticle = &ui::AddParticles(stage, ArrowSparks(3, 60)).At(pointer);

@@ -4,6 +4,7 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/time.h"
+#include "toolkit/context/messenger.h"
 
 namespace lanehop::inline KivVesparToolkit {
 namespace {
@@ -26,6 +27,7 @@ void WrapperTime::OverrideTimeServer(std::int64_t timeServerMilliseconds) {
     totalSeconds_ = timeServerMilliseconds / 1000;
     totalMilliseconds_ = timeServerMilliseconds;
     ArmNextDay();
+    Messenger::Send<ClockSet>();
 }
 
 void WrapperTime::ArmNextDay() { Add(kTimeRemainNextDay, SecondNextDay(), {}, Bind(&WrapperTime::ArmNextDay)); }

@@ -27,6 +27,10 @@ public:
     static WrapperTime& Instance();
     void OnInitialize() override;
 
+    /// Sent when the clock has been set. Only the next midnight's countdown follows the clock by itself: the owner of
+    /// another one armed for a calendar moment arms it again when that moment has moved.
+    struct ClockSet {};
+
     /// Sets the clock, which counts up from 0 until the first call.
     void OverrideTimeServer(std::int64_t timeServerMilliseconds);
     /// The time last given; it does not tick.

@@ -147,6 +147,18 @@ TEST_F(DailyLogin, TheDayChangeKeepsComingPastTheYear2038) {
     Messenger::UnSubscribe<WrapperDailyLogin::EndTimeEvent>(&CountDayEnd);
 }
 
+TEST_F(DailyLogin, TheServersClockSetBackAcrossMidnightBringsTheDayChangeForward) {
+    dayEnds = 0;
+    Messenger::Subscribe<WrapperDailyLogin::EndTimeEvent>(&CountDayEnd);
+    const std::int64_t yesterdayLate = std::int64_t{Today()} * WrapperTime::SecondOneDay - 2;
+    GameDataCenter::Get<WrapperTime>()->OverrideTimeServer(yesterdayLate * 1000);
+    RunSeconds(1.1);
+    EXPECT_EQ(dayEnds, 0);
+    RunSeconds(3);
+    EXPECT_EQ(dayEnds, 1);  // at the midnight it set back to, not a day later
+    Messenger::UnSubscribe<WrapperDailyLogin::EndTimeEvent>(&CountDayEnd);
+}
+
 TEST_F(DailyLogin, AStoredDayLaterThanTodayCountsAsToday) {
     DailyLoginData record;
     record.lastLoginDay = record.lastClaimedMinigameDay = Today() + 1;

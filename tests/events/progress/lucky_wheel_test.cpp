@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/prefs.h"
+#include "engine/ui/canvas.h"
+#include "events/progress/lucky_wheel/bubble_lucky_wheel.h"
 #include "events/progress/lucky_wheel/wrapper_lucky_wheel.h"
 #include "net/session/v_client_manager.h"
 #include "player/lives/wrapper_live.h"
@@ -90,6 +92,14 @@ TEST_F(LuckyWheel, EveryTenthWinEarnsAFreeSpinAndATrailToShow) {
     }
 }
 
+TEST_F(LuckyWheel, TheEarnedTrailsAreKeptForAShowingWithAPlayButton) {
+    Made();
+    WrapperLuckyWheel::SetFreeSpinByWinStreak(2);
+    ui::AddWidget<UpdateFreeLuckyWheel>(ui::AddCanvas(Root(), 0).GetNode(), "Bubble");
+    RunFrames(3);
+    EXPECT_EQ(WrapperLuckyWheel::GetFreeSpinByWinStreak(), 2);  // no home page here
+}
+
 TEST_F(LuckyWheel, ANewDayLeavesOneAdSpinAndTheRestAsItWas) {
     WrapperLuckyWheel& wheel = Made();
     wheel.data->ads = 3;
@@ -124,9 +134,12 @@ TEST_F(LuckyWheelLocked, AtTheUnlockLevelTheWheelLeavesYetKeepsItsRecordAndASync
     int bubbles = 0;
     Object owner;
     Messenger::Subscribe(typeid(IBubble), owner.Bind([&bubbles](Object*) { ++bubbles; }));
+    int goneHeard = 0;  // the bubble on show hides on this
+    Messenger::Subscribe(typeid(WrapperLuckyWheel), owner.Bind([&goneHeard](Object*) { goneHeard += !Wheel(); }));
     Send(Stored());
     EXPECT_EQ(Wheel(), nullptr);
     EXPECT_EQ(bubbles, 0);
+    EXPECT_EQ(goneHeard, 1);
 }
 
 TEST_F(LuckyWheel, ASyncEndsTheRecordAtTheNextDay) {

@@ -13,6 +13,7 @@
 #include "player/records/record_bases.h"
 #include "sdk/facade/vocabulary.h"
 #include "toolkit/kit/kit.h"
+#include "toolkit/kit/sparks.h"
 #include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/wrapper_time.h"
@@ -24,6 +25,7 @@ constexpr float kTile = 180;
 constexpr float kGap = 14;
 constexpr int kColumns = 4;
 constexpr float kShown = 150;  // a non-gold reward's picture
+constexpr float kAppearDelaySeconds = 0.5f;
 
 /// Gold tiles show a heap that grows with the amount.
 struct GoldLook {
@@ -47,7 +49,7 @@ void Look(UIReward& widget, const IReward& reward) {
             return;
         }
     }
-    widget.ImageReward->Size(kShown * 0.8f);
+    widget.ImageReward->Size(kShown);
 }
 
 }  // namespace
@@ -145,6 +147,8 @@ void DailyRewardMinigameElement::OnCreated() {
 
     tear_ = &ui::AddImage(node, "daily_login/tile").Size(kTile).GetNode();
     tear_->SetActive(false);
+    appear_ = &ui::AddParticles(node, kit::StarBurst(14, 110));
+    appear_->GetNode().SetActive(false);
 }
 
 void DailyRewardMinigameElement::OnDisabled() { ieShiny.Stop(); }
@@ -190,6 +194,7 @@ void DailyRewardMinigameElement::Scratch() {
     SetScratchState(true);
     if (Manager) Manager->ScratchReward(*this);
     StartRoutine(CoTear());
+    StartRoutine(CoAppear());
 }
 
 Routine DailyRewardMinigameElement::CoTear() {
@@ -205,6 +210,15 @@ Routine DailyRewardMinigameElement::CoTear() {
     co_await Tween::Fade(tear_->Get<ui::Image>(), 0, 0.5f);
     tear_->SetActive(false);
     tear_->SetLocalRotation(Vec3(0));
+}
+
+Routine DailyRewardMinigameElement::CoAppear() {
+    // Half a second after the tear, on the real clock, the prize under it sparkles into view.
+    co_await WaitRealSeconds(kAppearDelaySeconds);
+    appear_->GetNode().SetAsLastSibling();
+    appear_->GetNode().SetActive(true);
+    appear_->Emitter().Play();
+    Tween::PunchScale(_uiReward->GetNode(), Vec3(0.15f), 0.3f);
 }
 
 void DailyRewardMinigameElement::DoAnimTick() {
@@ -349,7 +363,9 @@ Routine DailyRewardMinigame::ClaimScratchReward(std::string rewardID) {
         widget.ImageReward->SetSprite(tile->Reward().ImageReward->GetSprite());
         widget.ImageReward->Size(kShown);
         widget.GetNode().SetPosition(tile->Reward().GetNode().Position());
-        widget.GetNode().SetLocalScale(1.f);
+        // It sets off at the size it had on its tile.
+        const Vec3 parentScale = popup.GetNode().WorldScale();
+        widget.GetNode().SetLocalScale(tile->Reward().GetNode().WorldScale() / parentScale);
         Tween::LocalMove(widget.GetNode(), Vec3(0), 0.4f);
         Tween::Scale(widget.GetNode(), 2.f, 0.4f);
         flown.emplace_back(widget);

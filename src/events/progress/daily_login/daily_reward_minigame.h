@@ -14,6 +14,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particles.h"
 #include "player/rewards/rewards.h"
 
 namespace lanehop {
@@ -84,6 +85,7 @@ private:
     void OnDisabled() override;
     Routine IEShiny(float wait);
     Routine CoTear();
+    Routine CoAppear();
 
     int index_;
     DailyRewardMinigame* Manager = nullptr;
@@ -91,7 +93,8 @@ private:
     ui::Image* cover_ = nullptr;
     ui::Button* scratchButton = nullptr;
     ui::Node* claimedIcon = nullptr;
-    ui::Node* tear_ = nullptr;  // the foil flying off
+    ui::Node* tear_ = nullptr;         // the foil flying off
+    ui::Particles* appear_ = nullptr;  // the prize's sparkle as it comes into view
     UIReward* _uiReward = nullptr;
     RoutineHandle ieShiny;  // one at a time
     bool covered_ = true, interactable_ = true;

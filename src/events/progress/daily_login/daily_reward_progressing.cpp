@@ -77,7 +77,6 @@ void ProgressReward::UpdateUIByState() {
     imageChest->Grey(CurrentState == State::Claimed);
     Tween::KillAll(RewardSkeleton);
     if (CurrentState == State::Unlocked) {
-        imageChest->GetNode().SetActive(false);
         RewardSkeleton->SetActive(true);
         RewardSkeleton->SetLocalRotation(Vec3(0));
         Tween::RotateZ(RewardSkeleton, 8, 0.35f).Loops(-1, Loop::Yoyo).Ease(Ease::InOutSine);
@@ -149,7 +148,7 @@ void DailyRewardProgressing::OnCreated() {
     ui::Node& node = static_cast<ui::Node&>(GetNode());
     // The bar runs from just right of the star to the track's right end.
     constexpr float left = -kWidth / 2 + 60, right = kWidth / 2 - 10, length = right - left;
-    bar_ =
+    _progressBar =
         &kit::ProgressBar(node, kit::Green).Size(length, kBarHeight).Anchor(ui::Bottom).At((left + right) / 2, kBarY);
     ui::Image& star = kit::Picture(node, Icon::Star, 110).Anchor(ui::Bottom).At(left, kBarY);
     _currentProgressText = &kit::Label(star.GetNode(), "0", 44).Size(90, 60).At(0, -4);
@@ -162,7 +161,7 @@ void DailyRewardProgressing::OnCreated() {
             {&slot, WrapperDailyLogin::milestonesProgress[i], kMilestones[i].barStart, kMilestones[i].barEnd});
     }
     if (const WrapperDailyLogin* wrapper = Wrapper()) cachedProgress_ = wrapper->Data().currentProgress;
-    bar_->SetValue(GetRealProgress());
+    _progressBar->SetValue(GetRealProgress());
 }
 
 void DailyRewardProgressing::OnUpdateState() {
@@ -186,15 +185,16 @@ void DailyRewardProgressing::OnUpdateProgress() {
     const WrapperDailyLogin* wrapper = Wrapper();
     if (!wrapper) return;
     if (cachedProgress_ == wrapper->Data().currentProgress) {
-        bar_->SetValue(GetRealProgress());
+        _progressBar->SetValue(GetRealProgress());
         return OnUpdateUI();
     }
     const float from = GetRealProgress();
     cachedProgress_ = wrapper->Data().currentProgress;
     const float to = GetRealProgress();
-    Tween::Value(*this, from, to, 0.2f, [this](float fill) { bar_->SetValue(fill); }).OnComplete(Bind([this] {
+    Tween::Value(*this, from, to, 0.2f, [this](float fill) { _progressBar->SetValue(fill); }).OnComplete(Bind([this] {
         OnUpdateUI();
         DoPunchTextNumber();
+        OnProgressChanged.RaiseGuarded("the daily track's fill");
     }));
 }
 

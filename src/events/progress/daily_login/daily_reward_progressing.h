@@ -67,8 +67,12 @@ public:
     /// 1 at the most; otherwise within the stretch of the first slot that needs more.
     static float RealProgress(int progress, int maxProgress, std::span<const Needed> needs);
 
+    /// Raised when the fill has come to a new progress.
+    Signal<> OnProgressChanged;
+
 protected:
-    ui::Image* _progressBar = nullptr;
+    /// Set by the concrete bar when it builds; the fill shows GetRealProgress.
+    kit::ProgressView* _progressBar = nullptr;
 };
 
 class DailyRewardProgressing : public RewardProgressing {
@@ -95,7 +99,6 @@ private:
     std::vector<Needed> needs_;
     int cachedProgress_ = 0;
     ui::Text* _currentProgressText = nullptr;
-    kit::ProgressView* bar_ = nullptr;
 };
 
 /// A milestone's chest: hidden in its slot until claimed, then it flies into the reward popup, opens and lets its

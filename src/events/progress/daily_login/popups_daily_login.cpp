@@ -111,8 +111,7 @@ void PopupDailyLogin::AnimationSwitch() {
 // ---- The reward popup ----
 
 void PopupDailyLoginReward::Build(ui::Node& root) {
-    content = nullptr;  // the dimming covers the screen from the first frame
-    fade_ = &ui::AddImage(root, Rgb(0x101A44)).BlockTaps();
+    content = nullptr;  // it does not grow in: the widgets fly in over the fading backdrop
     kit::Halo(root, 760).At(0, 0);
     kit::Ribbon(root, "Congratulations!").At(0, 560);
     bClaim = &kit::Button(root, "Claim", kit::Green, Bind(&PopupDailyLoginReward::Claim)).At(0, -620).Pulsing();
@@ -129,8 +128,6 @@ Routine PopupDailyLoginReward::OnShowPopup() {
     bClaim->GetNode().SetLocalScale(0.f);
     bClaim->SetInteractable(false);
     bAds->GetNode().SetLocalScale(0.f);
-    Tween::KillAll(fade_);
-    Tween::Fade(fade_, 0.96f, 0.4f).From(0.f);
     if (OpenAction) OpenAction();
     co_return;
 }
@@ -151,7 +148,7 @@ void PopupDailyLoginReward::ShowButton() {
 
 void PopupDailyLoginReward::Claim() {
     if (!IsShowing()) return;
-    SoundManager::Play(SoundKey::TapButton);
+    // The close below plays the tap.
     LogLumetrix::LogEvent("Click_Button", {{LogLumetrix::BUTTON_NAME, "Daily Login Claim"}},
                           GameContext::LevelCurrent());
     Action claim = std::exchange(ClaimAction, {});

@@ -44,7 +44,7 @@ private:
 };
 
 /// Closes only through Claim: neither the back key nor the backdrop closes it.
-class PopupDailyLoginReward : public BasePopup<PopupDailyLoginReward>, public IPopupNotBlackFade {
+class PopupDailyLoginReward : public BasePopup<PopupDailyLoginReward>, public IPopupDoFade {
 public:
     /// Shows it with its buttons hidden, and runs `onOpen` once it is up.
     void Open(Action onOpen);
@@ -62,7 +62,6 @@ private:
     void OnHidePopup() override;
     void OnBackKey() override {}
 
-    ui::Image* fade_ = nullptr;
     kit::PushButton* bClaim = nullptr;
     kit::PushButton* bAds = nullptr;
     std::vector<Handle<UIReward>> lsRewardGo;

@@ -39,6 +39,7 @@ void WrapperDailyLogin::OnInitialize() {
     SaveOnClient();
     ResetDataIfFullOnLastDay();
     ArmDayChange();
+    Messenger::Subscribe<WrapperTime::ClockSet>(Bind(&WrapperDailyLogin::OnClockSet));
 }
 
 void WrapperDailyLogin::Settle(DailyLoginData& record) {
@@ -51,8 +52,16 @@ void WrapperDailyLogin::Settle(DailyLoginData& record) {
 // ---- Days ----
 
 void WrapperDailyLogin::ArmDayChange() {
-    WrapperTime::Add(kKey, WrapperTime::SecondNextDay(), {}, Bind(&WrapperDailyLogin::OnDayChange));
+    dayChangeAt_ = WrapperTime::SecondNextDay();
+    WrapperTime::Add(kKey, dayChangeAt_, {}, Bind(&WrapperDailyLogin::OnDayChange));
     Messenger::Send<EndTimeEvent>();
+}
+
+void WrapperDailyLogin::OnClockSet() {
+    // Set forward past the midnight, the countdown ends at the next sweep by itself.
+    if (dayChangeAt_ <= WrapperTime::SecondNextDay()) return;
+    dayChangeAt_ = WrapperTime::SecondNextDay();
+    WrapperTime::Override(kKey, dayChangeAt_);
 }
 
 void WrapperDailyLogin::OnDayChange() {

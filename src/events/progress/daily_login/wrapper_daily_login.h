@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ namespace lanehop {
 class WrapperDailyLogin : public Object,
                           public IInitialize,
                           public ITutorialHome,
+                          public IBubble,
                           public IBubbleRight,
+                          public IBubbleFinish,
                           public IEventStatus {
 public:
     /// Sent with no payload at start-up and at every day change; an open daily popup closes on it.
@@ -113,10 +116,13 @@ private:
     void ResetDataIfFullOnLastDay();
     void ArmDayChange();
     void OnDayChange();
+    /// A clock set back across midnight (the server's time after the device's) brings the day change forward.
+    void OnClockSet();
     /// Clamps what no play can reach, so the screens can trust the record.
     static void Settle(DailyLoginData& record);
 
     DailyLoginData data_, saved_;
+    std::int64_t dayChangeAt_ = 0;
 };
 
 }  // namespace lanehop

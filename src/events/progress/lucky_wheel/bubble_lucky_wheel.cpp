@@ -9,6 +9,7 @@
 #include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "home/screen/home_tab_manager.h"
+#include "toolkit/context/messenger.h"
 #include "toolkit/kit/kit.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -80,6 +81,12 @@ void EBubbleLuckyWheel::OnCreated() {
     animCollect_ = GetNode().Get<EBubbleAnimCollect>();
     for (auto* button : GetNode().GetAllInChildren<ui::Button>())
         button->OnClick.Add(Bind(&EBubbleLuckyWheel::OnClick));
+    Messenger::Subscribe<WrapperLuckyWheel>(Bind(&EBubbleLuckyWheel::OnWheelChanged));
+}
+
+void EBubbleLuckyWheel::OnWheelChanged() {
+    // A wheel gone from the registry (a sync below its level) takes its bubble with it.
+    if (!Wheel()) GetNode().SetActive(false);
 }
 
 void EBubbleLuckyWheel::OnStarted() {
@@ -116,22 +123,25 @@ void EBubbleLuckyWheel::OnClick() {
 // ---- The trail ----
 
 void UpdateFreeLuckyWheel::OnEnabled() {
-    if (!Wheel()) return;
-    const int streak = WrapperLuckyWheel::GetFreeSpinByWinStreak();
-    if (streak <= 0) return;
-    WrapperLuckyWheel::SetFreeSpinByWinStreak(0);
-    DoClaimWinStreak(streak, {});
+    if (!Wheel() || WrapperLuckyWheel::GetFreeSpinByWinStreak() <= 0) return;
+    StartRoutine(CoClaimWinStreak(0, {}, true));
 }
 
 void UpdateFreeLuckyWheel::DoClaimWinStreak(int streak, Action onComplete) {
-    StartRoutine(CoClaimWinStreak(streak, std::move(onComplete)));
+    StartRoutine(CoClaimWinStreak(streak, std::move(onComplete), false));
 }
 
-Routine UpdateFreeLuckyWheel::CoClaimWinStreak(int streak, Action onComplete) {
+Routine UpdateFreeLuckyWheel::CoClaimWinStreak(int streak, Action onComplete, bool stored) {
     // The home page settles its layout in the first frame.
     co_await WaitFrames(1);
     HomeTabManager* tabs = HomeTabManager::TryInstance();
     if (!tabs || !tabs->Home || !tabs->Home->BPlay) co_return;
+    // The stored count is spent only once its trails can fly; without a Play button it waits for the next showing.
+    if (stored) {
+        if (!Wheel()) co_return;
+        streak = WrapperLuckyWheel::GetFreeSpinByWinStreak();
+        WrapperLuckyWheel::SetFreeSpinByWinStreak(0);
+    }
     Node& target = GetNode();
     for (int i = 0; i < streak; ++i) {
         Node& trail = TrailTemplate().Instantiate(target);

@@ -23,6 +23,7 @@ private:
     void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnWheelChanged();
     Routine CoCollect();
 
     Animator* skeleton_ = nullptr;
@@ -42,7 +43,8 @@ public:
 
 private:
     void OnEnabled() override;
-    Routine CoClaimWinStreak(int streak, Action onComplete);
+    /// With stored, plays and clears the count held for this showing in place of streak.
+    Routine CoClaimWinStreak(int streak, Action onComplete, bool stored);
 };
 
 }  // namespace lanehop

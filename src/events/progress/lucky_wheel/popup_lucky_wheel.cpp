@@ -21,6 +21,41 @@ constexpr Vec3 kFloatOffset{0, 50, 0};
 
 WrapperLuckyWheel* Wheel() { return GameDataCenter::Get<WrapperLuckyWheel>(); }
 
+/// Sparks that rise off the pointer: a few while the wheel waits, a stream while it turns.
+ParticleEffect ArrowSparks(float rate, float speed) {
+    return {.sprites = {Sprite("particles/sparkle"), Sprite("particles/star")},
+            .colors = {kit::kGold, kWhite},
+            .loop = true,
+            .rate = rate,
+            .radius = 30,
+            .spread = 60,
+            .planar = true,
+            .speed = {speed * 0.5f, speed},
+            .life = {0.4f, 0.8f},
+            .size = {18, 40},
+            .sizeOverLife = {0.5f, 1, 0},
+            .spin = {-180, 180}};
+}
+
+/// Glints that come and go around the rim while the wheel waits.
+ParticleEffect RimGlints(float reach) {
+    return {.sprites = {Sprite("particles/sparkle")},
+            .colors = {kWhite, kit::kGold},
+            .loop = true,
+            .rate = 9,
+            .box = {reach, reach, 0},
+            .planar = true,
+            .speed = {0, 10},
+            .life = {0.6f, 1.2f},
+            .size = {24, 48},
+            .sizeOverLife = {0, 1, 0}};
+}
+
+void Start(ui::Particles& effect) {
+    effect.GetNode().SetActive(true);
+    effect.Emitter().Play();
+}
+
 /// Gold shows as a heap that grows with the amount.
 int GoldHeapSize(int amount) {
     switch (amount) {
@@ -42,8 +77,8 @@ void UIRewardLuckyWheel::InitializeRewardLuckyWheel(std::shared_ptr<IReward> rew
     const int amount = reward->Amount();
     Set(reward);
     ImageReward->SetSprite(RewardExtensions::SpriteCommon(reward->Name(), GoldHeapSize(amount)));
-    TextAmount->Tint(kWhite).SetText(fmt::format("{}", amount));
-    TextAmount->Align(ui::Center);
+    // The plain number keeps the place the widget gives it at its foot, not centred as the other prizes are.
+    TextAmount->At({0, -kSize / 2 - 10}).Align(ui::Right).Tint(kWhite).SetText(fmt::format("{}", amount));
 }
 
 // ---- Layout ----
@@ -63,13 +98,19 @@ void PopupLuckyWheel::Build(ui::Node& root) {
         prize.Scaled(kPrizeScale);
         rewards_.push_back(&prize);
     }
+    // Over the disc, so its glints catch the prizes.
+    wheelIdleParticle = &ui::AddParticles(stage, RimGlints(kWheelSize * 0.8f));
     wheelDoneParticle = &ui::AddParticles(stage, kit::StarBurst(36, 420));
+    const Vec2 pointer{0, kWheelSize / 2 - 30};
+    arrowIdleParticle = &ui::AddParticles(stage, ArrowSparks(3, 60)).At(pointer);
+    arrowSpinningParticle = &ui::AddParticles(stage, ArrowSparks(30, 220)).At(pointer);
+    arrowSpinningParticle->GetNode().SetActive(false);
 
     winStreak = &kit::Body(panel, fmt::format(kWinStreakText, 0), 44);
     ui::Node& buttons = ui::AddNode(panel, "Spin").Size(kit::kInnerWidth, 170);
     buttonFree =
         &kit::Button(buttons, "FREE ", kit::Green, Bind(&PopupLuckyWheel::OnSpinFree)).Named("SpinFree").Pulsing();
-    buttonAds = &kit::Button(buttons, "SPIN (0)", kit::Orange, Bind(&PopupLuckyWheel::OnSpinAds))
+    buttonAds = &kit::Button(buttons, "SPIN (0)", kit::Blue, Bind(&PopupLuckyWheel::OnSpinAds))
                      .Named("SpinAds")
                      .WithIcon(Icon::Video);
 }
@@ -94,7 +135,12 @@ void PopupLuckyWheel::OnDisabled() {
 }
 
 Routine PopupLuckyWheel::OnShowPopup() {
+    // Each showing starts with the waiting effects; the turning ones and the burst wait for a spin.
     wheelSpinningParticle->SetActive(false);
+    arrowSpinningParticle->GetNode().SetActive(false);
+    wheelDoneParticle->GetNode().SetActive(false);
+    Start(*wheelIdleParticle);
+    Start(*arrowIdleParticle);
     co_return;
 }
 
@@ -123,7 +169,7 @@ void PopupLuckyWheel::RefreshButtons() {
     buttonAds->GetNode().SetActive(free <= 0);
     buttonFree->SetText(free == 1 ? "FREE " : fmt::format("FREE ({})", free));
     buttonAds->SetText(fmt::format("SPIN ({})", ads));
-    buttonAds->SetTone(ads > 0 ? kit::Orange : kit::Grey);
+    buttonAds->SetTone(ads > 0 ? kit::Blue : kit::Grey);
 }
 
 // ---- Spinning ----
@@ -157,7 +203,13 @@ void PopupLuckyWheel::DoSpin(int index) {
     RefreshButtons();
 }
 
-void PopupLuckyWheel::OnStartSpin() { wheelSpinningParticle->SetActive(true); }
+void PopupLuckyWheel::OnStartSpin() {
+    wheelIdleParticle->Emitter().Stop();
+    arrowIdleParticle->Emitter().Stop();
+    wheelDoneParticle->Emitter().Stop();
+    wheelSpinningParticle->SetActive(true);
+    Start(*arrowSpinningParticle);
+}
 
 void PopupLuckyWheel::OnSpinDone(int indexReward) { StartRoutine(IESpinDone(indexReward)); }
 
@@ -166,7 +218,8 @@ Routine PopupLuckyWheel::IESpinDone(int indexReward) {
     SoundManager::Play(SoundKey::CoinHome);
     co_await WaitSeconds(kClaimWaitSeconds);
     wheelSpinningParticle->SetActive(false);
-    wheelDoneParticle->Play();
+    arrowSpinningParticle->Emitter().Stop();
+    Start(*wheelDoneParticle);
     isSpinning_ = false;
     RefreshButtons();
     if (indexReward >= 0 && indexReward < static_cast<int>(rewards_.size()))

@@ -57,7 +57,8 @@ private:
     kit::PushButton *buttonFree = nullptr, *buttonAds = nullptr;
     ui::Text* winStreak = nullptr;
     ui::Node* wheelSpinningParticle = nullptr;
-    ui::Particles* wheelDoneParticle = nullptr;
+    ui::Particles *wheelIdleParticle = nullptr, *wheelDoneParticle = nullptr;
+    ui::Particles *arrowIdleParticle = nullptr, *arrowSpinningParticle = nullptr;
     std::vector<Handle<Node>> lsItemFloat;
     bool isSpinning_ = false;
 };

@@ -9,6 +9,7 @@
 #include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
 #include "sdk/facade/vocabulary.h"
+#include "toolkit/context/messenger.h"
 #include "toolkit/extensions/math/random_extensions.h"
 
 namespace lanehop {
@@ -108,7 +109,10 @@ void WrapperLuckyWheel::DoTutorial() {
 void WrapperLuckyWheel::OnSyncFromServerComplete() {
     if (!data) return;
     data->endTime = WrapperTime::SecondNextDay();
-    if (LevelUnlock() >= GameContext::LevelCurrent()) GameDataCenter::Remove<WrapperLuckyWheel>();
+    if (LevelUnlock() < GameContext::LevelCurrent()) return;
+    GameDataCenter::Remove<WrapperLuckyWheel>();
+    // The bubble on show hears it is gone.
+    Messenger::Send<WrapperLuckyWheel>();
 }
 
 void WrapperLuckyWheel::OnInitNewDay() {

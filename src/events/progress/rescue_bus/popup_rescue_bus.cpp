@@ -27,6 +27,7 @@ namespace {
 /// The tower's window and the lift's rest at the ground; a floor's stop is a floor's height above the one below.
 constexpr Vec2 kView{760, 940};
 constexpr float kGround = 40, kShaftX = -285, kTopRoom = 240;
+constexpr int kShaftPieces = 50;
 constexpr float kFloorHeight = UI_RescueBus_Tower::kHeight;
 /// The sky layer's centre above the tower's foot while the view rests at the ground.
 constexpr float kColorRest = 1000;
@@ -210,6 +211,8 @@ UI_RescueBus_Tower& UI_RescueBus_Tower::SetImageChest(int indexSprite) {
     ChestView* chest = chest_->GetInChildren<ChestView>();
     chest->Clips().SetSkin(ChestSkin(indexSprite));
     chest->Scaled(indexSprite <= 3 ? 0.9f : 1.05f);
+    // The bigger chests stand further right and higher, clear of the point box.
+    chest_->At(indexSprite <= 3 ? Vec2(110, 88) : indexSprite == 4 ? Vec2(140, 100) : Vec2(160, 112));
     return *this;
 }
 
@@ -358,11 +361,17 @@ void PopupRescueBus::Build(ui::Node& root) {
     character_->Add(StopClip());
     character_->Add(HeroIdleClip());
 
-    // The shaft: a segment up to each floor, filled as the lift passes.
-    ui::Node& shaft =
-        ui::AddNode(content, "Shaft").Size(110, height - kTopRoom + 40).Anchor(ui::Bottom).Pivot(ui::Bottom);
+    // The shaft: braced pieces stacked up to its winch, and a segment up to each floor, filled as the lift passes.
+    const float shaftHeight = height - kTopRoom + 40;
+    ui::Node& shaft = ui::AddNode(content, "Shaft").Size(110, shaftHeight).Anchor(ui::Bottom).Pivot(ui::Bottom);
     shaft.At(kShaftX, 0);
-    ui::AddImage(shaft, "rescue_bus/shaft").Stretch();
+    const float piece = shaftHeight / kShaftPieces;
+    for (int i = 0; i < kShaftPieces; ++i)
+        ui::AddImage(shaft, "rescue_bus/shaft_piece")
+            .Size(110, piece + 1)
+            .Anchor(ui::Bottom)
+            .Pivot(ui::Bottom)
+            .At(0, i * piece);
     lsPositionMilestones = {kGround};
     for (int k = 0; k < floors; ++k) lsPositionMilestones.push_back(kGround + (k + 1) * kFloorHeight);
     for (int k = 0; k <= floors; ++k) {
@@ -373,6 +382,7 @@ void PopupRescueBus::Build(ui::Node& root) {
         fill.At(0, from).Filled(ui::Fill::FromBottom, 0);
         lsFills.push_back(&fill);
     }
+    ui::AddImage(shaft, "rescue_bus/shaft_top").Size(150, 90).Anchor(ui::Top).Pivot(ui::Bottom).At(0, -30);
 
     gridTower = &ui::AddNode(content, "Tower").Stretch();
     for (int k = 0; k < floors; ++k) {

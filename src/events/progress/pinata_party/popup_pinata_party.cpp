@@ -295,7 +295,8 @@ void PopupPinataParty::Build(ui::Node& root) {
     }
 
     textDes = &kit::Body(panel, "", 60);
-    textDes->Size(kit::kInnerWidth, 150);
+    // Wider than the other rows: the longest line, at its size, needs nearly the whole panel.
+    textDes->Size(kit::kInnerWidth + 60, 170);
     ui::Node& buttons = ui::AddNode(panel, "Buttons").Size(kit::kInnerWidth, 170);
     goButtonClaim =
         &kit::Button(buttons, "Claim", kit::Green, Bind(&PopupPinataParty::OnButtonClaim)).Pulsing().GetNode();

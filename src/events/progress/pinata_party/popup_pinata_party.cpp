@@ -173,16 +173,25 @@ Routine EBubblePinataParty::CoCollect() {
 
 Routine UIChestPinataSmallOpen::CoAnimAppear() {
     Node& box = chestSkeleton->GetNode();
+    ui::Group* fade = box.Get<ui::Group>();
+    if (!fade) fade = &box.Add<ui::Group>();
+    // Hidden for a frame while it takes its place, then it crouches, shows and leaps into the middle of the frame.
+    fade->SetAlpha(0);
+    co_await NextFrame();
     co_await UIChestOpen::CoAnimAppear();
     box.SetLocalScale(0.3f);
+    chestSkeleton->Clips().Play(kJump, {.loop = false});
     co_await WaitSeconds(0.1f);
-    const float t = 0.5f;
-    // From the chest's place in the row to the middle of the frame.
+    fade->SetAlpha(1);
+    co_await WaitSeconds(0.1f);
+    const float t = kJumpSeconds - 0.2f;
     Tween::LocalMove(GetNode(), Vec3(0), t);
-    Tween::LocalJump(box, Vec3(0, -300, 0), 220, 1, t);
-    co_await Tween::Scale(box, 1.f, t).Ease(Ease::InQuart);
-    chestSkeleton->Clips().Play("idle2", {.loop = false});
-    co_await WaitSeconds(0.3f);
+    Tween::LocalJump(box, Vec3(0, -300, 0), powerJump, 1, t);
+    Tween::Scale(box, 1.f, t).Ease(Ease::InQuart);
+    co_await WaitSeconds(t);
+    // It lands with the same crouch and stretch.
+    chestSkeleton->Clips().Play(kJump, {.loop = false});
+    co_await WaitSeconds(kJumpSeconds);
 }
 
 Routine UIChestPinataSmallOpen::CoAnimOpen() {
@@ -196,7 +205,7 @@ Routine UIChestPinataSmallOpen::CoAnimOpen() {
 void UIChestPinataSmallOpen::OnCreated() {
     UIChestOpen::OnCreated();
     // The glow stands behind the chest.
-    fxGlow = &kit::Halo(chestSkeleton->GetNode(), 420);
+    fxGlow = &kit::Halo(chestSkeleton->GetNode(), 780);
     fxGlow->SetAsFirstSibling();
     fxGlow->SetActive(false);
 }

@@ -64,6 +64,10 @@ protected:
     Routine CoAnimOpen() override;
 
 private:
+    /// The chest's hop: a crouch and a stretch, for the take-off and again for the landing.
+    static constexpr const char* kJump = "back";
+    static constexpr float kJumpSeconds = 0.6f;
+    float powerJump = 220;
     ui::Node* fxGlow = nullptr;
 };
 

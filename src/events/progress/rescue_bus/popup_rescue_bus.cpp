@@ -41,7 +41,7 @@ bool IsDoubleTime() {
 
 /// The chest's look by its picture number.
 std::string_view ChestSkin(int indexSprite) {
-    static constexpr std::string_view kSkins[] = {"wood", "wood", "blue", "green", "purple", "purple"};
+    static constexpr std::string_view kSkins[] = {"wood", "wood", "blue", "green", "orange", "purple"};
     return kSkins[std::clamp(indexSprite, 0, 5)];
 }
 

@@ -3,7 +3,7 @@
 namespace lanehop {
 namespace {
 
-constexpr std::array<std::string_view, 4> kSkins{"wood", "green", "blue", "purple"};
+constexpr std::array<std::string_view, 6> kSkins{"wood", "green", "blue", "purple", "pink", "orange"};
 constexpr Vec3 kRest(1), kCrouched{1.16f, 0.82f, 1}, kStretched{0.9f, 1.16f, 1};
 
 /// Swaps the two lids at that moment.

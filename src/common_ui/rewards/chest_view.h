@@ -9,7 +9,7 @@
 namespace lanehop {
 
 /// Clips: "idle_close" and "idle_open", "open" and "close", "idle2" (an eager shiver that raises "begin") and "back"
-/// (a hop home that raises "begin" and then "begin2"). Skins: "wood", "green", "blue", "purple".
+/// (a hop home that raises "begin" and then "begin2"). Skins: "wood", "green", "blue", "purple", "pink", "orange".
 class ChestView : public ui::Widget<ChestView> {
 public:
     /// Shut, in that skin.

@@ -71,10 +71,13 @@ Routine UIChestOpen::CoAnimAppear() {
     co_return;
 }
 
+float UIChestOpen::IconScale(int) const { return kFloatScale; }
+
 Routine UIChestOpen::CoFloatReward() {
+    const float scale = IconScale(static_cast<int>(rewards_.size()));
     for (const auto rewards = rewards_; const auto& [icon, target] : rewards) {
         Tween::LocalMove(icon->GetNode(), Vec3(target, 0), kFloatSeconds).Ease(Ease::OutBack);
-        Tween::Scale(icon->GetNode(), kFloatScale, kFloatSeconds).Ease(Ease::OutBack);
+        Tween::Scale(icon->GetNode(), scale, kFloatSeconds).Ease(Ease::OutBack);
         co_await WaitSeconds(0.25f / rewards.size());
     }
     co_await WaitSeconds(0.5f);

@@ -30,6 +30,8 @@ protected:
 
     /// One place for each reward, however many there are.
     virtual std::vector<Vec2> GroupPosition(int numReward) const;
+    /// How large the icons grow as they float out.
+    virtual float IconScale(int numReward) const;
     virtual Routine CoAppearAndOpenReward();
     virtual Routine CoAnimAppear();
     virtual Routine CoAnimOpen() { return {}; }

@@ -10,9 +10,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/particles.h"
 #include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "level_ui/play/popup_play.h"
+#include "toolkit/collect/ui_collect_effect.h"
+#include "toolkit/kit/sparks.h"
 #include "toolkit/notify/notifier_common.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
@@ -21,6 +24,8 @@ namespace lanehop {
 namespace {
 
 constexpr float kRowWidth = 720;
+/// How far above the frame's middle the big chest's rewards are laid out.
+constexpr float kRewardsRise = 260;
 
 WrapperPinataParty* Party() { return GameDataCenter::Get<WrapperPinataParty>(); }
 
@@ -32,6 +37,25 @@ bool IsDoubleTime() {
 /// The pinata of that count broken so far: the golden one is the last.
 Sprite PinataSprite(int shownLevel, int count) {
     return Sprite(shownLevel < count - 1 ? "pinata_party/pinata" : "pinata_party/pinata_gold");
+}
+
+/// The burst of a chest breaking open: a small one for the small chests; for the two big ones, stars, then stars
+/// and candy-coloured confetti.
+const Prefab kEffectOpenSmall("PinataChestBurst",
+                              [](Node& parent) -> Node& { return ui::AddParticles(parent, kit::StarBurst(22, 120)); });
+const Prefab kEffectOpenBig[] = {
+    {"PinataBigChestBurst", [](Node& parent) -> Node& { return ui::AddParticles(parent, kit::StarBurst(36, 190)); }},
+    {"PinataBigChestConfetti",
+     [](Node& parent) -> Node& {
+         ParticleEffect effect = kit::StarBurst(54, 240);
+         effect.sprites.push_back(Sprite("particles/dot"));
+         effect.colors = {kit::kGold, kWhite, Rgb(0xFF5FAE), Rgb(0x52D6FF), Rgb(0x7BE35A)};
+         return ui::AddParticles(parent, std::move(effect));
+     }},
+};
+
+void PlayEffect(const Prefab& effect, Node& on, Vec3 at = Vec3(0), float scale = 1) {
+    if (auto* effects = UICollectEffect::TryInstance()) effects->GetEffectAndPlay(effect, &on, at, scale);
 }
 
 float Ratio(int point, int of) { return of > 0 ? static_cast<float>(point) / static_cast<float>(of) : 0.f; }
@@ -124,13 +148,14 @@ void EBubblePinataParty::OnClick() {
 Routine EBubblePinataParty::CoCollect() {
     const WrapperPinataParty* party = Party();
     if (!party || !party->data) co_return;
+    // The bonus stays until the next level starts or the server's copy comes: a home screen made again before then
+    // shows it once more, while the gauge below has nothing left to climb.
     co_await _animCollect->CoCollect(CacheBonus, IsDoubleTime(), *party);
-    CacheBonus = 0;
     const int count = party->Count();
     while (PreviousLevel < party->data->level) {
         co_await Tween::Value(imageFill, imageFill->Value(), 0.82f, 0.5f,
                               [bar = imageFill](float v) { bar->SetValue(v); });
-        Tween::PunchScale(GetNode(), Vec3(0.25f), 0.4f);
+        if (auto* effects = UICollectEffect::TryInstance()) effects->DoEffectCollect(GetNode(), Vec3(0, 30, 0), 25);
         ++PreviousLevel;
         if (PreviousLevel < count) imageFill->SetValue(0.18f);
         SetSkin(PreviousLevel);
@@ -148,48 +173,78 @@ Routine EBubblePinataParty::CoCollect() {
 
 Routine UIChestPinataSmallOpen::CoAnimAppear() {
     Node& box = chestSkeleton->GetNode();
+    ui::Group* fade = box.Get<ui::Group>();
+    if (!fade) fade = &box.Add<ui::Group>();
+    // Hidden for a frame while it takes its place, then it crouches, shows and leaps into the middle of the frame.
+    fade->SetAlpha(0);
+    co_await NextFrame();
     co_await UIChestOpen::CoAnimAppear();
     box.SetLocalScale(0.3f);
+    chestSkeleton->Clips().Play(kJump, {.loop = false});
     co_await WaitSeconds(0.1f);
-    const float t = 0.5f;
-    // From the chest's place in the row to the middle of the frame.
+    fade->SetAlpha(1);
+    co_await WaitSeconds(0.1f);
+    const float t = kJumpSeconds - 0.2f;
     Tween::LocalMove(GetNode(), Vec3(0), t);
-    Tween::LocalJump(box, Vec3(0, -300, 0), 220, 1, t);
-    co_await Tween::Scale(box, 1.f, t).Ease(Ease::InQuart);
-    chestSkeleton->Clips().Play("idle2", {.loop = false});
-    co_await WaitSeconds(0.3f);
+    Tween::LocalJump(box, Vec3(0, -300, 0), powerJump, 1, t);
+    Tween::Scale(box, 1.f, t).Ease(Ease::InQuart);
+    co_await WaitSeconds(t);
+    // It lands with the same crouch and stretch.
+    chestSkeleton->Clips().Play(kJump, {.loop = false});
+    co_await WaitSeconds(kJumpSeconds);
 }
 
 Routine UIChestPinataSmallOpen::CoAnimOpen() {
     SoundManager::Play(SoundKey::OpenChest);
     chestSkeleton->Clips().Play("open", {.loop = false});
     co_await WaitSeconds(0.6f);
+    fxGlow->SetActive(true);
+    PlayEffect(kEffectOpenSmall, chestSkeleton->GetNode());
+}
+
+void UIChestPinataSmallOpen::OnCreated() {
+    UIChestOpen::OnCreated();
+    // The glow stands behind the chest.
+    fxGlow = &kit::Halo(chestSkeleton->GetNode(), 780);
+    fxGlow->SetAsFirstSibling();
+    fxGlow->SetActive(false);
+}
+
+void UIChestPinataSmallOpen::OnDisabled() {
+    UIChestOpen::OnDisabled();
+    fxGlow->SetActive(false);
 }
 
 void UIChestPinataBigOpen::OnCreated() {
     UIChestOpen::OnCreated();
     bBreak = &kit::Button(GetNode(), "Break!", kit::Orange, Bind(&UIChestPinataBigOpen::ClickBreak)).Pulsing();
-    bBreak->At(0, -620);
+    bBreak->At(0, -620 - kRewardsRise);
     bBreak->GetNode().SetActive(false);
 }
 
 std::vector<Vec2> UIChestPinataBigOpen::GroupPosition(int numReward) const {
-    // Above the big chest, in one row or two.
+    // Above the big chest, in one row or two; more than five are not laid out.
     switch (numReward) {
-        case 1: return {{0, 300}};
-        case 2: return {{-150, 300}, {150, 300}};
-        case 3: return {{-300, 300}, {0, 300}, {300, 300}};
-        case 4: return {{-160, 470}, {160, 470}, {-160, 170}, {160, 170}};
-        case 5: return {{-310, 470}, {0, 470}, {310, 470}, {-160, 170}, {160, 170}};
-        default: return UIChestOpen::GroupPosition(numReward);
+        case 1: return {{0, 0}};
+        case 2: return {{-200, 0}, {200, 0}};
+        case 3: return {{-300, 0}, {0, 0}, {300, 0}};
+        case 4: return {{-230, 150}, {230, 150}, {-180, -150}, {180, -150}};
+        case 5: return {{-300, 150}, {0, 150}, {300, 150}, {-150, -50}, {150, -50}};
+        default: return {};
     }
 }
 
+float UIChestPinataBigOpen::IconScale(int numReward) const {
+    // Two rows stand closer than the icons' full size.
+    return numReward <= 3 ? UIChestOpen::IconScale(numReward) : numReward == 4 ? 1.25f : 1.05f;
+}
+
 Routine UIChestPinataBigOpen::CoAppearAndOpenReward() {
+    // The rewards are laid out about the widget's middle, which stands above the chest so that they clear it.
     GetNode().SetParent(popupReward->GetNode());
-    GetNode().SetLocalPosition(Vec3(0));
+    GetNode().SetLocalPosition(Vec3(0, kRewardsRise, 0));
     Node& box = chestSkeleton->GetNode();
-    box.SetLocalPosition(Vec3(0, -300, 0));
+    box.SetLocalPosition(Vec3(0, -300 - kRewardsRise, 0));
     box.SetLocalScale(1.25f);
     co_await NextFrame();
     bBreak->GetNode().SetActive(true);
@@ -210,7 +265,7 @@ void UIChestPinataBigOpen::ClickBreak() {
 Routine UIChestPinataBigOpen::CoOpenAfterBreak() {
     SoundManager::Play(SoundKey::OpenChest);
     chestSkeleton->Clips().Play("open", {.loop = false});
-    Tween::PunchScale(chestSkeleton->GetNode(), Vec3(0.2f + 0.1f * indexFx), 0.4f);
+    PlayEffect(kEffectOpenBig[std::clamp(indexFx, 0, 1)], chestSkeleton->GetNode());
     co_await NextFrame();
     co_await CoFloatReward();
     popupReward->Button->Shown(true);
@@ -236,7 +291,10 @@ void PopupPinataParty::Build(ui::Node& root) {
     for (std::size_t i = 0; i < kMostPinatas; ++i) {
         const float x = -kRowWidth / 2 + mileStoneChestFillAmount[i + 1] * kRowWidth - (i + 1 == kMostPinatas ? 40 : 0);
         ui::Node& slot = ui::AddNode(row, fmt::format("Chest{}", i + 1)).Size(140).At(x, 20);
-        goActives.push_back(&kit::Halo(slot, 190));
+        // A broken pinata's chest shows as the highlight's own shaking chest, in place of the still picture.
+        ui::Node& ready = kit::Halo(slot, 190);
+        ChestView::AddTo(ready, i < 3 ? 112 : 140, skinChest[i]).Clips().Play("idle2", {.loop = true});
+        goActives.push_back(&ready);
         imageChests.push_back(&ChestView::AddTo(slot, i < 3 ? 112 : 140, skinChest[i]));
         imageChests.back()->GetNode().Add<ui::Group>();
         goTicks.push_back(&kit::Picture(slot, Icon::Check, 64).At(38, -38).GetNode());
@@ -245,8 +303,9 @@ void PopupPinataParty::Build(ui::Node& root) {
             .Stretch();
     }
 
-    textDes = &kit::Body(panel, "", 54);
-    textDes->Size(kit::kInnerWidth, 150);
+    textDes = &kit::Body(panel, "", 60);
+    // Wider than the other rows: the longest line, at its size, needs nearly the whole panel.
+    textDes->Size(kit::kInnerWidth + 60, 170);
     ui::Node& buttons = ui::AddNode(panel, "Buttons").Size(kit::kInnerWidth, 170);
     goButtonClaim =
         &kit::Button(buttons, "Claim", kit::Green, Bind(&PopupPinataParty::OnButtonClaim)).Pulsing().GetNode();
@@ -267,9 +326,11 @@ void PopupPinataParty::UpdateUIListChest() {
         imageChests[k]->GetNode().Parent()->SetActive(i < party->Count());
         goActives[k]->SetActive(i >= claimed && i < level);
         goTicks[k]->SetActive(i < claimed);
-        // A claimed chest stands open and dimmed.
-        imageChests[k]->Clips().Play(i < claimed ? "idle_open" : "idle_close");
-        imageChests[k]->GetNode().Get<ui::Group>()->SetAlpha(i < claimed ? 0.6f : 1.f);
+        // A claimed chest is greyed; a broken one waiting is left to its highlight.
+        imageChests[k]->Clips().Play("idle_close");
+        const Color tint = i < claimed ? Rgb(0x7E7E7E) : kWhite;
+        for (ui::Image* picture : imageChests[k]->GetNode().GetAllInChildren<ui::Image>()) picture->SetColor(tint);
+        imageChests[k]->GetNode().Get<ui::Group>()->SetAlpha(i >= claimed && i < level ? 0.f : 1.f);
     }
 }
 
@@ -304,7 +365,7 @@ void PopupPinataParty::SetUpImmediately() {
         ShowCount(party->ListPoints.back(), party->ListPoints.back());
         imageNextChest->Clips().SetSkin(skinChest[std::clamp(PreviousLevel - 1, 0, 4)]);
     }
-    textDes->FontSize(52);
+    textDes->FontSize(60);
     const bool waits = party->IsHavingReward();
     if (party->IsFinish()) {
         goProgressSmall->SetActive(false);
@@ -318,7 +379,7 @@ void PopupPinataParty::SetUpImmediately() {
         goButtonClaim->SetActive(true);
         return;
     }
-    textDes->FontSize(46);
+    textDes->FontSize(54);
     textDes->SetText(fmt::format("Beat levels to collect <color=#FFEA00>{} candies</color> \nto break the next Pinata",
                                  party->ListPoints[party->data->level] - party->data->point));
     goButtonPlay->SetActive(true);
@@ -327,7 +388,7 @@ void PopupPinataParty::SetUpImmediately() {
 Routine PopupPinataParty::OnShowPopup() {
     if (!counting_)
         counting_ = WrapperTime::AddAction(WrapperPinataParty::Key(), Bind(&PopupPinataParty::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
+    if (!counting_) countdown_->textTime->SetText("Finishing");
     SetUpImmediately();
     co_await WaitSeconds(0.2f);
     const WrapperPinataParty* party = Party();
@@ -346,7 +407,9 @@ void PopupPinataParty::OnHidePopup() {
 }
 
 void PopupPinataParty::DoCountTimer(std::int64_t seconds) {
-    countdown_->Show(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
+    // The clock ticks only while there is time to count.
+    if (seconds <= 0) return countdown_->textTime->SetText("Finishing");
+    countdown_->Show(TimeExtension::ToTime(seconds));
 }
 
 Routine PopupPinataParty::CoAnimationUp(int targetLevel, int targetPoint, float d) {
@@ -368,7 +431,9 @@ Routine PopupPinataParty::CoAnimationUp(int targetLevel, int targetPoint, float 
         countUp(shown, party->ListPoints[k], party->ListPoints[k], d);
         co_await WaitSeconds(d);
         goActives[k]->SetActive(true);
-        Tween::PunchScale(imageChests[k]->GetNode(), Vec3(0.3f), 0.4f);
+        // On the chest's place: its picture itself gives way to the highlight.
+        if (auto* effects = UICollectEffect::TryInstance())
+            effects->DoEffectCollect(*imageChests[k]->GetNode().Parent(), Vec3(0), 25);
         SoundManager::Play(SoundKey::Coin);
         ++k;
         if (k < count) {

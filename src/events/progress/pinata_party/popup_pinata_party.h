@@ -58,8 +58,17 @@ private:
 /// The first three chests: one jumps into the frame and pops open.
 class UIChestPinataSmallOpen : public UIChestOpen {
 protected:
+    void OnCreated() override;
+    void OnDisabled() override;
     Routine CoAnimAppear() override;
     Routine CoAnimOpen() override;
+
+private:
+    /// The chest's hop: a crouch and a stretch, for the take-off and again for the landing.
+    static constexpr const char* kJump = "back";
+    static constexpr float kJumpSeconds = 0.6f;
+    float powerJump = 220;
+    ui::Node* fxGlow = nullptr;
 };
 
 /// The last two: a big chest that waits for the player's break.
@@ -71,6 +80,7 @@ public:
 protected:
     void OnCreated() override;
     std::vector<Vec2> GroupPosition(int numReward) const override;
+    float IconScale(int numReward) const override;
     Routine CoAppearAndOpenReward() override;
     Routine CoAnimAppear() override;
     Routine CoOpenAfterBreak();
@@ -87,7 +97,7 @@ public:
     static constexpr std::array<std::pair<float, float>, 5> startEndChestFill = {
         {{0, 0.07f}, {0.17f, 0.25f}, {0.34f, 0.42f}, {0.52f, 0.6f}, {0.75f, 0.84f}}};
     /// The chest's look, by pinata.
-    static constexpr std::array<const char*, 5> skinChest = {"blue", "green", "purple", "wood", "purple"};
+    static constexpr std::array<const char*, 5> skinChest = {"blue", "pink", "green", "orange", "purple"};
 
     /// What the popup showed last.
     static inline int PreviousPoint = 0, PreviousLevel = 0;

@@ -11,9 +11,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/particles.h"
 #include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "player/rewards/reward_extensions.h"
+#include "toolkit/collect/ui_collect_effect.h"
+#include "toolkit/kit/sparks.h"
 #include "toolkit/notify/notifier_common.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
@@ -24,7 +27,10 @@ namespace {
 /// The tower's window and the lift's rest at the ground; a floor's stop is a floor's height above the one below.
 constexpr Vec2 kView{760, 940};
 constexpr float kGround = 40, kShaftX = -285, kTopRoom = 240;
+constexpr int kShaftPieces = 50;
 constexpr float kFloorHeight = UI_RescueBus_Tower::kHeight;
+/// The sky layer's centre above the tower's foot while the view rests at the ground.
+constexpr float kColorRest = 1000;
 
 WrapperRescueBus* Bus() { return GameDataCenter::Get<WrapperRescueBus>(); }
 
@@ -35,9 +41,13 @@ bool IsDoubleTime() {
 
 /// The chest's look by its picture number.
 std::string_view ChestSkin(int indexSprite) {
-    static constexpr std::string_view kSkins[] = {"wood", "wood", "blue", "green", "purple", "purple"};
+    static constexpr std::string_view kSkins[] = {"wood", "wood", "blue", "green", "orange", "purple"};
     return kSkins[std::clamp(indexSprite, 0, 5)];
 }
+
+/// Stars bursting out of a chest as its lid flies open.
+const Prefab kEffectOpenChest("RescueChestBurst",
+                              [](Node& parent) -> Node& { return ui::AddParticles(parent, kit::StarBurst(18, 90)); });
 
 /// The offsets of floating icons by how many there are.
 std::vector<Vec2> FloatOffsets(std::size_t count) {
@@ -171,11 +181,11 @@ void UI_RescueBus_Tower::OnCreated() {
     imageTower = &ui::AddImage(node, "rescue_bus/floor").Stretch();
     imageBoxScore = &ui::AddImage(node, "rescue_bus/box_blue").Size(150, 96).Anchor(ui::Bottom).At(-105, 78);
     textPoint = &kit::Label(*imageBoxScore, "0", 50).Size(130, 80);
-    ui::Node& chest = ui::AddNode(node, "Reward").Size(150).Anchor(ui::Bottom).At(130, 88);
-    ChestView::AddTo(chest, 136, "wood");
-    imageBoxReward = &ui::AddImage(chest, Sprite()).Stretch().Tint(Color{1, 1, 1, 0});
-    ui::AddButton(chest, "RescueChest", Bind(&UI_RescueBus_Tower::OnClickInfoReward)).Stretch();
-    goTick = &kit::Picture(chest, Icon::Check, 70).At(50, -40).GetNode();
+    chest_ = &ui::AddNode(node, "Reward").Size(150).Anchor(ui::Bottom).At(130, 88);
+    ChestView::AddTo(*chest_, 136, "wood");
+    imageBoxReward = &ui::AddImage(*chest_, Sprite()).Stretch().Tint(Color{1, 1, 1, 0});
+    ui::AddButton(*chest_, "RescueChest", Bind(&UI_RescueBus_Tower::OnClickInfoReward)).Stretch();
+    goTick = &kit::Picture(*chest_, Icon::Check, 70).At(50, -40).GetNode();
     goClaim = &ui::AddNode(node, "Claim").Size(230, 120).Anchor(ui::Bottom).At(130, 60);
     kit::Button(*goClaim, "Claim", kit::Green, Bind(&UI_RescueBus_Tower::OnClaim)).Size(210, 110).Pulsing();
     goClaim->SetActive(false);
@@ -198,23 +208,42 @@ UI_RescueBus_Tower& UI_RescueBus_Tower::SetRewards(RewardList rewards) {
 
 UI_RescueBus_Tower& UI_RescueBus_Tower::SetImageChest(int indexSprite) {
     _indexSprite = indexSprite;
-    ChestView* chest = GetNode().Find("Reward")->GetInChildren<ChestView>();
+    ChestView* chest = chest_->GetInChildren<ChestView>();
     chest->Clips().SetSkin(ChestSkin(indexSprite));
     chest->Scaled(indexSprite <= 3 ? 0.9f : 1.05f);
+    // The bigger chests stand further right and higher, clear of the point box.
+    chest_->At(indexSprite <= 3 ? Vec2(110, 88) : indexSprite == 4 ? Vec2(140, 100) : Vec2(160, 112));
+    return *this;
+}
+
+void UI_RescueBus_Tower::SetImageTower(Sprite sprite) {
+    imageTower->SetSprite(std::move(sprite));
+    GetNode().SetAsFirstSibling();
+}
+
+UI_RescueBus_Tower& UI_RescueBus_Tower::SetAsMid() {
+    SetImageTower(Sprite("rescue_bus/floor"));
     return *this;
 }
 
 UI_RescueBus_Tower& UI_RescueBus_Tower::SetAsTop() {
-    imageTower->SetSprite(Sprite("rescue_bus/floor_top"));
+    SetImageTower(Sprite("rescue_bus/floor_top"));
     imageTower->GetNode().StretchY(-kTopRoom, 0);
     return *this;
+}
+
+void UI_RescueBus_Tower::SetIndexParent(ui::Node& parent) {
+    chest_->SetParent(parent);
+    imageBoxScore->GetNode().SetParent(parent);
+    // The claim button stands over the chest, so it goes along, above it.
+    goClaim->SetParent(parent);
 }
 
 void UI_RescueBus_Tower::SetStateDeActive() {
     imageBoxScore->SetSprite(Sprite("rescue_bus/box_blue"));
     goClaim->SetActive(false);
     goTick->SetActive(false);
-    GetNode().Find("Reward")->GetInChildren<ChestView>()->Clips().Play("idle_close");
+    chest_->GetInChildren<ChestView>()->Clips().Play("idle_close");
 }
 
 void UI_RescueBus_Tower::SetStateActive() { imageBoxScore->SetSprite(Sprite("rescue_bus/box_green")); }
@@ -227,11 +256,11 @@ void UI_RescueBus_Tower::SetStateCanClaim() {
 void UI_RescueBus_Tower::SetStateClaimed() {
     goClaim->SetActive(false);
     goTick->SetActive(true);
-    GetNode().Find("Reward")->GetInChildren<ChestView>()->Clips().Play("idle_open");
+    chest_->GetInChildren<ChestView>()->Clips().Play("idle_open");
 }
 
 void UI_RescueBus_Tower::DoEffectActiveAndShowButtonClaim() {
-    Tween::PunchScale(imageBoxScore->GetNode(), Vec3(0.3f), 0.4f);
+    if (auto* effect = UICollectEffect::TryInstance()) effect->DoEffectCollect(imageBoxScore->GetNode(), Vec3(0), 20);
     SoundManager::Play(SoundKey::Coin);
     goClaim->SetActive(true);
     Node& label = *goClaim->Children().front();
@@ -246,18 +275,20 @@ void UI_RescueBus_Tower::OnClaim() {
     // The floor and its rewards are written now, in this frame; the icons only show them.
     const RewardList rewards = bus->DoClaim(_index);
     if (rewards.empty() && !bus->IsClaimed(_index)) return;
+    if (auto* effect = UICollectEffect::TryInstance()) effect->GetEffectAndPlay(kEffectOpenChest, chest_, Vec3(0), 1);
     SetStateClaimed();
-    GetNode().Find("Reward")->GetInChildren<ChestView>()->Clips().Play("open", {.loop = false});
+    chest_->GetInChildren<ChestView>()->Clips().Play("open", {.loop = false});
     StartRoutine(DoFloatRewards(rewards));
 }
 
 Routine UI_RescueBus_Tower::DoFloatRewards(RewardList rewards) {
     std::erase(rewards, nullptr);
     const std::vector<Vec2> offsets = FloatOffsets(rewards.size());
-    Node& start = *GetNode().Find("Reward");
+    Node& start = *chest_;
+    Node& parent = parentRewardFloat ? *parentRewardFloat : GetNode();
     for (std::size_t i = 0; i < rewards.size() && i < offsets.size(); ++i) {
         RewardExtensions::ApplyBenefit(*rewards[i]);
-        auto& icon = Pool::Named(Pool::kIcon).Spawn<UIReward>(UIReward::Template(), GetNode());
+        auto& icon = Pool::Named(Pool::kIcon).Spawn<UIReward>(UIReward::Template(), parent);
         icon.Set(rewards[i]);
         Node& iconNode = icon.GetNode();
         lsItemFloat.push_back(iconNode);
@@ -293,10 +324,6 @@ void PopupRescueBus::Build(ui::Node& root) {
     countdown_ = &ui::AddWidget<CountdownView>(panel, "Countdown");
 
     ui::Image& well = kit::Well(panel, kView.y);
-    // Behind the tower the sky stays, and the town far off sinks slowly as the tower scrolls up.
-    ui::Node& backdrop = ui::AddWidget<ui::Mask>(well, "Backdrop").Stretch({10, 10, 10, 10}).GetNode();
-    goColorBG = &ui::AddImage(backdrop, "rescue_bus/sky").Stretch().GetNode();
-    goParallax = &ui::AddImage(backdrop, "rescue_bus/skyline").Size(kView.x - 20, 420).Dock(ui::Bottom).GetNode();
     scrollRect = &ui::AddScrollView(well).Stretch({10, 10, 10, 10});
     scrollRect->OnScrolled.Add(Bind(&PopupRescueBus::OnScroll));
     ui::Node& content = static_cast<ui::Node&>(scrollRect->Content());
@@ -304,6 +331,18 @@ void PopupRescueBus::Build(ui::Node& root) {
     const int floors = bus ? bus->Count() : 0;
     const float height = kGround + (floors + 1) * kFloorHeight + kTopRoom;
     content.Size(kView.x - 20, height);
+
+    // Behind the tower: the sky, which climbs a little against the scroll, and the town far off, which climbs more
+    // and so sinks out of sight slower than the floors. The sky reaches far enough to fill the view at either end.
+    const float sky = 2 * std::max(kColorRest, height - kColorRest) + 400;
+    goColorBG = &ui::AddImage(content, "rescue_bus/sky").Size(kView.x - 20, sky).Anchor(ui::Bottom).GetNode();
+    goColorBG->At(0, kColorRest);
+    goParallax = &ui::AddImage(content, "rescue_bus/skyline")
+                      .Size(kView.x - 20, 420)
+                      .Anchor(ui::Bottom)
+                      .Pivot(ui::Bottom)
+                      .GetNode();
+    goParallax->At(0, 0);
 
     // The ground: the road the bus comes in on, and the rescuer beside the lift.
     ui::Node& ground = ui::AddNode(content, "Ground").Size(kView.x - 20, kGround + kFloorHeight).Dock(ui::Bottom);
@@ -322,11 +361,17 @@ void PopupRescueBus::Build(ui::Node& root) {
     character_->Add(StopClip());
     character_->Add(HeroIdleClip());
 
-    // The shaft: a segment up to each floor, filled as the lift passes.
-    ui::Node& shaft =
-        ui::AddNode(content, "Shaft").Size(110, height - kTopRoom + 40).Anchor(ui::Bottom).Pivot(ui::Bottom);
+    // The shaft: braced pieces stacked up to its winch, and a segment up to each floor, filled as the lift passes.
+    const float shaftHeight = height - kTopRoom + 40;
+    ui::Node& shaft = ui::AddNode(content, "Shaft").Size(110, shaftHeight).Anchor(ui::Bottom).Pivot(ui::Bottom);
     shaft.At(kShaftX, 0);
-    ui::AddImage(shaft, "rescue_bus/shaft").Stretch();
+    const float piece = shaftHeight / kShaftPieces;
+    for (int i = 0; i < kShaftPieces; ++i)
+        ui::AddImage(shaft, "rescue_bus/shaft_piece")
+            .Size(110, piece + 1)
+            .Anchor(ui::Bottom)
+            .Pivot(ui::Bottom)
+            .At(0, i * piece);
     lsPositionMilestones = {kGround};
     for (int k = 0; k < floors; ++k) lsPositionMilestones.push_back(kGround + (k + 1) * kFloorHeight);
     for (int k = 0; k <= floors; ++k) {
@@ -337,6 +382,7 @@ void PopupRescueBus::Build(ui::Node& root) {
         fill.At(0, from).Filled(ui::Fill::FromBottom, 0);
         lsFills.push_back(&fill);
     }
+    ui::AddImage(shaft, "rescue_bus/shaft_top").Size(150, 90).Anchor(ui::Top).Pivot(ui::Bottom).At(0, -30);
 
     gridTower = &ui::AddNode(content, "Tower").Stretch();
     for (int k = 0; k < floors; ++k) {
@@ -347,7 +393,8 @@ void PopupRescueBus::Build(ui::Node& root) {
                           .At(90, lsPositionMilestones[k + 1] - 14);
         floor.SetIndex(k, bus->ListPoints[k]).SetRewards(bus->ListRewards[k]);
         if (k + 1 < floors) {
-            floor.SetImageChest(lsIndexChestSprites[std::min<std::size_t>(k, lsIndexChestSprites.size() - 2)]);
+            floor.SetAsMid().SetImageChest(
+                lsIndexChestSprites[std::min<std::size_t>(k, lsIndexChestSprites.size() - 2)]);
         } else {
             floor.SetAsTop().SetImageChest(lsIndexChestSprites.back());
         }
@@ -362,6 +409,14 @@ void PopupRescueBus::Build(ui::Node& root) {
     goArrow->At(kShaftX + 116, kGround + 20);
     ui::AddImage(*goArrow, "rescue_bus/marker").Stretch();
     textCurrent = &kit::Label(*goArrow, "0", 46).Size(90, 70).At(8, 0);
+
+    // Every floor's chest and point box draw above all the floors' pictures, and the lift above them.
+    for (UI_RescueBus_Tower* floor : lsTowers) {
+        floor->SetIndexParent(content);
+        floor->SetFloatParent(GetNode());
+    }
+    gridLift->SetAsLastSibling();
+    goArrow->SetAsLastSibling();
 
     textDes = &kit::Body(panel, "", 48);
     textDes->Size(kit::kInnerWidth, 80);
@@ -381,9 +436,9 @@ void PopupRescueBus::PlaceLift(float height) {
     goArrow->At(kShaftX + 116, height + 20);
 }
 
-Tween PopupRescueBus::MoveLift(float height, float seconds) {
+Tween PopupRescueBus::MoveLift(float height, float seconds, Curve curve) {
     Tween::AnchorMoveY(goArrow, height + 20, seconds).Ease(Ease::Linear);
-    return Tween::AnchorMoveY(gridLift, height, seconds).Ease(Ease::InOutSine);
+    return Tween::AnchorMoveY(gridLift, height, seconds).Ease(std::move(curve));
 }
 
 void PopupRescueBus::FillSegment(int k, float amount) {
@@ -427,7 +482,7 @@ void PopupRescueBus::SetUpImmediately() {
     if (t < floors - 1) {
         const int k = t + 1;
         const float a = GetPercentBetweenTwoIndex(PreviousPoint, t);
-        SnapTo(k - 1, 0.1f);
+        SnapTo(std::max(k - 1, 0), 0.1f);
         PlaceLift(lsPositionMilestones[k] + a * (lsPositionMilestones[k + 1] - lsPositionMilestones[k]));
         FillSegment(k, a - 0.05f);
     } else {
@@ -439,7 +494,7 @@ void PopupRescueBus::SetUpImmediately() {
 Routine PopupRescueBus::OnShowPopup() {
     WrapperRescueBus* bus = Bus();
     if (!counting_) counting_ = WrapperTime::AddAction(WrapperRescueBus::Key(), Bind(&PopupRescueBus::DoCountTimer));
-    if (!counting_) countdown_->Show("Finishing");
+    if (!counting_) countdown_->textTime->SetText("Finishing");
     if (!bus || !bus->data || lsTowers.empty()) {
         textDes->SetText("Event has finished");
         co_return;
@@ -468,7 +523,9 @@ void PopupRescueBus::OnHidePopup() {
 }
 
 void PopupRescueBus::DoCountTimer(std::int64_t seconds) {
-    countdown_->Show(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
+    // The clock ticks only while there is time to count.
+    if (seconds <= 0) return countdown_->textTime->SetText("Finishing");
+    countdown_->Show(TimeExtension::ToTime(seconds));
 }
 
 Routine PopupRescueBus::CoAnimationUp(int pointStart, int pointTarget, float d) {
@@ -498,7 +555,7 @@ Routine PopupRescueBus::CoAnimationUp(int pointStart, int pointTarget, float d) 
     if (k >= floors) co_return;
     const float a = GetPercentBetweenTwoIndex(pointTarget, t);
     count(shown, pointTarget, d);
-    MoveLift(lsPositionMilestones[k] + a * (lsPositionMilestones[k + 1] - lsPositionMilestones[k]), d);
+    MoveLift(lsPositionMilestones[k] + a * (lsPositionMilestones[k + 1] - lsPositionMilestones[k]), d, curseLift);
     FillSegmentTo(k, a - 0.05f, d);
     co_await WaitSeconds(d);
     textCurrent->SetText(std::to_string(pointTarget));
@@ -525,7 +582,14 @@ void PopupRescueBus::AnimAction() {
 
 void PopupRescueBus::DoAnimStop() {
     idle_.Stop();
-    idle_ = StartRoutine(IdleCycle(*character_, "Stop", "idle", 6));
+    idle_ = StartRoutine(CoIdle());
+}
+
+Routine PopupRescueBus::CoIdle() {
+    co_await character_->Play("Stop", {.loop = false});
+    character_->Play("idle", {.loop = true});
+    co_await WaitSeconds(6);
+    co_await IdleCycle(*character_, "vay_tay", "idle", 6);
 }
 
 void PopupRescueBus::AnimStartEvent() {
@@ -534,8 +598,9 @@ void PopupRescueBus::AnimStartEvent() {
 }
 
 void PopupRescueBus::OnScroll(Vec2 value) {
-    const float up = std::max(value.y, 0.f);
-    goParallax->At(0, -up * 300);
+    // Both layers ride on the scrolled content, so moving them up against it makes them sink slower than the floors.
+    goParallax->At(0, value.y < 0 ? 0.f : value.y * 800);
+    goColorBG->At(0, value.y < 0 ? kColorRest : kColorRest + value.y * 300);
 }
 
 void PopupRescueBus::OnClickInfo() {

@@ -12,6 +12,7 @@
 #include "common_ui/widgets/countdown.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/pool.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "events/progress/rescue_bus/wrapper_rescue_bus.h"
 #include "toolkit/kit/kit.h"
@@ -56,7 +57,15 @@ public:
     UI_RescueBus_Tower& SetIndex(int index, int score);
     UI_RescueBus_Tower& SetRewards(RewardList rewards);
     UI_RescueBus_Tower& SetImageChest(int indexSprite);
+    UI_RescueBus_Tower& SetAsMid();
     UI_RescueBus_Tower& SetAsTop();
+    /// The floor's picture; each floor set later goes behind the earlier ones.
+    void SetImageTower(Sprite sprite);
+    /// Moves the chest, the point box and the claim button out under `parent`, where they draw above every floor's
+    /// picture.
+    void SetIndexParent(ui::Node& parent);
+    /// Where the icons that float out of the chest go, above the scroll and its clip.
+    void SetFloatParent(Node& parent) { parentRewardFloat = &parent; }
 
     void SetStateDeActive();
     void SetStateActive();
@@ -72,6 +81,8 @@ private:
     Routine DoFloatRewards(RewardList rewards);
 
     ui::Image *imageBoxScore = nullptr, *imageBoxReward = nullptr, *imageTower = nullptr;
+    ui::Node* chest_ = nullptr;
+    Node* parentRewardFloat = nullptr;
     ui::Text* textPoint = nullptr;
     ui::Node *goClaim = nullptr, *goTick = nullptr;
     int _score = 0, _index = 0, _indexSprite = 1;
@@ -103,10 +114,12 @@ private:
     void DoCountTimer(std::int64_t seconds);
     void AnimAction();
     void DoAnimStop();
+    /// The rescuer's rest after a stop: idle for a while, then back to waving.
+    Routine CoIdle();
     void AnimStartEvent();
     void SnapTo(int floor, float seconds);
     void PlaceLift(float height);
-    Tween MoveLift(float height, float seconds);
+    Tween MoveLift(float height, float seconds, Curve curve = {});
     /// The shaft's segment that leads to floor k, 0 the one below the first floor.
     void FillSegment(int k, float amount);
     Tween FillSegmentTo(int k, float amount, float seconds);
@@ -119,6 +132,8 @@ private:
     std::vector<UI_RescueBus_Tower*> lsTowers;
     std::vector<ui::Image*> lsFills;
     std::vector<float> lsPositionMilestones;
+    /// The lift's ease as it comes to rest between two floors: quick off the mark, settling gently.
+    Curve curseLift{{0, 0}, {0.35f, 0.62f}, {0.7f, 0.93f}, {1, 1}};
     Animator *character_ = nullptr, *bus_ = nullptr;
     RoutineHandle idle_;
     int currentPoint = 0;

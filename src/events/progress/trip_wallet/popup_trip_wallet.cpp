@@ -405,11 +405,7 @@ Prefab ETripWalletBubble::Template() {
                 BubbleFrame::AddButton(bubble, kBubbleButton, Sprite("trip_wallet/wallet"), kit::Orange);
                 BubbleFrame::AddCaption(bubble, "Piggy");
                 kit::RedDot(bubble).Named("Notify").Anchor(ui::TopRight).At(-18, -18);
-                kit::Picture(bubble, Sprite("particles/star"), 60)
-                    .Tint(kit::kGold)
-                    .Named("Star")
-                    .Anchor(ui::TopLeft)
-                    .At(34, -34);
+                kit::Picture(bubble, Icon::Star, 66).Named("Star").Anchor(ui::TopLeft).At(34, -34).OutsideLayout();
                 AddAppearClips(*bubble.Get<Animator>(), kBubbleButton);
                 bubble.Add<EBubbleAnimCollect>(Icon::Gold, Vec2(100));
                 bubble.Add<ETripWalletBubble>();

@@ -32,9 +32,10 @@ constexpr float kChestSize = 1000;
 constexpr Vec3 kChestStart{370, 920, 0.15f};
 constexpr float kChestStartScale = 0.15f, kChestRestScale = 0.35f;
 constexpr Vec3 kChestRest{0, 240, 0};
-/// Where the bundle's rewards leave the opened chest, and where the three come to rest above it.
+/// Where the bundle's rewards leave the opened chest, and where the three spill to, in front of it and clear of the
+/// panel's title on every screen.
 constexpr Vec3 kRewardsOut{0, 320, 0};
-constexpr Vec3 targetRewards[] = {{-290, 560, 0}, {0, 630, 0}, {290, 560, 0}};
+constexpr Vec3 targetRewards[] = {{-290, -40, 0}, {0, -100, 0}, {290, -40, 0}};
 
 WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
 

@@ -2,15 +2,23 @@
 
 #include "common_ui/feature_hooks.h"
 #include "common_ui/store/iap_manager.h"
+#include "engine/ui/inspection.h"
 #include "events/progress/trip_wallet/popup_trip_wallet.h"
 #include "events/progress/trip_wallet/wrapper_trip_wallet.h"
+#include "home/bubbles/home_event_manager.h"
+#include "home/home_scene.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_test.h"
 #include "player/records/record_rules.h"
 #include "sdk/facade/vocabulary.h"
+#include "toolkit/scene/load_scene_manager.h"
 
 namespace lanehop {
 namespace {
+
+bool Contains(const std::vector<std::string>& texts, std::string_view text) {
+    return std::ranges::find(texts, text) != texts.end();
+}
 
 class TripWallet : public PlayerTest {
 protected:
@@ -19,7 +27,10 @@ protected:
         VClientManager::Instance().SetRecordRules(GameRecordRules());
         Messenger::Subscribe<WrapperTripWallet::TimeResetEnd>(owner.Bind([this] { ++ends; }));
     }
-    ~TripWallet() override { FeatureHooks::Instance().isDoubleTime = {}; }
+    ~TripWallet() override {
+        FeatureHooks::Instance().isDoubleTime = {};
+        HomeBubbleScriptable::Instance() = {};
+    }
 
     static WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
     static TripWalletData Record(int score, std::int64_t windowEnd = 0) {
@@ -137,6 +148,20 @@ TEST_F(TripWallet, APurchasePaysWhatItShowedOnceMarksTheWalletBoughtAndEmptiesIt
     EXPECT_EQ(bundle[0]->Amount(), 12000);
     EXPECT_EQ(bundle[1]->Name(), "Sort");
     EXPECT_EQ(bundle[2]->Amount(), 600);
+}
+
+TEST_F(TripWallet, TheBubbleShowsADoubledWinAsItsHalfTwiceOverAndForgetsItOnlyOnceShown) {
+    Scenes::Register(SceneNames::kHome, BuildHomeScene);
+    HomeBubbleScriptable::Instance().Bubbles[typeid(WrapperTripWallet)] = {ETripWalletBubble::Template()};
+    FeatureHooks::Instance().isDoubleTime = [] { return true; };
+    Send(Record(3000));
+    Wallet()->CacheScoreAdd = 1200;  // a win of 600, doubled when it was banked
+    Scenes::Load(SceneNames::kHome);
+    ASSERT_TRUE(RunUntil([] { return Contains(ui::VisibleTexts(), "+600"); }, 5));
+    EXPECT_EQ(Wallet()->CacheScoreAdd, 1200);
+    EXPECT_TRUE(RunUntil([] { return Contains(ui::VisibleTexts(), "+1200"); }, 3));
+    EXPECT_FALSE(Contains(ui::VisibleTexts(), "+2400"));
+    EXPECT_TRUE(RunUntil([] { return Wallet()->CacheScoreAdd == 0; }, 3));
 }
 
 }  // namespace

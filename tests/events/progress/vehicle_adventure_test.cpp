@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "events/progress/vehicle_adventure/adventure_ui.h"
 #include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
+#include "home/home_scene.h"
 #include "player/player_test.h"
 #include "player/records/stored_record.h"
+#include "toolkit/scene/load_scene_manager.h"
 
 namespace lanehop {
 namespace {
@@ -158,6 +161,24 @@ TEST_F(VehicleAdventure, TheServersCopyOfAnotherSeasonBringsItsTrackAndAHostileO
         EXPECT_EQ(adventure.Data().level, 3) << hostile;
         EXPECT_EQ(adventure.Data().season, 1) << hostile;
     }
+}
+
+TEST_F(VehicleAdventure, TheTrackPopupRebuildsItsRowsForATrackASyncChanged) {
+    Scenes::Register(SceneNames::kHome, BuildHomeScene);
+    WrapperVehicleAdventure& adventure = Stored({.vehicleType = 0, .season = 0});
+    Scenes::Load(SceneNames::kHome);
+    RunSeconds(1.1);
+    const auto rows = [] { return PopupVehicleAdventure::Get().GetNode().GetAllInChildren<EAdventureItem>().size(); };
+    PopupVehicleAdventure::Get().ShowPopup();
+    RunSeconds(1);
+    EXPECT_EQ(rows(), 20u);
+
+    // While it shows: the next season's track, 25 steps.
+    adventure.SyncFromServer(Json::Parse(fmt::format(R"({{"endTime": {}, "vehicleType": 0, "season": 1, "level": 2}})",
+                                                     WrapperTime::CurrentSecond() + kDay)));
+    RunSeconds(0.5);
+    EXPECT_EQ(rows(), 25u);
+    EXPECT_TRUE(PopupVehicleAdventure::Get().IsShowing());
 }
 
 }  // namespace

@@ -27,9 +27,15 @@ constexpr float kBarWidth = 760;
 constexpr float kBarSeconds = 0.8f;
 constexpr float kWalletIdleSeconds = 10;
 constexpr float kEndToastDelay = 0.5f;
-/// Where the bundle's three rewards come to rest around the opened chest, from the screen's middle.
-constexpr Vec3 targetRewards[] = {{-290, 260, 0}, {0, 330, 0}, {290, 260, 0}};
-constexpr Vec3 kChestRest{0, -60, 0};
+/// The chest is drawn large and shown small: it comes in from the bundle's corner and grows as it settles.
+constexpr float kChestSize = 1000;
+constexpr Vec3 kChestStart{370, 920, 0.15f};
+constexpr float kChestStartScale = 0.15f, kChestRestScale = 0.35f;
+constexpr Vec3 kChestRest{0, 240, 0};
+/// Where the bundle's rewards leave the opened chest, and where the three spill to, in front of it and clear of the
+/// panel's title on every screen.
+constexpr Vec3 kRewardsOut{0, 320, 0};
+constexpr Vec3 targetRewards[] = {{-290, -40, 0}, {0, -100, 0}, {290, -40, 0}};
 
 WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
 
@@ -51,6 +57,40 @@ void AddWalletClips(Animator& animator, const char* part) {
         Clip("idle2", 0.9f).RotationZ(part, {{0, 0}, {0.15f, 6}, {0.35f, -6}, {0.55f, 4}, {0.75f, -2}, {0.9f, 0}})));
 }
 
+/// The full wallet's chest: it bobs while it waits, and bursts open with its lid thrown back.
+void AddChestClips(Animator& animator) {
+    animator.Add(std::make_shared<const Clip>(
+        Clip("idle", 1.2f)
+            .Looping()
+            .Stretch("Body", {{0, Vec3(1)}, {0.6f, {1.04f, 0.96f, 1}, Ease::InOutQuad}, {1.2f, Vec3(1)}})
+            .Offset("Body", {{0, Vec3(0)}, {0.6f, {0, 18, 0}, Ease::InOutQuad}, {1.2f, Vec3(0)}})));
+    animator.Add(std::make_shared<const Clip>(Clip("open", 0.6f)
+                                                  .Stretch("Body", {{0, Vec3(1)},
+                                                                    {0.15f, {1.14f, 0.84f, 1}, Ease::OutQuad},
+                                                                    {0.3f, {0.9f, 1.14f, 1}, Ease::OutQuad},
+                                                                    {0.45f, {1.04f, 0.97f, 1}},
+                                                                    {0.6f, Vec3(1)}})
+                                                  .Active("Body/Closed", {{0, true}, {0.18f, false}})
+                                                  .Active("Body/Open", {{0, false}, {0.18f, true}})));
+}
+
+/// Glints that keep rising from an opened chest.
+ParticleEffect ChestGlints() {
+    return {.sprites = {Sprite("particles/sparkle"), Sprite("particles/star")},
+            .colors = {kit::kGold, kWhite},
+            .additive = true,
+            .loop = true,
+            .rate = 14,
+            .box = {260, 60, 0},
+            .planar = true,
+            .speed = {60, 140},
+            .life = {0.8f, 1.4f},
+            .gravity = -120,
+            .size = {18, 40},
+            .sizeOverLife = {0.3f, 1, 0.6f, 0},
+            .spin = {-120, 120}};
+}
+
 /// The bubble's four entrances.
 void AddAppearClips(Animator& animator, const char* part) {
     animator.Add(std::make_shared<const Clip>(
@@ -68,7 +108,20 @@ void AddAppearClips(Animator& animator, const char* part) {
             .Offset(part, {{0, Vec3(0)}, {0.2f, {-8, 0, 0}}, {0.4f, {8, 0, 0}}, {0.6f, {-4, 0, 0}}, {0.8f, Vec3(0)}})));
     animator.Add(std::make_shared<const Clip>(
         Clip("idle", 2.f).Looping().RotationZ(part, {{0, 0}, {0.5f, 3}, {1.5f, -3}, {2.f, 0}})));
+    // Beside the entrances, on their own layer: a star that twinkles over the wallet, and its shimmer.
+    animator.Add(std::make_shared<const Clip>(
+        Clip("star", 1.6f)
+            .Looping()
+            .Scale("Star", {{0, 0.6f}, {0.4f, 1.15f, Ease::OutQuad}, {0.8f, 0.6f}, {1.6f, 0.6f}})));
+    animator.Add(std::make_shared<const Clip>(
+        Clip("fx", 1.6f)
+            .Looping()
+            .Scale("Star", {{0, 0.6f}, {0.4f, 1.15f, Ease::OutQuad}, {0.8f, 0.6f}})
+            .RotationZ("Star", {{0, 0}, {1.6f, 90}})
+            .Alpha<ui::Image>("Star", {{0, 0.7f}, {0.4f, 1}, {1.2f, 0.5f}, {1.6f, 0.7f}})));
 }
+
+constexpr int kSparkleLayer = 1;
 
 }  // namespace
 
@@ -135,19 +188,26 @@ void PopupTripWallet::Build(ui::Node& root) {
     uiTarget3 = &ui::AddWidget<UITarget3TripWallet>(*goReward, "Bundle");
 
     ui::Node& buy = ui::AddNode(panel, "Buy").Size(kit::kInnerWidth, 210);
-    t_OriginalPrice = &kit::Caption(buy, "", 40).Size(300, 50).Anchor(ui::Top).At(0, -20);
-    ui::AddImage(t_OriginalPrice->GetNode(), kWhite).Tint(Rgb(0xD91933)).Size(150, 5);
     buyButton_ =
         &kit::Button(buy, "", kit::Orange, Bind(&PopupTripWallet::OnClickBuy)).Named("BuyTripWallet").Pulsing();
     buyButton_->Anchor(ui::Bottom).At(0, 90);
     t_Price = &buyButton_->Label();
+    // The struck regular price sits in the button, over the sale price.
+    t_OriginalPrice = &kit::Caption(buyButton_->GetNode(), "", 38).Size(300, 46).At(0, 36);
+    ui::AddImage(t_OriginalPrice->GetNode(), kWhite).Tint(Rgb(0xD91933)).Size(140, 5);
 
     // The full wallet's chest, over the whole screen.
     g_AnimationPiggy = &ui::AddNode(root, "PiggyChest").Stretch().OutsideLayout().GetNode();
     ui::AddImage(*g_AnimationPiggy, kWhite).Tint(Color(0, 0, 0, 0.55f)).Stretch();
-    chest_ = &ui::AddNode(*g_AnimationPiggy, "Chest").Size(300).GetNode();
-    kit::Halo(*chest_, 420);
-    chestImage_ = &kit::Picture(*chest_, Icon::Chest, 300);
+    fxIdleOpenPiggy = &ui::AddParticles(*g_AnimationPiggy, ChestGlints());
+    fxIdleOpenPiggy->At(Vec2(kChestRest) + Vec2(0, 60));
+    chest_ = &ui::AddNode(*g_AnimationPiggy, "Chest").Size(kChestSize).GetNode();
+    kit::Halo(*chest_, kChestSize * 1.4f);
+    ui::Node& body = ui::AddNode(*chest_, "Body").Size(kChestSize);
+    kit::Picture(body, Icon::Chest, kChestSize).Named("Closed");
+    kit::Picture(body, Icon::ChestOpen, kChestSize).Named("Open").GetNode().SetActive(false);
+    chestAnim_ = &chest_->GetNode().Add<Animator>();
+    AddChestClips(*chestAnim_);
     fxOpenPiggy = &ui::AddParticles(*g_AnimationPiggy, kit::StarBurst(40, 520));
     for (std::size_t i = 0; i < 3; ++i) {
         auto& reward = ui::AddWidget<UIReward>(*g_AnimationPiggy, "Bundle" + std::to_string(i));
@@ -193,7 +253,7 @@ void PopupTripWallet::SetUI() {
     rewardsClaim = wallet ? wallet->GetRewardClaim() : RewardList{std::make_shared<GoldReward>(0)};
     uiGold->Set(rewardsClaim.front());
     uiGold->TextAmount->SetText(fmt::format("{}", rewardsClaim.front()->Amount()));
-    t_ScoreCurrent->SetText(Icon::Gold.Tag() + " " + ContextExtension::FormatNumber(score));
+    t_ScoreCurrent->SetText(std::to_string(score));
     countdownRow_->SetActive(wallet && wallet->WindowRunning());
     progressBar->SetValue(0);
     Tween::Value(this, 0.f, BarValue(score), kBarSeconds, [bar = progressBar](float value) { bar->SetValue(value); });
@@ -217,6 +277,8 @@ void PopupTripWallet::SetPrice() {
     t_Price->SetText(price(productId));
     const bool sale = productId != WrapperTripWallet::OriginalPrice;
     t_OriginalPrice->GetNode().SetActive(sale);
+    // Under the struck regular price when there is one, else in the button's middle.
+    t_Price->GetNode().SetLocalPosition(Vec3(0, sale ? -35.f : 0.f, 0));
     if (sale) t_OriginalPrice->SetText(price(WrapperTripWallet::OriginalPrice));
 }
 
@@ -283,31 +345,36 @@ void PopupTripWallet::AnimationClaimGold() {
 void PopupTripWallet::AnimationClaimChest() { StartRoutine(CoClaimChest()); }
 
 Routine PopupTripWallet::CoClaimChest() {
+    fxOpenPiggy->Emitter().Stop();
+    fxIdleOpenPiggy->Emitter().Stop();
+    fxIdleOpenPiggy->Emitter().Clear();
     g_ButtonClaimPiggy->SetActive(false);
     for (UIReward* reward : uiRewardsTarget3) reward->GetNode().SetActive(false);
-    chestImage_->SetSprite(Icon::Chest);
-    chest_->SetPosition(uiTarget3->GetNode().Position());
-    chest_->SetLocalScale(0.4f);
-    g_AnimationPiggy->SetActive(true);
+    chest_->SetLocalScale(kChestStartScale);
+    chest_->SetLocalPosition(kChestStart);
+    chestAnim_->Play("idle", {.loop = true});
+    chest_->SetActive(true);
     co_await WaitSeconds(0.2f);
-    Tween::Scale(chest_, 1.f, 0.5f).Ease(Ease::InQuart);
-    co_await DoLocalMoveBezier(*chest_, kChestRest, Vec3(0, 500, 0), 0.5f, PathType::CatmullRom).Ease(Ease::InQuart);
-    co_await WaitSeconds(1.f);
-    chestImage_->SetSprite(Icon::ChestOpen);
-    Tween::PunchScale(chest_, Vec3(0.15f), 0.4f);
+    g_AnimationPiggy->SetActive(true);
+    DoLocalMoveBezier(*chest_, kChestRest, Vec3(0, 500, 0), 0.5f, PathType::CatmullRom).Ease(Ease::InQuart);
+    Tween::Scale(chest_, kChestRestScale, 0.5f).Ease(Ease::InQuart);
+    co_await WaitSeconds(1.5f);
+    chestAnim_->Play("open", {.loop = false});
     SoundManager::Play(SoundKey::OpenChest);
     co_await WaitSeconds(0.6f);
-    fxOpenPiggy->At(Vec2(kChestRest) + Vec2(0, 80)).Play();
+    fxOpenPiggy->At(Vec2(kRewardsOut)).Play();
     for (std::size_t i = 0; i < uiRewardsTarget3.size(); ++i) {
         Node& reward = uiRewardsTarget3[i]->GetNode();
         reward.SetLocalScale(0);
-        reward.SetLocalPosition(kChestRest + Vec3(0, 80, 0));
+        reward.SetLocalPosition(kRewardsOut);
         reward.SetActive(true);
         Tween::LocalMove(reward, targetRewards[i], 0.3f).Ease(Ease::OutBack);
         Tween::Scale(reward, 1.f, 0.3f).Ease(Ease::OutBack);
         co_await WaitSeconds(0.25f / uiRewardsTarget3.size());
     }
-    co_await WaitSeconds(0.5f);
+    co_await WaitSeconds(0.2f);
+    fxIdleOpenPiggy->Play();
+    co_await WaitSeconds(0.3f);
     g_ButtonClaimPiggy->SetActive(true);
 }
 
@@ -339,6 +406,7 @@ Prefab ETripWalletBubble::Template() {
                 BubbleFrame::AddButton(bubble, kBubbleButton, Sprite("trip_wallet/wallet"), kit::Orange);
                 BubbleFrame::AddCaption(bubble, "Piggy");
                 kit::RedDot(bubble).Named("Notify").Anchor(ui::TopRight).At(-18, -18);
+                kit::Picture(bubble, Icon::Star, 66).Named("Star").Anchor(ui::TopLeft).At(34, -34).OutsideLayout();
                 AddAppearClips(*bubble.Get<Animator>(), kBubbleButton);
                 bubble.Add<EBubbleAnimCollect>(Icon::Gold, Vec2(100));
                 bubble.Add<ETripWalletBubble>();
@@ -370,8 +438,8 @@ Routine ETripWalletBubble::CoCollect() {
     const bool doubled = IsDoubleTime();
     // The amount holds the double already; the collect shows it twice over.
     const int quantity = doubled ? wallet->CacheScoreAdd / WrapperTripWallet::MultiAdventure : wallet->CacheScoreAdd;
-    wallet->CacheScoreAdd = 0;
     co_await animCollect_->CoCollect(quantity, doubled, *wallet);
+    if (WrapperTripWallet* shown = Wallet()) shown->CacheScoreAdd = 0;
 }
 
 void ETripWalletBubble::OnEnabled() {
@@ -394,6 +462,10 @@ void ETripWalletBubble::OnEnabled() {
                 co_await WaitSeconds(kWalletIdleSeconds);
             }
         }(*this));
+    if (wallet_) {
+        wallet_->Play("star", {.loop = true, .layer = kSparkleLayer});
+        wallet_->Play("fx", {.loop = true, .layer = kSparkleLayer});
+    }
 }
 
 void ETripWalletBubble::OnDisabled() {

@@ -74,9 +74,9 @@ private:
     kit::PushButton* buyButton_ = nullptr;
     // The chest that opens on the full wallet's bundle.
     ui::Node *g_AnimationPiggy = nullptr, *chest_ = nullptr, *g_ButtonClaimPiggy = nullptr;
-    ui::Image* chestImage_ = nullptr;
+    Animator* chestAnim_ = nullptr;
     std::vector<UIReward*> uiRewardsTarget3;
-    ui::Particles* fxOpenPiggy = nullptr;
+    ui::Particles *fxOpenPiggy = nullptr, *fxIdleOpenPiggy = nullptr;
     RewardList rewardsClaim;
     std::string productId;
     int shownScore_ = 0;

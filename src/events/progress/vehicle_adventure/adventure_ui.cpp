@@ -7,6 +7,7 @@
 #include "common_ui/rewards/ui_reward.h"
 #include "common_ui/rewards/ui_tool_tip.h"
 #include "common_ui/store/iap_manager.h"
+#include "common_ui/widgets/countdown.h"
 #include "engine/input/input_lock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
@@ -18,6 +19,7 @@
 #include "sdk/facade/vocabulary.h"
 #include "toolkit/collect/ui_collect_effect.h"
 #include "toolkit/context/messenger.h"
+#include "toolkit/extensions/tween_extension.h"
 #include "toolkit/extensions/ui_tweens.h"
 #include "toolkit/notify/notifier_common.h"
 #include "toolkit/sound/sound_manager.h"
@@ -31,6 +33,9 @@ constexpr Vec2 kBarSize{620, 190};
 constexpr const char* kDoubleTimer = "double_vehicle";
 constexpr float kRewardSize = 118;
 constexpr float kBarRewardSize = 84;
+/// The collect's arcs are tuned in screen heights of ten units: one unit is a tenth of the 1920 high page.
+constexpr float kCurveUnit = 192;
+constexpr float kScrollSpeed = 2;
 /// Where floating rewards set off from their widget, by how many there are.
 const std::vector<Vec3>& FloatOffsets(std::size_t count) {
     static const std::vector<Vec3> kOffsets[] = {
@@ -41,6 +46,12 @@ const std::vector<Vec3>& FloatOffsets(std::size_t count) {
 std::string SeasonTitle(const WrapperVehicleAdventure& wrapper) {
     static constexpr const char* kTitles[] = {"Car Adventure", "Van Adventure", "Bus Adventure"};
     return kTitles[std::clamp(wrapper.VehicleType(), 0, 2)];
+}
+
+/// The panel's banner in the season's own art, under its title.
+void SetTitle(kit::PanelView& panel, const WrapperVehicleAdventure& wrapper) {
+    panel.title->SetText(SeasonTitle(wrapper));
+    if (auto* cloth = panel.title->GetNode().Get<ui::Image>()) cloth->SetSprite(wrapper.GetNameTitleSprite());
 }
 
 std::string UnlockText(int level) { return fmt::format("Unlock Level {}", level); }
@@ -84,7 +95,7 @@ void EAdventureHomeProgress::OnCreated() {
     textTitle_ = &kit::Label(*unlocked_, "", 40).Size(300, 50).Anchor(ui::Left).Pivot(ui::Left).At(170, 52);
     bar_ = &kit::ProgressBar(*unlocked_, kit::Green).Size(300, 58).Anchor(ui::Left).Pivot(ui::Left).At(170, -4);
     ui::Node& clock = ui::AddRow(*unlocked_, 8).Anchor(ui::Left).Pivot(ui::Left).At(178, -60).GetNode();
-    kit::Picture(clock, Icon::Clock, 40);
+    uiClockWise = &ui::AddWidget<UIClockWise>(clock, "Clock").Scaled(0.5f);
     textTime_ = &kit::Caption(clock, "", 34).Size(220, 44);
     uiReward_ = &ui::AddWidget<UIReward>(*unlocked_, "NextReward");
     uiReward_->Anchor(ui::Right).At(-78, 18);
@@ -197,7 +208,10 @@ void EAdventureHomeProgress::UpdateUIDouble() {
                      Bind([this] { doubleGo_->SetActive(false); }));
 }
 
-void EAdventureHomeProgress::DoCountTimer(std::int64_t seconds) { textTime_->SetText(TimeExtension::ToTime(seconds)); }
+void EAdventureHomeProgress::DoCountTimer(std::int64_t seconds) {
+    textTime_->SetText(TimeExtension::ToTime(seconds));
+    if (uiClockWise) uiClockWise->DoAnim();
+}
 
 void EAdventureHomeProgress::OnClick() {
     SoundManager::Play(SoundKey::TapButton);
@@ -214,34 +228,39 @@ Routine EAdventureHomeProgress::CoCollectPoint() {
     if (!wrapper) co_return;
     const int amount = wrapper->CachePointInGame;
     const bool isDouble = wrapper->IsDouble;
-    Node& home = *GetNode().Parent();
+    // On the home page itself, above its bubble columns.
+    Node* column = GetNode().Parent();
+    Node& home = column->Parent() ? *column->Parent() : *column;
     // The points gathered in the level, in the middle of the screen, as they were counted there.
-    ui::Node& icon = ui::AddNode(home, "AdventurePoints").Size(150).At(0, -420);
+    ui::Node& icon = ui::AddNode(home, "AdventurePoints").Size(150).At(0, 0);
     kit::Picture(icon, wrapper->TargetSprite(), 150);
-    ui::Text& text = kit::Label(icon, fmt::format("+{}", amount), 64).Size(220, 80).At(0, -100);
+    ui::Text& text = kit::Label(icon, fmt::format("{}", amount), 64).Size(220, 80).At(0, -100);
     icon.SetLocalScale(0.f);
-    if (auto* effect = UICollectEffect::TryInstance()) effect->DoEffectCollect(icon, Vec3(0), 20);
+    UICollectEffect* effect = UICollectEffect::TryInstance();
+    if (effect) effect->DoEffectCollect(icon, Vec3(0), 20);
     SoundManager::Play(SoundKey::CoinHome);
     co_await Tween::Scale(icon, 1.7f, 0.3f).Ease(Ease::OutBack);
     co_await WaitSeconds(0.2f);
     if (isDouble) {
-        ui::Node& badge = ui::AddNode(home, "AdventureDouble").Size(120).At(250, -520);
+        ui::Node& badge = ui::AddNode(home, "AdventureDouble").Size(120).At(250, -100);
         kit::Picture(badge, Icon::Double, 120);
         badge.SetLocalScale(0.f);
         co_await Tween::Scale(badge, 1.5f, 0.3f).Ease(Ease::OutBack);
         co_await WaitSeconds(0.2f);
-        co_await Tween::Move(badge, text.GetNode().Position(), 0.3f).Ease(Ease::InQuad);
+        co_await DoMoveBezier(badge, text.GetNode().Position(), kUp * (1.2f * kCurveUnit), 0.3f);
+        if (effect) effect->DoEffectCollect(text.GetNode(), Vec3(0), 15);
         badge.Destroy();
         SoundManager::Play(SoundKey::CoinHome);
-        text.SetText(fmt::format("+{}", amount * 2));
+        text.SetText(fmt::format("{}", amount * 2));
         text.SetColor(Rgb(0xA2DE49));
         co_await WaitSeconds(0.2f);
     }
     Tween::Fade(text, 0, 0.6f);
     Tween::Scale(icon, 1.f, 0.8f);
-    co_await Tween::Move(icon, pointResource_->GetNode().Position(), 0.8f).Ease(Ease::InQuart);
+    DoMoveBezier(icon, pointResource_->GetNode().Position(), Vec3(-0.5f, -3, 0) * kCurveUnit, 0.8f).Ease(Ease::InQuart);
+    co_await WaitSeconds(0.8f);
     icon.Destroy();
-    if (auto* effect = UICollectEffect::TryInstance()) effect->DoEffectCollect(pointResource_->GetNode(), Vec3(0), 15);
+    if (effect) effect->DoEffectCollect(pointResource_->GetNode(), Vec3(0), 15);
     SoundManager::Play(SoundKey::CoinHome);
     co_await UpdateProgress(0);
     animating_ = false;
@@ -469,22 +488,32 @@ Tween PopupVehicleAdventure::MoveScrollToCurrentItem(int index, float duration) 
                     duration);
 }
 
+void PopupVehicleAdventure::OnStarted() {
+    BasePopup::OnStarted();
+    // Once the rows have their places, the list opens on the current step.
+    StartRoutine([](PopupVehicleAdventure& self) -> Routine {
+        co_await NextFrame();
+        self.MoveScrollToCurrentItem(AdventureShown::Instance().popupLevel - 1, 0);
+    }(*this));
+}
+
 Routine PopupVehicleAdventure::OnShowPopup() {
     wrapper_ = GameDataCenter::Get<WrapperVehicleAdventure>();
     if (!wrapper_) co_return;
     // A new season, or a sync that changed the season, is another track.
     if (builtStamp_ != wrapper_->TrackStamp()) LoadItems();
-    panel_->title->SetText(SeasonTitle(*wrapper_));
+    SetTitle(*panel_, *wrapper_);
     imageTarget_->SetSprite(wrapper_->TargetSprite());
     endTimer_.Join(WrapperVehicleAdventure::kKey, Bind(&PopupVehicleAdventure::DoCountTimer));
     if (wrapper_->Data().activeGolden == 1) {
         UpdateUIActiveGolden();
     } else {
         const std::string price = IAPManager::Instance().GetPrice(wrapper_->KeyUnlockGolden()).value_or("");
-        bUnlockGolden_->FontSize(40).SetText("Unlock\n " + price);
+        bUnlockGolden_->FontSize(40).SetText("Unlock \n " + price);
         bUnlockGolden_->SetInteractable(true);
     }
     Messenger::Subscribe<WrapperVehicleAdventure::EndTimeEvent>(Bind(&PopupVehicleAdventure::OnEndEvent));
+    Messenger::Subscribe<WrapperVehicleAdventure>(Bind(&PopupVehicleAdventure::OnUpdateTrack));
     if (Action show = std::exchange(onShowAction_, {})) show();
     co_await ReloadToCurrentItem();
 }
@@ -493,16 +522,22 @@ Routine PopupVehicleAdventure::ReloadToCurrentItem() {
     co_await NextFrame();
     co_await NextFrame();
     AdventureShown& shown = AdventureShown::Instance();
+    // Rows rebuilt meanwhile, for a track a sync brought, have been lit as they stand.
+    const int stamp = builtStamp_;
     const int reached = std::min(wrapper_->Data().level, static_cast<int>(items_.size()));
     shown.popupLevel = std::min(shown.popupLevel, reached);
     for (int i = 0; i < shown.popupLevel; ++i) items_[i]->ActiveImmediately();
-    co_await MoveScrollToCurrentItem(shown.popupLevel - 1, 0.3f);
+    // At an even pace: two lengths of the list a second.
+    co_await MoveScrollToCurrentItem(shown.popupLevel - 1, kScrollSpeed).SpeedBased();
+    if (builtStamp_ != stamp) co_return;
     const bool animates = shown.popupLevel < reached;
     for (int i = shown.popupLevel; i < reached; ++i) {
+        if (builtStamp_ != stamp) co_return;
         shown.popupLevel = i;
         MoveScrollToCurrentItem(i - 1, 0.4f);
         co_await items_[i]->CoAnimationActive();
     }
+    if (builtStamp_ != stamp) co_return;
     if (animates) {
         shown.popupLevel = reached;
         MoveScrollToCurrentItem(reached - 1, 0.4f);
@@ -536,6 +571,18 @@ void PopupVehicleAdventure::OnEndEvent(const WrapperVehicleAdventure::EndTimeEve
     OnClickBack();
 }
 
+void PopupVehicleAdventure::OnUpdateTrack(WrapperVehicleAdventure* wrapper) {
+    // A sync that brought another track while it shows: the rows of the old one would pay its rewards.
+    if (!wrapper || wrapper != wrapper_ || builtStamp_ == wrapper->TrackStamp()) return;
+    LoadItems();
+    SetTitle(*panel_, *wrapper);
+    imageTarget_->SetSprite(wrapper->TargetSprite());
+    AdventureShown& shown = AdventureShown::Instance();
+    shown.popupLevel = std::min(wrapper->Data().level, static_cast<int>(items_.size()));
+    for (int i = 0; i < shown.popupLevel; ++i) items_[i]->ActiveImmediately();
+    MoveScrollToCurrentItem(shown.popupLevel - 1, 0);
+}
+
 void PopupVehicleAdventure::OnClickBack() {
     UIToolTip::Instance().Clear().ClearCacheTarget();
     BasePopup::OnClickBack();
@@ -546,6 +593,7 @@ void PopupVehicleAdventure::DoCountTimer(std::int64_t seconds) { textTime_->SetT
 void PopupVehicleAdventure::OnHidePopup() {
     endTimer_.Leave();
     Messenger::UnSubscribe<WrapperVehicleAdventure::EndTimeEvent>(Bind(&PopupVehicleAdventure::OnEndEvent));
+    Messenger::UnSubscribe<WrapperVehicleAdventure>(Bind(&PopupVehicleAdventure::OnUpdateTrack));
     if (wrapper_) AdventureShown::Instance().popupLevel = wrapper_->Data().level;
     for (EAdventureItem* item : items_) item->DeActiveImmediately();
 }
@@ -580,7 +628,7 @@ void PopupVehicleAdventureTutorial::OnEnabled() {
     PopupEventTutorialBase::OnEnabled();
     auto* wrapper = GameDataCenter::Get<WrapperVehicleAdventure>();
     if (!wrapper) return;
-    panel_->title->SetText(SeasonTitle(*wrapper));
+    SetTitle(*panel_, *wrapper);
     imageVehicle_->SetSprite(wrapper->TargetSprite());
     textCollect_->SetText("Collect " + wrapper->GetCollectTitle());
 }

@@ -15,6 +15,7 @@
 
 namespace lanehop {
 
+class UIClockWise;
 class UIReward;
 namespace ui {
 class ScrollView;
@@ -50,6 +51,7 @@ private:
     WrapperVehicleAdventure* Wrapper() const { return GameDataCenter::Get<WrapperVehicleAdventure>(); }
 
     Node *unlocked_ = nullptr, *locked_ = nullptr, *doubleGo_ = nullptr, *redDot_ = nullptr;
+    UIClockWise* uiClockWise = nullptr;
     kit::ProgressView* bar_ = nullptr;
     ui::Text *textTime_ = nullptr, *textTitle_ = nullptr, *textLocked_ = nullptr, *timeDouble_ = nullptr;
     ui::Image* pointResource_ = nullptr;
@@ -116,6 +118,7 @@ public:
 
 private:
     void Build(ui::Node& root) override;
+    void OnStarted() override;
     Routine OnShowPopup() override;
     void OnHidePopup() override;
     void DoCountTimer(std::int64_t seconds);
@@ -127,6 +130,7 @@ private:
     void OnClickUnlockGolden();
     void OnActiveGolden();
     void OnEndEvent(const WrapperVehicleAdventure::EndTimeEvent&);
+    void OnUpdateTrack(WrapperVehicleAdventure* wrapper);
     void ClickTutorial();
 
     WrapperVehicleAdventure* wrapper_ = nullptr;

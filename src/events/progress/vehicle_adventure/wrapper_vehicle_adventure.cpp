@@ -223,6 +223,11 @@ Sprite WrapperVehicleAdventure::TargetSprite(int vehicleType) {
     return Sprite(vehicleType == 1 ? "adventure/target_van" : "adventure/target_bus");
 }
 
+Sprite WrapperVehicleAdventure::GetNameTitleSprite() const {
+    if (VehicleType() == 0) return Sprite("adventure/title_car");
+    return Sprite(VehicleType() == 1 ? "adventure/title_van" : "adventure/title_bus");
+}
+
 // ---- Saving and the server ----
 
 void WrapperVehicleAdventure::SaveOnClient() {

@@ -133,6 +133,8 @@ public:
     /// The season's vehicle, as a picture.
     Sprite TargetSprite() const { return TargetSprite(VehicleType()); }
     static Sprite TargetSprite(int vehicleType);
+    /// The season's title banner.
+    Sprite GetNameTitleSprite() const;
 
     // ---- Server ----
 

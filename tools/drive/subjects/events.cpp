@@ -58,6 +58,30 @@ void ExpectBotsSound(Driver&, const Words&) {
     });
 }
 
+/// Each event's end as last noted, by event.
+std::map<std::string, std::string>& NotedEnds() {
+    static std::map<std::string, std::string> ends;
+    return ends;
+}
+
+void NoteEnds(Driver&, const Words&) {
+    NotedEnds().clear();
+    const Json events = Events();
+    for (const Json& entry : events.Items()) NotedEnds()[entry["name"].AsString()] = entry["endTime"].Dump();
+}
+
+/// Every event noted is there still, with the end it had.
+void ExpectEndsKept(Driver&, const Words&) {
+    const Json events = Events();
+    for (const auto& [name, end] : NotedEnds()) {
+        const auto entry =
+            std::ranges::find_if(events.Items(), [&](const Json& each) { return each["name"].AsString() == name; });
+        if (entry == events.Items().end()) Fail("{} has gone from {}", name, events.Dump());
+        if ((*entry)["endTime"].Dump() != end)
+            Fail("{} ends at {}, not at {} as noted", name, (*entry)["endTime"].Dump(), end);
+    }
+}
+
 /// One member of the entry of that event in "events".
 void ExpectEvent(Driver&, const Words& arguments) {
     const Json events = Events();
@@ -105,16 +129,17 @@ void ScratchCard(Driver& driver, const Words&) {
 }  // namespace
 
 Subject EventsSubject() {
-    return {
-        .commands = {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE",
-                      ExpectEvent},
-                     {"expect-no-event NAME", "fails if that event is registered", ExpectNoEvent},
-                     {"note-bots", "remembers where every event's bots stand", NoteBots},
-                     {"scratch-card", "scratches the daily card's covered tiles in order until it is won", ScratchCard},
-                     {"expect-bots-sound",
-                      "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
-                      ExpectBotsSound}},
-        .state = {{"events", Events}}};
+    return {.commands =
+                {{"expect-event NAME KEY VALUE", "fails unless that member of the event's entry is VALUE", ExpectEvent},
+                 {"expect-no-event NAME", "fails if that event is registered", ExpectNoEvent},
+                 {"note-bots", "remembers where every event's bots stand", NoteBots},
+                 {"note-ends", "remembers when every event ends", NoteEnds},
+                 {"expect-ends-kept", "fails unless every event noted is there and ends when it did", ExpectEndsKept},
+                 {"scratch-card", "scratches the daily card's covered tiles in order until it is won", ScratchCard},
+                 {"expect-bots-sound",
+                  "fails if a bot has fewer rounds or points than when noted, or is past its chase rounds",
+                  ExpectBotsSound}},
+            .state = {{"events", Events}}};
 }
 
 }  // namespace lanehop::drive

@@ -134,6 +134,36 @@ TEST_F(Store, AnAnswerThatArrivesWhileAnotherSceneLoadsIsGrantedAllTheSame) {
     EXPECT_FALSE(Shop().IsBuying());
 }
 
+/// A store that answers a purchase with an older one of another product, as a phone's store may hand over one that was
+/// paid for and never finished.
+class OlderPurchaseStore : public IStore {
+public:
+    explicit OlderPurchaseStore(StorePurchase older) : older_(std::move(older)) {}
+    bool IsInitialized() const override { return true; }
+    std::optional<StoreProduct> Product(std::string_view) const override { return std::nullopt; }
+    void Purchase(const std::string&, std::string, Callback<void(StoreAnswer)> onEnded) override {
+        onEnded({StoreAnswer::Outcome::Paid, older_});
+    }
+    std::vector<StorePurchase> Pending() const override { return {}; }
+    void Finish(std::string_view transactionId) override { finished.emplace_back(transactionId); }
+
+    std::vector<std::string> finished;
+
+private:
+    StorePurchase older_;
+};
+
+TEST_F(Store, AnOlderPurchaseThatAnswersInsteadIsGrantedWithoutAFailureNotice) {
+    auto& store = IStore::Use<OlderPurchaseStore>(StorePurchase{"inapp_5_usd", "older-1", ToJson(Row("inapp_5_usd"))});
+    Shop().BuyProduct(Row("inapp_2_usd"), owner.Bind([this] { ++successes; }), owner.Bind([this] { ++failures; }));
+    RunFrames(1);
+    EXPECT_EQ(Player().Data().gold, 5000) << "the older purchase is granted";
+    EXPECT_EQ(store.finished, std::vector<std::string>{"older-1"});
+    EXPECT_EQ(successes, 0) << "the success belongs to the product asked for";
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(PopupPurchaseNotify::Get().IsShowing()) << "no \"Purchase Failed\" for a charge that was granted";
+}
+
 TEST_F(Store, APurchaseGrantedButNotFinishedIsOnlyFinishedAtTheNextStart) {
     phone.storeScript.answer = StoreScript::Answer::Buy;
     IStore::Current().Purchase("inapp_8_usd", ToJson(Row("inapp_8_usd")), {});

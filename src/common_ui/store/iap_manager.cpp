@@ -120,8 +120,9 @@ void IAPManager::OnStoreAnswer(const StoreAnswer& answer) {
         return;
     }
 
-    // A player who cancelled knows it; a failure is told.
-    if (canTell && answer.outcome == StoreAnswer::Outcome::Cancelled) {
+    // A player who cancelled knows it, and one paid for an older purchase has just been given it: neither is told of a
+    // failure. Any other end is.
+    if (canTell && (request || answer.outcome == StoreAnswer::Outcome::Cancelled)) {
         if (PopupPurchaseNotify& notice = PopupPurchaseNotify::Get(); notice.IsShowing()) notice.HidePopup();
     } else if (canTell) {
         PopupPurchaseNotify& notice = PopupPurchaseNotify::Get().SetContent(PopupPurchaseNotify::State::Failed, {});

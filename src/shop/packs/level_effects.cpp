@@ -8,7 +8,10 @@
 #include "core/passengers/manager_passenger.h"
 #include "engine/input/input_lock.h"
 #include "level_ui/hud/in_game_ui.h"
+#include "player/config/game_context.h"
+#include "player/rewards/rewards.h"
 #include "shop/packs/pack_purchase.h"
+#include "toolkit/context/messenger.h"
 #include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -30,6 +33,15 @@ void ClosePopups() {
 }
 
 bool Holds(const Handle<UIReward>& widget) { return widget && widget->RewardData; }
+
+/// The grant told the button already, so its counter is set to the stock rather than raised.
+void FlyToButton(InGameUI& hud, const UIReward& widget, BoosterReward::Enum booster) {
+    const Handle<UIResource> counter = hud.Booster[static_cast<int>(booster)];
+    if (!counter || !widget.ImageReward) return;
+    const int stock = GameContext::WrapperLevel().BoosterCount(BoosterReward::StockName(booster));
+    counter->ReplaceValue(stock).DoCollectAnim(widget.ImageReward->GetNode().Position(), 1,
+                                               [] { Messenger::Send<BoosterCountChanged>(); });
+}
 
 }  // namespace
 
@@ -57,7 +69,7 @@ Routine BonusRevival() {
 }
 
 Routine InLevelClaim(std::vector<Handle<UIReward>> widgets, Handle<Node> parent, Action withdraw, bool revival,
-                     bool anyGold) {
+                     bool anyGold, bool boostersToButtons) {
     // A granted slot makes the bonus slot run, so only the state before the grant tells whether this purchase did.
     const bool slotRan = PackPurchase::StateBeforeLastGrant().bonusSlot;
     bool resumed = false;
@@ -68,8 +80,11 @@ Routine InLevelClaim(std::vector<Handle<UIReward>> widgets, Handle<Node> parent,
             const IReward& reward = *widget->RewardData;
             const bool gold = dynamic_cast<const GoldReward*>(&reward), slot = dynamic_cast<const SlotReward*>(&reward);
             if (InGameUI* hud = InGameUI::TryInstance(); hud && (reward.Amount() > 0 || (gold && anyGold))) {
+                const auto* booster = dynamic_cast<const BoosterReward*>(&reward);
                 if (gold) {
                     hud->DoCollectGold(*widget);
+                } else if (booster && boostersToButtons) {
+                    FlyToButton(*hud, *widget, booster->Booster());
                 } else if (parent) {
                     hud->DoCollectReward(*widget, *parent);
                 }

@@ -21,10 +21,11 @@ Routine BonusRevival();
 
 /// The in-level claim of a pack: input off; each reward in turn, gold to the HUD's counter and the others floating up
 /// from where they stand into `parent`, which lays out nothing; a slot opens a lot unless one ran before the grant.
-/// Only rewards of some amount fly, and gold of none too with `anyGold`. Then `withdraw` takes a pack that this
-/// purchase has used up off sale, and with `revival` the level is revived; without, a level that the slot brought
-/// back loses the popups that stood over the loss. Run it on a host that outlives the popup.
+/// Only rewards of some amount fly, and gold of none too with `anyGold`; with `boostersToButtons` a booster flies into
+/// its button on the HUD instead, which also shows when the popup has already been replaced. Then `withdraw` takes a
+/// pack that this purchase has used up off sale, and with `revival` the level is revived; without, a level that the
+/// slot brought back loses the popups that stood over the loss. Run it on a host that outlives the popup.
 Routine InLevelClaim(std::vector<Handle<UIReward>> widgets, Handle<Node> parent, Action withdraw, bool revival,
-                     bool anyGold = false);
+                     bool anyGold = false, bool boostersToButtons = false);
 
 }  // namespace lanehop::PackLevelEffects

@@ -98,7 +98,8 @@ void PopupStarterPack::ClaimReward() { IAPManager::ShowSuccessReplace(Bind(&Popu
 
 void PopupStarterPack::AnimationClaim() {
     if (GameContext::GameProcess() == GameProcess::InGame) {
-        GlobalHost().StartRoutine(PackLevelEffects::InLevelClaim(offer_->RewardWidgets(), GetNode(), &Withdraw, false));
+        GlobalHost().StartRoutine(
+            PackLevelEffects::InLevelClaim(offer_->RewardWidgets(), GetNode(), &Withdraw, false, false, true));
         return;
     }
     std::vector<RewardFlight::Tile> tiles;

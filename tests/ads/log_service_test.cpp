@@ -142,13 +142,15 @@ TEST_F(LogServiceTest, TheNativeModuleFeedsItsImpressionsInDollars) {
 }
 
 TEST_F(LogServiceTest, EveryTrackerIsMadeAtANetworkUpdateAndKeepsItsCountsInThePool) {
-    VDataPool::Instance().Save("MJ_Count_Tracker_Count_0", 2);  // by position, from before trackers had names
-    VDataPool::Instance().Save("MJ_Count_Tracker_Total_For_Count_0", 0.5);
+    // By place in the whole table, from before trackers had names: "mj" stands second, after one never used.
+    VDataPool::Instance().Save("MJ_Count_Tracker_Count_0", 7);
+    VDataPool::Instance().Save("MJ_Count_Tracker_Count_1", 2);
+    VDataPool::Instance().Save("MJ_Count_Tracker_Total_For_Count_1", 0.5);
     LogService& service = Ready();
     AdRevenue::ReportPrimaryPaid({.format = "INTER", .revenue = 1.0});
     EXPECT_TRUE(service.CountTrackers().empty()) << "nothing before the first update";
 
-    Update({{"moMulMJAdsThreadHole", R"({"ads_count_events":[{"name":"mj","count":3},{"name":"zero","count":0}]})"},
+    Update({{"moMulMJAdsThreadHole", R"({"ads_count_events":[{"name":"zero","count":0},{"name":"mj","count":3}]})"},
             {"moMulRV2AdsThreadhole", "not json"}});
     ASSERT_EQ(service.CountTrackers().size(), 1u) << "a count of 0 would never fire";
     EXPECT_EQ(service.CountTrackers().at(0).count, 2);

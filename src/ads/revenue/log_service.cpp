@@ -118,13 +118,15 @@ void LogService::OnRemoteConfigUpdated() {
 void LogService::RebuildMJ(const std::string& text) {
     const auto document = Parse<AdsCountEventsWrapper>(text, [](const auto& d) { return d.ads_count_events.size(); });
     std::vector<CountTracker> trackers;
-    for (const AdsCountEvent& event : document.ads_count_events)
-        if (Usable(event.name, event.count)) trackers.push_back({.limit = event.count, .eventName = event.name});
-    for (std::size_t i = 0; i < trackers.size(); ++i) {
-        CountTracker& tracker = trackers[i];
-        const std::string key = StateKey(tracker.eventName, i, MJCount);
-        tracker.count = Pooled(MJCount(key), 0);
-        tracker.totalForCount = Pooled(MJTotal(key), 0.0);
+    // An old install kept each tracker under its place in the whole table, unusable entries counted.
+    for (std::size_t place = 0; place < document.ads_count_events.size(); ++place) {
+        const AdsCountEvent& event = document.ads_count_events[place];
+        if (!Usable(event.name, event.count)) continue;
+        const std::string key = StateKey(event.name, place, MJCount);
+        trackers.push_back({.limit = event.count,
+                            .count = Pooled(MJCount(key), 0),
+                            .totalForCount = Pooled(MJTotal(key), 0.0),
+                            .eventName = event.name});
     }
     countTrackers_ = std::move(trackers);
 }
@@ -152,12 +154,12 @@ void LogService::RebuildRV2(const std::string& text) {
     const auto document =
         Parse<AdsThreadHoleEventsWrapper>(text, [](const auto& d) { return d.ads_thread_hole_events.size(); });
     std::vector<ThreadHoleTracker> trackers;
-    for (const AdsThreadHoleEvent& event : document.ads_thread_hole_events)
-        if (Usable(event.name, event.value)) trackers.push_back({.threadHole = event.value, .eventName = event.name});
-    for (std::size_t i = 0; i < trackers.size(); ++i) {
-        ThreadHoleTracker& tracker = trackers[i];
-        const std::string key = StateKey(tracker.eventName, i, RV2Total);
-        tracker.totalForThreadHole = Pooled(RV2Total(key), 0.0);
+    for (std::size_t place = 0; place < document.ads_thread_hole_events.size(); ++place) {
+        const AdsThreadHoleEvent& event = document.ads_thread_hole_events[place];
+        if (!Usable(event.name, event.value)) continue;
+        trackers.push_back({.threadHole = event.value,
+                            .totalForThreadHole = Pooled(RV2Total(StateKey(event.name, place, RV2Total)), 0.0),
+                            .eventName = event.name});
     }
     threadHoleRV2Trackers_ = std::move(trackers);
 }

@@ -217,6 +217,20 @@ TEST_F(Boosters, ASuperVipLiftsTwoVehiclesIntoTwoLotsForOneUse) {
     EXPECT_EQ(State(), GameState::Win);
 }
 
+TEST_F(Boosters, ASuperVipWithNoOtherVehicleThatMayMoveLiftsTheOneAlone) {
+    PlayerHooks::Instance().isSuperVIP = [] { return true; };
+    Open(TestLevel()
+             .Car(kRed, 0, 1)
+             .Car(kBlue, 1.5f, 1)
+             .Passengers({{kBlue, kCarSeats}, {kRed, kCarSeats}})
+             .Line(Data_Level::LOCK_BUS, R"({"1":3})"));
+    Use(*vip);
+    Pick(0);
+    RunEffect();
+    EXPECT_THAT(Lots(), ElementsAre(0, kFree, kFree, kFree, kFree)) << "a locked vehicle is no second pick";
+    EXPECT_EQ(vip->FreeBoosterAmount(), 0);
+}
+
 TEST_F(Boosters, APickCountsInEveryFrameWhileABeltBringsAndTakesVehicles) {
     PlayerHooks::Instance().isSuperVIP = [] { return true; };  // so that one pick can still be cancelled
     Open(TestLevel()

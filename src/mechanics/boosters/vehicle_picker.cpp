@@ -47,6 +47,10 @@ void VehiclePicker::Offer(RuntimeClickTutorialStep& step, Filter filter, Action 
     for (const auto& target : targets_) target->Effect->DoBeingMerge();
 }
 
+bool VehiclePicker::CanPickAny() const {
+    return std::ranges::any_of(targets_, [](const Handle<Behavior_Bus>& bus) { return bus && Moves().CanMove(*bus); });
+}
+
 bool VehiclePicker::IsSpotlit(Behavior_Bus& bus) const { return spotlight_ && spotlight_->Holds(bus.GetNode()); }
 
 void VehiclePicker::OnLateUpdate() {

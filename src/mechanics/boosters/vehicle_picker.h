@@ -22,6 +22,8 @@ public:
     /// Spotlights the vehicles that pass the filter, those picked so far and the queue. A tap on one that may move
     /// completes the step. `onPickLost` runs if a picked vehicle then leaves the board by itself.
     void Offer(RuntimeClickTutorialStep& step, Filter filter, Action onPickLost);
+    /// Whether a tap could complete the step now: some vehicle on offer may move.
+    bool CanPickAny() const;
     /// In the order they were picked. They stay listed after End.
     const std::vector<Handle<Behavior_Bus>>& Picks() const { return picks_; }
     void ForgetPicks();

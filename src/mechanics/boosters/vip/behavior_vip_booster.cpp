@@ -84,12 +84,11 @@ void Behavior_VIPBooster::Step1_Start() {
 }
 
 void Behavior_VIPBooster::Step2_Start() {
-    const auto others =
-        std::ranges::count_if(VehiclePicker::StandingVehicles(), [](Behavior_Bus* bus) { return IsLiftable(*bus); }) -
-        1;
-    if (!IsSuperVIP() || others <= 0) return AdditionalSteps().NextStep();
-    Mask().Prompt("Select another vehicle");
+    if (!IsSuperVIP()) return AdditionalSteps().NextStep();
     picker_->Offer(*secondPick_, &IsLiftable, AdditionalSteps().Bind(&Tutorial::StartTutorial));
+    // With no other vehicle that may move (a lock holds the rest, say) the first is lifted alone.
+    if (!picker_->CanPickAny()) return AdditionalSteps().NextStep();
+    Mask().Prompt("Select another vehicle");
 }
 
 void Behavior_VIPBooster::EndAdditionalSteps() {

@@ -46,13 +46,14 @@ protected:
         return true;
     }
 
-    kit::PushButton *buttonAds = nullptr, *buttonGold = nullptr;
-
-private:
     Routine OnShowPopup() override {
         InGameUI::Instance().ShowBarTop(1, 0);
         return {};
     }
+
+    kit::PushButton *buttonAds = nullptr, *buttonGold = nullptr;
+
+private:
     void OnHidePopup() override { InGameUI::Instance().ShowBarTop(0, 0); }
 
     ui::Node* packSlot_ = nullptr;

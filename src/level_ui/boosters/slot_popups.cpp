@@ -34,7 +34,12 @@ kit::PanelView& AddLotPanel(ui::Node& root, Action onClose) {
 void PopupAddSlot::Build(ui::Node& root) {
     AddBuyButtons(AddLotPanel(root, Bind(&PopupAddSlot::OnClickBack)), PackSlotOf::AddSlot);
     SetPrice(ABTestingData::GetABTestingData(ABDataType::slot));
+}
+
+// A player may have come by a campaign since the level began.
+Routine PopupAddSlot::OnShowPopup() {
     buttonAds->Shown(GameContext::IsAppsFlyerAdsCampaignID());
+    return PurchasePopup::OnShowPopup();
 }
 
 void PopupAddSlot::BuyByGold() {

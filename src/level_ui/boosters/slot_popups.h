@@ -13,6 +13,7 @@ public:
 
 private:
     void Build(ui::Node& root) override;
+    Routine OnShowPopup() override;
 };
 
 /// Offers the slot booster, while the player has one. It looks as the paid offer does, over the same dimming.

@@ -185,6 +185,16 @@ void LogService::RebuildIap(const std::string& text) {
     iapEventWrapper_ = std::move(document);
 }
 
+bool LogService::CountOne(CountTracker& tracker, double value) const {
+    ++tracker.count;
+    tracker.totalForCount += value;
+    if (tracker.count < tracker.limit) return false;
+    LogFb(tracker.eventName, tracker.totalForCount);
+    tracker.count = 0;
+    tracker.totalForCount = 0;
+    return true;
+}
+
 void LogService::Log(double value, AdType type) {
     for (CountTracker3& tracker : countTrackers3_) {
         if (tracker.continuousActive && tracker.continuous) {
@@ -193,16 +203,9 @@ void LogService::Log(double value, AdType type) {
         }
         if (!((type == AdType::Reward && tracker.rewarded) || (type == AdType::Interstitial && tracker.interstitial)))
             continue;
-        ++tracker.count;
-        tracker.totalForCount += value;
-        if (tracker.count >= tracker.limit) {
-            LogFb(tracker.eventName, tracker.totalForCount);
-            tracker.count = 0;
-            tracker.totalForCount = 0;
-            if (tracker.continuous) {
-                tracker.continuousActive = true;
-                Pool().Save(MJ3Continuous(tracker.eventName), true);
-            }
+        if (CountOne(tracker, value) && tracker.continuous) {
+            tracker.continuousActive = true;
+            Pool().Save(MJ3Continuous(tracker.eventName), true);
         }
         Pool().Save(MJ3Count(tracker.eventName), tracker.count);
         Pool().Save(MJ3Total(tracker.eventName), tracker.totalForCount);
@@ -210,13 +213,7 @@ void LogService::Log(double value, AdType type) {
     if (type == AdType::AppOpen) return;
 
     for (CountTracker& tracker : countTrackers_) {
-        ++tracker.count;
-        tracker.totalForCount += value;
-        if (tracker.count >= tracker.limit) {
-            LogFb(tracker.eventName, tracker.totalForCount);
-            tracker.count = 0;
-            tracker.totalForCount = 0;
-        }
+        CountOne(tracker, value);
         Pool().Save(MJCount(tracker.eventName), tracker.count);
         Pool().Save(MJTotal(tracker.eventName), tracker.totalForCount);
     }

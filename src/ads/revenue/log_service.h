@@ -136,6 +136,8 @@ private:
     void RebuildIap(const std::string& text);
     void OnPrimaryPaid(const PaidImpression& impression);
     void LogFb(const std::string& eventName, double revenue) const;
+    /// Counts one ad worth `value`; at the tracker's limit its total is logged and it starts again. True if it was.
+    bool CountOne(CountTracker& tracker, double value) const;
 
     std::vector<CountTracker> countTrackers_;
     std::vector<CountTracker3> countTrackers3_;

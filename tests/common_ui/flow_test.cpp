@@ -86,6 +86,13 @@ TEST_F(Flows, OffersAreCappedUntilTheNextDayEvenWithABrokenKeyList) {
     }
 }
 
+TEST_F(Flows, AWordAboutDamagedSavesTakesNoneOfTheLoginsPlaces) {
+    Add<Pack<'b'>>(&Priorities::LoginPopupsPriority, 2);
+    Add<Pack<'a'>>(&Priorities::LoginPopupsPriority, 1);
+    Prefs::ReportDamage("Some of your progress could not be read.");
+    EXPECT_EQ(FlowManager::LoginFlow().size(), 3u) << "the notice and both packs";
+}
+
 TEST_F(Flows, TheQueueWaitsForBubblesAndEachHandOverAndEndsWithItsScene) {
     GameContext::SetGameProcess(GameProcess::InGame);
     Add<Lesson<'1'>>(&Priorities::FlowTutorialPriority, 1);

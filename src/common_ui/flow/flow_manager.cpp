@@ -104,11 +104,13 @@ FlowManager::Actions FlowManager::BackHomeFlow() {
 
 FlowManager::Actions FlowManager::LoginFlow() {
     Actions actions = SaveNotice();
+    // A word about the saves takes none of the login's places.
+    const std::ptrdiff_t notices = std::ssize(actions);
     std::ranges::move(ActionPopupTutorial(), std::back_inserter(actions));
     for (auto* offer : FollowPriority(Candidates<IShowPopupLogin>("login"), Priorities().LoginPopupsPriority)) {
         if (TimesShown(*offer, "Login") >= PopupShowLoginPerDay || !offer->ConditionLoginPopup()) continue;
         actions.push_back(Counted(*offer, "Login"));
-        if (std::ssize(actions) >= MaxPopupShowLogin) break;
+        if (std::ssize(actions) - notices >= MaxPopupShowLogin) break;
     }
     return actions;
 }

@@ -248,7 +248,8 @@ void UIRankingPanel<W>::CheckState() {
     }
     switch (race->GetState()) {
         case RankingState::Claim: {
-            const int place = race->GetRank(CurrentUserCode());
+            // A race never joined pays nothing, whatever place the list gives.
+            const int place = race->CanClaim() ? race->GetRank(CurrentUserCode()) : 0;
             claim_->SetText(place >= 1 && place <= (kDaily ? 3 : 10) ? "Claim" : "Try Again");
             claim_->GetNode().SetActive(true);
             // The final order, as it was sorted at the end.

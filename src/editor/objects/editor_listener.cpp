@@ -145,6 +145,8 @@ void EditorListener::OnDrag() {
     }
 }
 
+// A release over a panel counts as well: ignored, it would leave the press open and a dragged object lying over
+// another.
 bool EditorListener::ReleaseCommon() {
     if (!pressed_ || !EditorLevelManager || !ObjectEditor) return false;
     pressed_ = false;

@@ -32,6 +32,7 @@ constexpr std::array<Vec2, PopupLastJump::kColumns> kColumnAt = {
 constexpr std::array<float, PopupLastJump::kColumns> kColumnScale = {1.f,   0.96f, 0.91f, 0.86f,
                                                                      0.81f, 0.76f, 0.72f, 0.68f};
 constexpr float kTowerHeight = 1440;
+constexpr Vec2 kTowerAt{0, -20};
 /// What the header and the buttons take of the screen's height.
 constexpr float kChrome = 620;
 constexpr Vec2 kCannonAt{-385, 330};
@@ -54,6 +55,12 @@ constexpr std::array<Vec2, PopupLastJump::kColumns> kUpRightBullet = {
     {{700, 0}, {520, 0}, {560, -60}, {440, 0}, {460, -40}, {340, 0}, {380, -40}, {300, 0}}};
 constexpr float kJumpBend = 450;
 constexpr float kFallBend = 1000;
+/// A fall ends in the sea that every screen shows: the tower's width less an avatar's. A fall that would pass it is
+/// shortened, its spread kept: the longest goes to the edge.
+constexpr float kSeaEdge = 540 - kAvatarSize * 0.75f;
+constexpr float kLongestFall = 350;
+
+float TowerScale(float height) { return std::clamp((height - kChrome) / kTowerHeight, 0.5f, 1.f); }
 
 WrapperLastJump* Event() { return GameDataCenter::Get<WrapperLastJump>(); }
 
@@ -201,8 +208,11 @@ Routine AvatarJumpAction::CoDie() {
         tilt = -15;
         drop = static_cast<float>(random.Range(350, 400));
     }
+    const Vec2 start = GetNode().AnchoredPosition();
+    const float room = std::max(dx > 0 ? kSeaEdge - start.x : kSeaEdge + start.x, 0.f);
+    if (room < kLongestFall) dx *= room / kLongestFall;
     Tween::RotateZ(*avatar_, tilt, 0.8f);
-    const Vec2 landing = GetNode().AnchoredPosition() + Vec2(dx, -drop);
+    const Vec2 landing = start + Vec2(dx, -drop);
     Bezier(GetNode(), landing, Vec2(0, kFallBend), 1.6f).Ease(Ease::OutQuad);
     co_await WaitSeconds(1.2f);
     splash_->GetNode().SetActive(true);
@@ -365,7 +375,7 @@ void PopupLastJump::Build(ui::Node& root) {
     levelPlate.Dock(ui::TopRight).At(-40, -270);
     tLevelReal_ = &kit::Label(levelPlate, "Level 1", 46).Size(260, 70);
 
-    tower_ = &ui::AddNode(root, "Tower").Size(1080, 1500).At(0, -20);
+    tower_ = &ui::AddNode(root, "Tower").Size(1080, 1500).At(kTowerAt);
     chest_ = &ui::AddNode(*tower_, "Chest").Size(220).At(kChestAt);
     kit::Halo(*chest_, 300);
     kit::Picture(*chest_, Sprite("last_jump/chest"), 190);
@@ -409,7 +419,11 @@ void PopupLastJump::Build(ui::Node& root) {
 
 void PopupLastJump::OnRectChanged() {
     // The tower keeps its shape and shrinks on a short screen, between the header and the buttons.
-    if (tower_) tower_->SetLocalScale(std::clamp((GetNode().Height() - kChrome) / kTowerHeight, 0.5f, 1.f));
+    if (tower_) tower_->SetLocalScale(TowerScale(GetNode().Height()));
+}
+
+float PopupLastJump::BaseTop(float height) {
+    return kTowerAt.y + (kColumnAt[0].y + kBaseSize.y / 2) * TowerScale(height);
 }
 
 Routine PopupLastJump::OnShowPopup() {

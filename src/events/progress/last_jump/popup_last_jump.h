@@ -113,6 +113,9 @@ public:
     void OnClickShowInfo();
     /// The climb as shown: "3/7".
     std::string ShownLevel() const { return tLevel_->GetText(); }
+    /// How far above the centre of a screen-filling popup of that height the base island's top lies (below: < 0),
+    /// for a popup over the tower to leave the island and everybody on it in view.
+    static float BaseTop(float height);
 
 protected:
     void Build(ui::Node& root) override;

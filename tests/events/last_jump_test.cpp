@@ -268,23 +268,27 @@ TEST_F(LastJumpEarly, FirstMadeAtLevel25TheEventIsKeptButNoScreenFindsIt) {
 
 using LastJumpTower = UiTest;
 
-// A drop-out falls away from the middle of the formation, and into the sea that every screen shows, the tower's
-// width, even from the columns at its sides.
+// A drop-out falls away from the middle of the formation, and into the sea that every screen shows: within the
+// tower's width, even from the columns at its sides, and above the buttons under it, even from the base island.
 TEST_F(LastJumpTower, ADropOutFallsIntoTheSeaOnScreenFromEveryColumn) {
-    constexpr float kHalfWidth = 540, kSize = 78;
+    // The Play button under the tower tops out at -790 of its frame on a 3:4 screen, where the tower is smallest.
+    constexpr float kHalfWidth = 540, kLowest = -790, kSize = 78;
     const struct {
         int id;
-        float columnX;
-    } cases[] = {{4, 225}, {1, 220}, {7, 195}, {3, 225}, {5, -250}, {0, -215}, {2, -195}, {3, -250}};
+        Vec2 start;  // where it stands on its column, in the tower's frame
+    } cases[] = {{4, {225, 120}},   {1, {220, -160}}, {7, {195, 380}},  {3, {225, 120}},
+                 {5, {-250, -310}}, {0, {-215, -10}}, {2, {-195, 260}}, {3, {-250, -310}},
+                 {3, {0, -440}},    {4, {0, -440}},   {5, {0, -440}}};
     ui::Node& tower = ui::AddNode(canvas, "Tower").Size(2 * kHalfWidth, 1500);
     for (const auto c : cases)
         for (int fall = 0; fall < 12; ++fall) {
             AvatarJumpAction& avatar = AvatarJumpAction::AddTo(tower, kSize);
-            avatar.Init(c.id, {c.columnX, 0});
+            avatar.Init(c.id, c.start);
             avatar.Die();
             RunSeconds(1.7);
-            EXPECT_LE(std::abs(avatar.GetNode().AnchoredPosition().x) + kSize / 2, kHalfWidth)
-                << "opponent " << c.id << " from " << c.columnX;
+            const Vec2 landing = avatar.GetNode().AnchoredPosition();
+            EXPECT_LE(std::abs(landing.x) + kSize / 2, kHalfWidth) << "opponent " << c.id << " from " << c.start.x;
+            EXPECT_GE(landing.y - kSize / 2, kLowest) << "opponent " << c.id << " from " << c.start.y;
             avatar.GetNode().Destroy();
         }
 }

@@ -59,6 +59,9 @@ constexpr float kFallBend = 1000;
 /// shortened, its spread kept: the longest goes to the edge.
 constexpr float kSeaEdge = 540 - kAvatarSize * 0.75f;
 constexpr float kLongestFall = 350;
+/// Nor does a fall reach the buttons under the tower: it ends above them, and the avatar fades as it sinks.
+constexpr float kSeaBottom = -745;
+constexpr float kSinkDepth = 250, kSinkSeconds = 1.2f, kSinkFadeSeconds = 0.8f;
 
 float TowerScale(float height) { return std::clamp((height - kChrome) / kTowerHeight, 0.5f, 1.f); }
 
@@ -132,6 +135,7 @@ void AvatarJumpAction::OnCreated() {
     splash_ = &ui::AddImage(node, Sprite("last_jump/splash")).Size(size * 1.8f, size * 1.2f).At(0, -size * 0.2f);
     splash_->GetNode().SetActive(false);
     avatar_ = &ui::AddNode(node, "Body").Size(size);
+    fade_ = &avatar_->Add<ui::Group>();
     ui::AddImage(*avatar_, Sprite("last_jump/shadow")).Size(size * 0.9f, size * 0.3f).At(0, -size * 0.5f);
     kit::Picture(*avatar_, Sprite("avatars/frame"), size);
     picture_ = &kit::Picture(*avatar_, AvatarOf(0), size * 0.82f);
@@ -153,6 +157,7 @@ void AvatarJumpAction::Init(int id, Vec2 start) {
     avatar_->SetAnchoredPosition(Vec2(0));
     avatar_->SetLocalEuler(Vec3(0));
     avatar_->SetLocalScale(1.f);
+    fade_->SetAlpha(1);
     splash_->GetNode().SetActive(false);
     GetNode().SetAnchoredPosition(start + bias_);
     SetAvatar(id);
@@ -212,7 +217,7 @@ Routine AvatarJumpAction::CoDie() {
     const float room = std::max(dx > 0 ? kSeaEdge - start.x : kSeaEdge + start.x, 0.f);
     if (room < kLongestFall) dx *= room / kLongestFall;
     Tween::RotateZ(*avatar_, tilt, 0.8f);
-    const Vec2 landing = start + Vec2(dx, -drop);
+    const Vec2 landing{start.x + dx, std::max(start.y - drop, std::min(start.y, kSeaBottom))};
     Bezier(GetNode(), landing, Vec2(0, kFallBend), 1.6f).Ease(Ease::OutQuad);
     co_await WaitSeconds(1.2f);
     splash_->GetNode().SetActive(true);
@@ -220,7 +225,8 @@ Routine AvatarJumpAction::CoDie() {
     Tween::Scale(splash_->GetNode(), 1.f, 0.35f).Ease(Ease::OutBack);
     Tween::Fade(*splash_, 0.f, 0.6f).From(1.f).Delay(0.3f);
     co_await WaitSeconds(0.5f);
-    co_await Tween::AnchorMoveY(*avatar_, -250, 1.2f).Ease(Ease::Linear);
+    Tween::Fade(*fade_, 0.f, kSinkFadeSeconds).Ease(Ease::InQuad);
+    co_await Tween::AnchorMoveY(*avatar_, -kSinkDepth, kSinkSeconds).Ease(Ease::Linear);
     GetNode().SetActive(false);
 }
 

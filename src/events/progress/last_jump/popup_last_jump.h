@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,7 @@ private:
     Routine CoDie();
 
     ui::Node* avatar_ = nullptr;
+    ui::Group* fade_ = nullptr;  // of the avatar, as it sinks
     ui::Image* picture_ = nullptr;
     ui::Image* splash_ = nullptr;
     int id_ = 0;

@@ -36,6 +36,10 @@ bool IsText(const Json& value, std::size_t shortest, std::int64_t longest) {
     return length >= shortest && length <= static_cast<std::uint64_t>(longest);
 }
 
+bool IsList(const Json& value, std::int64_t longest) {
+    return value.is_array() && value.size() <= static_cast<std::uint64_t>(longest);
+}
+
 bool IsFinite(const Json& value, double lowest) {
     return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= lowest;
 }
@@ -45,6 +49,7 @@ const char* Expected(Holds holds) {
         case Holds::Count: return "a whole number of 0 or more, within its bound";
         case Holds::Level: return "a whole number of 1 or more, within its bound";
         case Holds::Signed: return "a whole number of 32 bits";
+        case Holds::Index: return "a whole number of -1 or more, within its bound";
         case Holds::Time: return "a whole number in 0..2^53";
         case Holds::Amount: return "a finite number of 0 or more";
         case Holds::Real: return "a finite number";
@@ -52,7 +57,8 @@ const char* Expected(Holds holds) {
         case Holds::Name: return "a text that is not empty, within its bound";
         case Holds::Object: return "an object";
         case Holds::Boosters: return "an object of booster counts";
-        case Holds::Counts: return "a list of whole numbers of 0 or more, within their bound";
+        case Holds::Counts: return "a list of whole numbers of 0 or more, within their bounds";
+        case Holds::Texts: return "a list of texts, within their bounds";
         case Holds::Pair: return "two whole numbers of 0 or more, within their bound";
         case Holds::Rows: return "a list of objects, within its bound";
     }
@@ -86,6 +92,7 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
         case Holds::Count: return IsWhole(value, 0, rule.most);
         case Holds::Level: return IsWhole(value, 1, rule.most);
         case Holds::Signed: return IsWhole(value, kIntMin, kIntMax);
+        case Holds::Index: return IsWhole(value, -1, rule.most);
         case Holds::Time: return IsWhole(value, 0, kLatestTime);
         case Holds::Amount: return IsFinite(value, 0);
         case Holds::Real: return IsFinite(value, -std::numeric_limits<double>::infinity());
@@ -105,8 +112,11 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
             }
             return true;
         case Holds::Counts:
-            return value.is_array() &&
+            return IsList(value, rule.longest) &&
                    std::ranges::all_of(value, [&](const Json& count) { return IsWhole(count, 0, rule.most); });
+        case Holds::Texts:
+            return IsList(value, rule.longest) &&
+                   std::ranges::all_of(value, [&](const Json& text) { return IsText(text, 0, rule.most); });
         case Holds::Pair:
             return value.is_array() && value.size() == 2 &&
                    std::ranges::all_of(value, [&](const Json& item) { return IsWhole(item, 0, rule.most); });

@@ -16,6 +16,7 @@ enum class Holds {
     Count,     // a whole number in 0..2147483647, the client's int
     Level,     // a count of 1 or more
     Signed,    // a whole number of 32 bits
+    Index,     // a whole number of -1 (none yet) or more, within its bound
     Time,      // a whole number in 0..2^53: seconds or milliseconds since 1970
     Amount,    // a number of 0 or more
     Real,      // any number
@@ -23,7 +24,8 @@ enum class Holds {
     Name,      // a text of 1 to `most` bytes
     Object,    // an object, whose members follow the rules given or else those of their names
     Boosters,  // an object of counts under the names of the boosters and of their free uses
-    Counts,    // a list of counts, each within the bound
+    Counts,    // a list of at most `longest` counts, each within the bound
+    Texts,     // a list of at most `longest` texts, each of at most `most` bytes
     Pair,      // a list of exactly two counts, each within the bound
     Rows,      // a list of at most `most` objects, whose members follow the rules given
 };
@@ -33,6 +35,11 @@ enum class Holds {
 inline constexpr std::int64_t kMostLevel = 1'000'000, kMostGold = 1'000'000'000, kMostBoosters = 1'000'000;
 /// A pack's texts and its rows of rewards, as the game bounds them.
 inline constexpr std::int64_t kLongestPackText = 256, kMostPackRewards = 100;
+/// A UTC day number far past any clock's: the year 5000.
+inline constexpr std::int64_t kMostDay = 1'100'000;
+/// The steps of a track or the floors of a tower that a record may have claimed, each once: far more than the sheets'
+/// longest track of 25 steps.
+inline constexpr std::int64_t kMostSteps = 100;
 
 struct MemberRule {
     std::string_view name;
@@ -41,6 +48,7 @@ struct MemberRule {
     std::span<const MemberRule> members = {};  // of an Object
     std::int64_t most = 2'147'483'647;         // of a Count, a Level or a Pair; the length of a Text or a Name; Rows
     bool closed = false;                       // an Object that may hold no member but those given
+    std::int64_t longest = 2'147'483'647;      // the most items of Counts or Texts
 };
 
 struct RecordRule {
@@ -245,10 +253,44 @@ inline constexpr MemberRule kBusRaceData[] = {
     {"topRank", Holds::Counts},
 };
 
+/// The daily login's card of the day: twelve tiles, each showing a reward by name, and the tiles scratched, each once.
+inline constexpr std::int64_t kCardTiles = 12, kLongestCardReward = 32;
+inline constexpr MemberRule kDailyLoginCard[] = {
+    {"lastClaimedMinigameRewardID", Holds::Text, false, {}, kLongestCardReward},
+    {"currentMinigameRewardIDs", Holds::Texts, false, {}, kLongestCardReward, false, kCardTiles},
+    {"claimedMinigameIndexes", Holds::Counts, false, {}, kCardTiles - 1, false, kCardTiles},
+};
+
+/// The daily login: a track of 28 points with five chests, each claimed once, four ad steps a day, and the card.
+inline constexpr MemberRule kDailyLoginData[] = {
+    {"lastLoginDay", Holds::Count, false, {}, kMostDay},
+    {"currentProgress", Holds::Count, false, {}, 28},
+    {"claimedProgressIndexes", Holds::Counts, false, {}, 4, false, 5},
+    {"lastClaimedMinigameDay", Holds::Count, false, {}, kMostDay},
+    {"cache", Holds::Object, false, kDailyLoginCard, 0, true},
+    {"nextFreeGoldTime", Holds::Time},
+    {"availableAdsTime", Holds::Time},
+    {"currentAdsGold", Holds::Count, false, {}, 4},
+};
+
+/// The vehicle adventure: a season of one of three kinds of vehicle (-1 before the first), and its steps claimed on
+/// either track, each once.
+inline constexpr MemberRule kVehicleAdventureData[] = {
+    {"endTime", Holds::Time, true},
+    {"vehicleType", Holds::Index, false, {}, 2},
+    {"season", Holds::Index, false, {}, kMostLevel},
+    {"level", Holds::Count, false, {}, kMostLevel},
+    {"prePoint", Holds::Count, false, {}, kMostGold},
+    {"doubleEndTime", Holds::Time},
+    {"activeGolden", Holds::Count, false, {}, 1},
+    {"claimedFree", Holds::Counts, false, {}, kMostLevel, false, kMostSteps},
+    {"claimedGolden", Holds::Counts, false, {}, kMostLevel, false, kMostSteps},
+};
+
 /// The last jump: a climb of -1 (a loss not yet settled) to 7, 99 opponents at most, three climbs a day, and flags.
 inline constexpr MemberRule kLastJumpData[] = {
     {"id", Holds::Count, true},
-    {"level", Holds::Signed},
+    {"level", Holds::Index, false, {}, 7},
     {"endState", Holds::Count, false, {}, 1},
     {"numOpponentLess", Holds::Count, false, {}, 99},
     {"numCanPlay", Holds::Count, false, {}, 3},
@@ -258,7 +300,7 @@ inline constexpr MemberRule kLastJumpData[] = {
 
 /// The pinata party: a state of -1..2 (locked, new, running, finished), and its pinatas broken and claimed.
 inline constexpr MemberRule kPinataData[] = {
-    {"state", Holds::Signed, true},
+    {"state", Holds::Index, true, {}, 2},
     {"point", Holds::Count, false, {}, kMostGold},
     {"level", Holds::Count, false, {}, kMostLevel},
     {"indexClaimed", Holds::Count, false, {}, kMostLevel},
@@ -268,7 +310,7 @@ inline constexpr MemberRule kPinataData[] = {
 inline constexpr MemberRule kRescueBusData[] = {
     {"tutorial", Holds::Count, false, {}, 1},
     {"point", Holds::Count, false, {}, kMostLevel},
-    {"claimed", Holds::Counts, false, {}, kMostLevel},
+    {"claimed", Holds::Counts, false, {}, kMostLevel, false, kMostSteps},
     {"finish", Holds::Count, false, {}, 1},
 };
 
@@ -284,17 +326,17 @@ inline constexpr MemberRule kTripWalletData[] = {
 /// value, past a time's range, until the first sync gives it the next day's start.
 inline constexpr MemberRule kLuckyWheelData[] = {
     {"endTime", Holds::Real},
-    {"free", Holds::Count},
-    {"ads", Holds::Count},
-    {"cacheWin", Holds::Count},
+    {"free", Holds::Count, false, {}, kMostLevel},
+    {"ads", Holds::Count, false, {}, kMostLevel},
+    {"cacheWin", Holds::Count, false, {}, kMostLevel},
     {"countTime", Holds::Count},
 };
 
 inline constexpr RecordRule kRecordRules[] = {
     {"userInfo",        kUserInfo},
     {"levelData",       kPlayerData},
-    {"dailyRewardData", {}},
-    {"adventureData",   {}},
+    {"dailyRewardData", kDailyLoginData, kEventData},
+    {"adventureData",   kVehicleAdventureData, kEventData},
     {"lives",           kLiveData},
     {"levelTracking",   kLevelTrackingData},
     {"superVip",        kSuperVIPData},

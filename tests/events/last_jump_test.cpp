@@ -2,10 +2,15 @@
 
 #include "engine/base/random.h"
 #include "engine/io/prefs.h"
+#include "engine/render/screen.h"
+#include "events/progress/last_jump/popup_last_jump.h"
+#include "events/progress/last_jump/popups_last_jump.h"
 #include "events/progress/last_jump/wrapper_last_jump.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_test.h"
 #include "player/records/record_rules.h"
+#include "support/ui_test.h"
+#include "toolkit/scene_ui_test.h"
 
 namespace lanehop {
 namespace {
@@ -259,6 +264,52 @@ TEST_F(LastJumpEarly, FirstMadeAtLevel25TheEventIsKeptButNoScreenFindsIt) {
     EXPECT_EQ(Event(), nullptr);
     Settle();
     EXPECT_TRUE(Stored());
+}
+
+using LastJumpTower = UiTest;
+
+// A drop-out falls away from the middle of the formation, and into the sea that every screen shows: within the
+// tower's width, even from the columns at its sides, and above the buttons under it, even from the base island.
+TEST_F(LastJumpTower, ADropOutFallsIntoTheSeaOnScreenFromEveryColumn) {
+    // The Play button under the tower tops out at -790 of its frame on a 3:4 screen, where the tower is smallest.
+    constexpr float kHalfWidth = 540, kLowest = -790, kSize = 78;
+    const struct {
+        int id;
+        Vec2 start;  // where it stands on its column, in the tower's frame
+    } cases[] = {{4, {225, 120}},   {1, {220, -160}}, {7, {195, 380}},  {3, {225, 120}},
+                 {5, {-250, -310}}, {0, {-215, -10}}, {2, {-195, 260}}, {3, {-250, -310}},
+                 {3, {0, -440}},    {4, {0, -440}},   {5, {0, -440}}};
+    ui::Node& tower = ui::AddNode(canvas, "Tower").Size(2 * kHalfWidth, 1500);
+    for (const auto c : cases)
+        for (int fall = 0; fall < 12; ++fall) {
+            AvatarJumpAction& avatar = AvatarJumpAction::AddTo(tower, kSize);
+            avatar.Init(c.id, c.start);
+            avatar.Die();
+            RunSeconds(1.7);
+            const Vec2 landing = avatar.GetNode().AnchoredPosition();
+            EXPECT_LE(std::abs(landing.x) + kSize / 2, kHalfWidth) << "opponent " << c.id << " from " << c.start.x;
+            EXPECT_GE(landing.y - kSize / 2, kLowest) << "opponent " << c.id << " from " << c.start.y;
+            avatar.GetNode().Destroy();
+        }
+}
+
+using LastJumpScreens = SceneUiTest;
+
+// The intro comes over the tower while everybody waits on the base island for the first jump: the island stays in view.
+TEST_F(LastJumpScreens, TheIntroLeavesTheBaseIslandInViewOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{540, 1170}, {768, 1024}, {1080, 1920}}) {
+        Screen::SetSize(width, height);
+        PopupIntroLastJump::Show();
+        RunSeconds(2);
+        const ui::Node& popup = PopupIntroLastJump::Get().GetNode();
+        const Rect screen = popup.WorldRect();
+        const Rect panel = popup.GetInChildren<kit::PanelView>()->GetNode().WorldRect();
+        EXPECT_GT(panel.min.y - screen.Center().y, PopupLastJump::BaseTop(screen.Size().y)) << width << "x" << height;
+        EXPECT_LT(panel.max.y, screen.max.y) << width << "x" << height;
+        PopupIntroLastJump::Get().OnClickBack();
+        RunSeconds(1);
+    }
+    Screen::SetSize(540, 1170);
 }
 
 }  // namespace

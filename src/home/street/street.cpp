@@ -1,5 +1,7 @@
 #include "home/street/street.h"
 
+#include <algorithm>
+
 #include "core/art/props.h"
 #include "core/art/vehicle_parts.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,21 @@ constexpr float kFarKerbZ = -2.85f, kNearKerbZ = -7.15f, kShopsZ = 2.2f;
 
 constexpr Color kGrass = Rgb(0x8EDB63), kPaving = Rgb(0xF6E7CB), kAsphalt = Rgb(0x69738F), kKerb = Rgb(0xF7F9FF);
 constexpr Color kSkyTop = Rgb(0x2E9BF5), kSkyLow = Rgb(0xC6EEFF);
+
+/// Hangs the game's name a fixed way below the top of the screen, under the home's bar, and shrinks it where the
+/// screen is short (a 9:16 or 3:4 canvas is 1920 high, a 9:19.5 one 2340).
+class LogoFit : public Component {
+    static constexpr float kTop = 390, kHeight = 360;  // below the canvas's top, clear of the bar that hangs at 200
+    static constexpr float kShortCanvas = 1920, kTallCanvas = 2340, kSmallest = 0.75f;
+
+    void OnCreated() override { OnUpdate(); }
+    void OnUpdate() override {
+        const float height = ui::CanvasSize().y;
+        const float room = std::clamp((height - kShortCanvas) / (kTallCanvas - kShortCanvas), 0.f, 1.f);
+        const float scale = kSmallest + (1 - kSmallest) * room;
+        static_cast<ui::Node&>(GetNode()).Scaled(scale).At(0, height / 2 - kTop - kHeight / 2 * scale);
+    }
+};
 
 /// Keeps the street at the canvas's scale, so that it lies alike behind the display on every screen.
 class CanvasFit : public Component {
@@ -153,7 +170,9 @@ void AddSky(Node& camera) {
         kit::Bob(ui::AddImage(sky, "title/cloud").At(cloud).Scaled(cloud.z), 10, 4 + 3 * cloud.z);
 
     ui::Node& sign = ui::AddWorldCanvas(camera, {.scale = 1 / kCanvasUnits, .billboard = false});
-    kit::Bob(ui::AddImage(sign, "title/logo").Size(560, 360).KeepAspect().At(0, 620), 8, 3.5f);
+    ui::Node& logo = ui::AddNode(sign, "Logo");
+    logo.Add<LogoFit>();
+    kit::Bob(ui::AddImage(logo, "title/logo").Size(560, 360).KeepAspect(), 8, 3.5f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "common_ui/feature_hooks.h"
 #include "common_ui/store/iap_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
 #include "events/progress/trip_wallet/popup_trip_wallet.h"
 #include "events/progress/trip_wallet/wrapper_trip_wallet.h"
@@ -162,6 +164,55 @@ TEST_F(TripWallet, TheBubbleShowsADoubledWinAsItsHalfTwiceOverAndForgetsItOnlyOn
     EXPECT_TRUE(RunUntil([] { return Contains(ui::VisibleTexts(), "+1200"); }, 3));
     EXPECT_FALSE(Contains(ui::VisibleTexts(), "+2400"));
     EXPECT_TRUE(RunUntil([] { return Wallet()->CacheScoreAdd == 0; }, 3));
+}
+
+/// The first node of that name under the given one, at any depth.
+const ui::Node* Named(const Node& under, std::string_view name) {
+    for (const Node* child : under.Children()) {
+        if (child->Name() == name) return static_cast<const ui::Node*>(child);
+        if (const ui::Node* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The chest of a wallet bought full lets the bundle's three rewards out under it, apart, and never over the panel's
+// bar in sight: where they cross it, their plate hides it. On a tall phone and on a tablet.
+TEST_F(TripWallet, TheFullWalletsBundleKeepsClearOfThePanelsBarOnEveryScreen) {
+    Scenes::Register(SceneNames::kHome, BuildHomeScene);
+    Send(Record(12000, WrapperTime::CurrentSecond() + 86400));
+    Scenes::Load(SceneNames::kHome);
+    RunSeconds(1);
+    for (const auto& [width, height] : {std::pair{540, 1170}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        PopupTripWallet::Show();
+        RunSeconds(1);
+        PopupTripWallet::Get().ClaimReward();
+        RunSeconds(1);
+        const auto great = ui::FindTapTarget("Great");
+        ASSERT_TRUE(great);
+        Input::PostTap(great->pixel);
+        RunSeconds(4);
+        const Node& popup = PopupTripWallet::Get().GetNode();
+        const Rect bar = Named(popup, "Bar")->WorldRect();
+        const ui::Node* plate = Named(popup, "BundlePlate");
+        std::vector<Rect> rewards;
+        for (const char* name : {"Bundle0", "Bundle1", "Bundle2"}) rewards.push_back(Named(popup, name)->WorldRect());
+        for (std::size_t i = 0; i < rewards.size(); ++i) {
+            const Rect over{glm::max(rewards[i].min, bar.min), glm::min(rewards[i].max, bar.max)};
+            if (over.min.x < over.max.x && over.min.y < over.max.y)
+                EXPECT_TRUE(plate && plate->IsActive() && plate->WorldRect().Contains(over.min) &&
+                            plate->WorldRect().Contains(over.max))
+                    << "reward " << i;
+            if (i > 0) EXPECT_LT(rewards[i - 1].max.x, rewards[i].min.x) << "reward " << i;
+        }
+        PopupTripWallet::Get().OnClaimPiggy();
+        RunSeconds(4);
+        PopupUIManager::Instance().HideAllPopup();
+        RunSeconds(1);
+        Send(Record(12000, WrapperTime::CurrentSecond() + 86400));
+    }
+    Screen::SetSize(540, 1170);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ constexpr std::array<Vec2, PopupLastJump::kColumns> kColumnAt = {
 constexpr std::array<float, PopupLastJump::kColumns> kColumnScale = {1.f,   0.96f, 0.91f, 0.86f,
                                                                      0.81f, 0.76f, 0.72f, 0.68f};
 constexpr float kTowerHeight = 1440;
+constexpr Vec2 kTowerAt{0, -20};
 /// What the header and the buttons take of the screen's height.
 constexpr float kChrome = 620;
 constexpr Vec2 kCannonAt{-385, 330};
@@ -54,6 +55,15 @@ constexpr std::array<Vec2, PopupLastJump::kColumns> kUpRightBullet = {
     {{700, 0}, {520, 0}, {560, -60}, {440, 0}, {460, -40}, {340, 0}, {380, -40}, {300, 0}}};
 constexpr float kJumpBend = 450;
 constexpr float kFallBend = 1000;
+/// A fall ends in the sea that every screen shows: the tower's width less an avatar's. A fall that would pass it is
+/// shortened, its spread kept: the longest goes to the edge.
+constexpr float kSeaEdge = 540 - kAvatarSize * 0.75f;
+constexpr float kLongestFall = 350;
+/// Nor does a fall reach the buttons under the tower: it ends above them, and the avatar fades as it sinks.
+constexpr float kSeaBottom = -745;
+constexpr float kSinkDepth = 250, kSinkSeconds = 1.2f, kSinkFadeSeconds = 0.8f;
+
+float TowerScale(float height) { return std::clamp((height - kChrome) / kTowerHeight, 0.5f, 1.f); }
 
 WrapperLastJump* Event() { return GameDataCenter::Get<WrapperLastJump>(); }
 
@@ -125,6 +135,7 @@ void AvatarJumpAction::OnCreated() {
     splash_ = &ui::AddImage(node, Sprite("last_jump/splash")).Size(size * 1.8f, size * 1.2f).At(0, -size * 0.2f);
     splash_->GetNode().SetActive(false);
     avatar_ = &ui::AddNode(node, "Body").Size(size);
+    fade_ = &avatar_->Add<ui::Group>();
     ui::AddImage(*avatar_, Sprite("last_jump/shadow")).Size(size * 0.9f, size * 0.3f).At(0, -size * 0.5f);
     kit::Picture(*avatar_, Sprite("avatars/frame"), size);
     picture_ = &kit::Picture(*avatar_, AvatarOf(0), size * 0.82f);
@@ -146,6 +157,7 @@ void AvatarJumpAction::Init(int id, Vec2 start) {
     avatar_->SetAnchoredPosition(Vec2(0));
     avatar_->SetLocalEuler(Vec3(0));
     avatar_->SetLocalScale(1.f);
+    fade_->SetAlpha(1);
     splash_->GetNode().SetActive(false);
     GetNode().SetAnchoredPosition(start + bias_);
     SetAvatar(id);
@@ -201,8 +213,11 @@ Routine AvatarJumpAction::CoDie() {
         tilt = -15;
         drop = static_cast<float>(random.Range(350, 400));
     }
+    const Vec2 start = GetNode().AnchoredPosition();
+    const float room = std::max(dx > 0 ? kSeaEdge - start.x : kSeaEdge + start.x, 0.f);
+    if (room < kLongestFall) dx *= room / kLongestFall;
     Tween::RotateZ(*avatar_, tilt, 0.8f);
-    const Vec2 landing = GetNode().AnchoredPosition() + Vec2(dx, -drop);
+    const Vec2 landing{start.x + dx, std::max(start.y - drop, std::min(start.y, kSeaBottom))};
     Bezier(GetNode(), landing, Vec2(0, kFallBend), 1.6f).Ease(Ease::OutQuad);
     co_await WaitSeconds(1.2f);
     splash_->GetNode().SetActive(true);
@@ -210,7 +225,8 @@ Routine AvatarJumpAction::CoDie() {
     Tween::Scale(splash_->GetNode(), 1.f, 0.35f).Ease(Ease::OutBack);
     Tween::Fade(*splash_, 0.f, 0.6f).From(1.f).Delay(0.3f);
     co_await WaitSeconds(0.5f);
-    co_await Tween::AnchorMoveY(*avatar_, -250, 1.2f).Ease(Ease::Linear);
+    Tween::Fade(*fade_, 0.f, kSinkFadeSeconds).Ease(Ease::InQuad);
+    co_await Tween::AnchorMoveY(*avatar_, -kSinkDepth, kSinkSeconds).Ease(Ease::Linear);
     GetNode().SetActive(false);
 }
 
@@ -365,7 +381,7 @@ void PopupLastJump::Build(ui::Node& root) {
     levelPlate.Dock(ui::TopRight).At(-40, -270);
     tLevelReal_ = &kit::Label(levelPlate, "Level 1", 46).Size(260, 70);
 
-    tower_ = &ui::AddNode(root, "Tower").Size(1080, 1500).At(0, -20);
+    tower_ = &ui::AddNode(root, "Tower").Size(1080, 1500).At(kTowerAt);
     chest_ = &ui::AddNode(*tower_, "Chest").Size(220).At(kChestAt);
     kit::Halo(*chest_, 300);
     kit::Picture(*chest_, Sprite("last_jump/chest"), 190);
@@ -409,7 +425,11 @@ void PopupLastJump::Build(ui::Node& root) {
 
 void PopupLastJump::OnRectChanged() {
     // The tower keeps its shape and shrinks on a short screen, between the header and the buttons.
-    if (tower_) tower_->SetLocalScale(std::clamp((GetNode().Height() - kChrome) / kTowerHeight, 0.5f, 1.f));
+    if (tower_) tower_->SetLocalScale(TowerScale(GetNode().Height()));
+}
+
+float PopupLastJump::BaseTop(float height) {
+    return kTowerAt.y + (kColumnAt[0].y + kBaseSize.y / 2) * TowerScale(height);
 }
 
 Routine PopupLastJump::OnShowPopup() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,7 @@ private:
     Routine CoDie();
 
     ui::Node* avatar_ = nullptr;
+    ui::Group* fade_ = nullptr;  // of the avatar, as it sinks
     ui::Image* picture_ = nullptr;
     ui::Image* splash_ = nullptr;
     int id_ = 0;
@@ -113,6 +115,9 @@ public:
     void OnClickShowInfo();
     /// The climb as shown: "3/7".
     std::string ShownLevel() const { return tLevel_->GetText(); }
+    /// How far above the centre of a screen-filling popup of that height the base island's top lies (below: < 0),
+    /// for a popup over the tower to leave the island and everybody on it in view.
+    static float BaseTop(float height);
 
 protected:
     void Build(ui::Node& root) override;

@@ -166,12 +166,22 @@ void RuleRows(kit::PanelView& panel, std::vector<Node*>& listShow) {
 
 void PopupIntroLastJump::Build(ui::Node& root) {
     auto& panel = kit::Panel(root, "Last Jump", {.onClose = Bind(&PopupIntroLastJump::OnClickBack), .spacing = 22});
+    panel_ = &panel;
     ui::Image& show = kit::Showcase(panel, Sprite("last_jump/emblem"), 300);
     listShow.push_back(&show.GetNode());
     RuleRows(panel, listShow);
     auto& go = kit::Button(panel, "Let's Go", kit::Green, Bind(&PopupIntroLastJump::OnClickBack));
     listShow.push_back(&go.GetNode());
     closeBtn = &go.Control();
+}
+
+void PopupIntroLastJump::OnLateUpdate() {
+    constexpr float kRibbonRoom = 110, kGap = 30;
+    ui::Node& panel = panel_->GetNode();
+    const float height = GetNode().Height();
+    const float top = height / 2 - kRibbonRoom, bottom = PopupLastJump::BaseTop(height) + kGap;
+    if (panel.Height() <= 0) return;
+    panel.Scaled(std::min(1.f, (top - bottom) / panel.Height())).At(0, (top + bottom) / 2);
 }
 
 void PopupIntroLastJump::OnClickBack() {

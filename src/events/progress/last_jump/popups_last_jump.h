@@ -51,6 +51,12 @@ public:
 
 protected:
     void Build(ui::Node& root) override;
+    /// Keeps the panel over the tower's upper part, shrunk if need be, so that the base island, where everybody waits
+    /// for the first jump, stays in view on every screen.
+    void OnLateUpdate() override;
+
+private:
+    kit::PanelView* panel_ = nullptr;
 };
 
 class PopupLastJumpTutorial : public PopupEventTutorialBase<PopupLastJumpTutorial> {

@@ -619,10 +619,10 @@ void PopupRescueBusTutorial::Build(ui::Node& root) {
         row.GetInChildren<ui::Text>()->StretchX(150, 30);
         listShow.push_back(&row);
     };
-    rule(Sprite("rescue_bus/bus"), "Win levels to lift the bus up the tower");
-    rule(Icon::Chest, "Every floor reached opens a chest");
-    rule(Icon::LifeBroken, "Lose a level and the bus drops to the last floor");
-    rule(Icon::Trophy, "Reach the top and the bus is safe");
+    rule(Sprite("rescue_bus/bus"), "Win levels to lift the bus up");
+    rule(Icon::Chest, "Every floor holds a chest");
+    rule(Icon::LifeBroken, "A loss drops it to its last floor");
+    rule(Icon::Trophy, "At the top the bus is safe");
     auto& ok = kit::Button(panel, "Got It", kit::Green, Bind(&PopupRescueBusTutorial::OnClickBack));
     listShow.push_back(&ok.GetNode());
     closeBtn = &ok.Control();

@@ -32,10 +32,11 @@ constexpr float kChestSize = 1000;
 constexpr Vec3 kChestStart{370, 920, 0.15f};
 constexpr float kChestStartScale = 0.15f, kChestRestScale = 0.35f;
 constexpr Vec3 kChestRest{0, 240, 0};
-/// Where the bundle's rewards leave the opened chest, and where the three spill to, in front of it and clear of the
-/// panel's title on every screen.
+/// Where the bundle's rewards leave the opened chest, and where the three spill to: a row on a plate under it, which
+/// hides the panel's bar and rewards behind, clear of the panel's title on every screen.
 constexpr Vec3 kRewardsOut{0, 320, 0};
-constexpr Vec3 targetRewards[] = {{-290, -40, 0}, {0, -100, 0}, {290, -40, 0}};
+constexpr Vec3 targetRewards[] = {{-270, -105, 0}, {0, -105, 0}, {270, -105, 0}};
+constexpr Vec2 kPlateAt{0, -125}, kPlateSize{840, 370};
 
 WrapperTripWallet* Wallet() { return GameDataCenter::Get<WrapperTripWallet>(); }
 
@@ -199,6 +200,7 @@ void PopupTripWallet::Build(ui::Node& root) {
     // The full wallet's chest, over the whole screen.
     g_AnimationPiggy = &ui::AddNode(root, "PiggyChest").Stretch().OutsideLayout().GetNode();
     ui::AddImage(*g_AnimationPiggy, kWhite).Tint(Color(0, 0, 0, 0.55f)).Stretch();
+    rewardsPlate_ = &kit::Plate(*g_AnimationPiggy, kPlateSize).Named("BundlePlate").At(kPlateAt).GetNode();
     fxIdleOpenPiggy = &ui::AddParticles(*g_AnimationPiggy, ChestGlints());
     fxIdleOpenPiggy->At(Vec2(kChestRest) + Vec2(0, 60));
     chest_ = &ui::AddNode(*g_AnimationPiggy, "Chest").Size(kChestSize).GetNode();
@@ -349,6 +351,7 @@ Routine PopupTripWallet::CoClaimChest() {
     fxIdleOpenPiggy->Emitter().Stop();
     fxIdleOpenPiggy->Emitter().Clear();
     g_ButtonClaimPiggy->SetActive(false);
+    rewardsPlate_->SetActive(false);
     for (UIReward* reward : uiRewardsTarget3) reward->GetNode().SetActive(false);
     chest_->SetLocalScale(kChestStartScale);
     chest_->SetLocalPosition(kChestStart);
@@ -363,6 +366,8 @@ Routine PopupTripWallet::CoClaimChest() {
     SoundManager::Play(SoundKey::OpenChest);
     co_await WaitSeconds(0.6f);
     fxOpenPiggy->At(Vec2(kRewardsOut)).Play();
+    rewardsPlate_->SetActive(true);
+    Tween::Scale(rewardsPlate_, 1.f, 0.25f).From(0.6f).Ease(Ease::OutBack);
     for (std::size_t i = 0; i < uiRewardsTarget3.size(); ++i) {
         Node& reward = uiRewardsTarget3[i]->GetNode();
         reward.SetLocalScale(0);

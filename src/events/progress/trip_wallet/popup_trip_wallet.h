@@ -74,6 +74,8 @@ private:
     kit::PushButton* buyButton_ = nullptr;
     // The chest that opens on the full wallet's bundle.
     ui::Node *g_AnimationPiggy = nullptr, *chest_ = nullptr, *g_ButtonClaimPiggy = nullptr;
+    /// What the bundle's rewards rest on, in front of the panel's bar and reward row.
+    ui::Node* rewardsPlate_ = nullptr;
     Animator* chestAnim_ = nullptr;
     std::vector<UIReward*> uiRewardsTarget3;
     ui::Particles *fxOpenPiggy = nullptr, *fxIdleOpenPiggy = nullptr;

@@ -615,11 +615,15 @@ void PopupVehicleAdventureTutorial::Build(ui::Node& root) {
     textCollect_ = &kit::Label(*panel_, "Collect Cars", 60);
     listShow.push_back(&vehicle.GetNode());
     const std::pair<Sprite, std::string> kSteps[] = {
-        {Sprite("adventure/target_car"), "Fill vehicles of the season's kind in levels"},
-        {Icon::Trophy, "Win the level to bank your points"},
-        {Icon::Chest, "Reach steps for free and golden rewards"},
+        {Sprite("adventure/target_car"), "Fill them in levels for points"},
+        {Icon::Trophy, "Win the level to bank them"},
+        {Icon::Chest, "Steps pay free and golden gifts"},
     };
-    for (const auto& [icon, text] : kSteps) listShow.push_back(&kit::ListRow(*panel_, icon, text).GetNode());
+    for (const auto& [icon, text] : kSteps) {
+        ui::Node& row = kit::ListRow(*panel_, icon, text);
+        row.GetInChildren<ui::Text>()->StretchX(150, 30);
+        listShow.push_back(&row);
+    }
     listShow.push_back(
         &kit::Button(*panel_, "Got It", kit::Green, Bind(&PopupVehicleAdventureTutorial::OnClickBack)).GetNode());
 }

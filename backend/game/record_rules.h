@@ -246,7 +246,7 @@ inline constexpr MemberRule kBusRaceBotData[] = {
 /// The bus race: a state of -1..2 (the game holds it to them), four bots at most, and the finishers' codes in order.
 inline constexpr MemberRule kBusRaceData[] = {
     {"id", Holds::Signed, true},
-    {"state", Holds::Signed, true},
+    {"state", Holds::Index, true, {}, 2},
     {"timeStartEventState", Holds::Time},
     {"round", Holds::Count, false, {}, 10},
     {"botData", Holds::Rows, false, kBusRaceBotData, 4},

@@ -894,6 +894,8 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"luckyWheel", "/endTime", R"("soon")"},
         {"busRace", "/round", "11"},
         {"busRace", "/state", ""},
+        {"busRace", "/state", "3"},
+        {"busRace", "/state", "-2"},
         {"busRace", "/botData/0/round", "11"},
         {"busRace", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
         {"lastJump", "/level", "2.5"},

@@ -35,7 +35,8 @@ Prefab BubbleBusRace::Template() {
                 ui::Node& active = ui::AddNode(bubble, "Active").Stretch();
                 BubbleFrame::AddButton(active, kButton, Sprite("bus_race/emblem"), kit::Orange);
                 // The title plate; "Claim" turns it green.
-                ui::Node& title = ui::AddNode(active, "Title").Size(150, 50).Anchor(ui::Top).At(0, -14);
+                // Wholly inside the bubble, so that it keeps clear of the caption of the bubble above.
+                ui::Node& title = ui::AddNode(active, "Title").Size(150, 50).Anchor(ui::Top).At(0, -26);
                 ui::AddImage(title, "kit/pill").Tint(Rgb(0x2F7FE5)).Stretch();
                 kit::Label(title, "Bus Race", 30).Size(140, 44);
                 kit::Label(active, "", 34).Named("Rank").Size(70, 50).Anchor(ui::Top).At(58, -150);

@@ -67,6 +67,10 @@ void WrapperTime::Remove(const std::string& key) {
     if (Find(key)) Instance().removeTag_.push_back(key);
 }
 
+bool WrapperTime::IsRunning(const std::string& key) {
+    return Find(key) && std::ranges::find(Instance().removeTag_, key) == Instance().removeTag_.end();
+}
+
 WrapperTime::Schedule* WrapperTime::Find(const std::string& key) {
     return Service() ? Service()->dicTimer_.Find(key) : nullptr;
 }

@@ -54,6 +54,8 @@ public:
     static void Override(const std::string& key, std::int64_t tickEnd);
     /// The countdown takes part in one more sweep and is then dropped.
     static void Remove(const std::string& key);
+    /// Whether the countdown runs and will reach its end action: neither over nor removed.
+    static bool IsRunning(const std::string& key);
 
 private:
     struct Schedule {

@@ -133,17 +133,24 @@ TEST_F(PinataParty, AfterTheEndWinsAddNothingButAWaitingChestStillPays) {
     EXPECT_EQ(Party()->ClaimReward().size(), 1u);
 }
 
-TEST_F(PinataParty, TheLastClaimAfterTheEndIsSentAtOnce) {
-    PinataData ending = Fresh(5, 4);
-    ending.endTime = WrapperTime::CurrentSecond() + 2;
-    ASSERT_TRUE(Send(ending));
-    SkipTime(5);
-    Settle();  // the end's own send is out
-    const RecordingSession server;
-    EXPECT_EQ(Party()->ClaimReward().size(), 5u);
-    const std::vector<Json> sent = server.Sent("CSPinataPartyUpdate");
-    ASSERT_FALSE(sent.empty()) << "the end's countdown is gone, and nothing else would send it";
-    EXPECT_EQ(sent.back()["eventData"]["indexClaimed"].AsInt(), 5);
+TEST_F(PinataParty, TheLastClaimAfterTheEndIsSentAtOnceEvenWhenTheClockIsSetBackBeforeIt) {
+    for (const bool clockBack : {false, true}) {
+        SCOPED_TRACE(clockBack ? "clock set back" : "clock on time");
+        GameDataCenter::Remove<WrapperPinataParty>();
+        RunFrames(1);
+        PinataData ending = Fresh(5, 4);
+        ending.id = clockBack ? 2 : 1;
+        ending.endTime = WrapperTime::CurrentSecond() + 2;
+        ASSERT_TRUE(Send(ending));
+        SkipTime(5);
+        Settle();  // the end's own send is out
+        if (clockBack) WrapperTime::Instance().OverrideTimeServer((ending.endTime - 60) * 1000);
+        const RecordingSession server;
+        EXPECT_EQ(Party()->ClaimReward().size(), 5u);
+        const std::vector<Json> sent = server.Sent("CSPinataPartyUpdate");
+        ASSERT_FALSE(sent.empty()) << "the end's countdown is gone, and nothing else would send it";
+        EXPECT_EQ(sent.back()["eventData"]["indexClaimed"].AsInt(), 5);
+    }
 }
 
 TEST_F(PinataParty, AServersRecordThatClaimsMoreThanItBrokeOrBreaksMoreThanThereAreIsRefused) {

@@ -128,9 +128,10 @@ RewardList WrapperPinataParty::ClaimReward() {
     if (!IsHavingReward() && data->indexClaimed >= Count()) {
         data->state = static_cast<int>(State::Finished);
         SaveOnClient();
-        // The schedule's next sweeps end the event, which sends the finished record. Once the end has passed, the
-        // last claim is sent now, or the server would never hear of it.
-        if (data->endTime > WrapperTime::CurrentSecond())
+        // The schedule's next sweeps end the event, which sends the finished record. Once its countdown is over (the
+        // end has passed, or a clock set back puts the end ahead again), the last claim is sent now, or the server
+        // would never hear of it and would pay that chest again after a reinstall.
+        if (WrapperTime::IsRunning(Key()))
             WrapperTime::Override(Key(), WrapperTime::CurrentSecond());
         else
             SendToServer();

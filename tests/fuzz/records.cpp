@@ -1,11 +1,13 @@
 // The records that the game reads back from its store when it starts. The first byte picks the record; the rest is
 // the text found under its key. The game loads it, makes its features, settles its saves and opens the home screen;
 // then the player wins a level and loses the next, as the level scene would report them. The records of the live
-// events, the packs and the sales meet a player far enough on for every event to be open.
+// events, the packs and the sales meet a player far enough on for every event to be open, and a feature that only a
+// server's message makes is made as that message would, before the home screen opens.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "common_ui/store/iap_manager.h"
 #include "engine/io/files.h"
@@ -13,16 +15,17 @@
 #include "engine/io/prefs.h"
 #include "engine/io/record.h"
 #include "engine/scene/scenes.h"
-#include "events/bus_race/bus_race_data.h"
+#include "events/bus_race/wrapper_bus_race.h"
 #include "events/progress/daily_login/daily_login_data.h"
-#include "events/progress/last_jump/last_jump_data.h"
+#include "events/progress/last_jump/wrapper_last_jump.h"
 #include "events/progress/lucky_wheel/lucky_wheel_data.h"
-#include "events/progress/pinata_party/pinata_data.h"
-#include "events/progress/rescue_bus/rescue_bus_data.h"
-#include "events/progress/trip_wallet/trip_wallet_data.h"
+#include "events/progress/pinata_party/wrapper_pinata_party.h"
+#include "events/progress/rescue_bus/wrapper_rescue_bus.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
 #include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
-#include "events/rankings/ranking_data.h"
-#include "events/rush_hour/rush_hour_data.h"
+#include "events/rankings/wrapper_daily_ranking.h"
+#include "events/rankings/wrapper_weekly_ranking.h"
+#include "events/rush_hour/wrapper_rush_hour.h"
 #include "harness.h"
 #include "player/config/game_context.h"
 #include "player/config/remote_config.h"
@@ -46,6 +49,7 @@
 #include "shop/packs/women_day/women_day.h"
 #include "shop/super_vip/wrapper_super_vip.h"
 #include "shop/wrapper_shop.h"
+#include "toolkit/context/game_data_center.h"
 #include "toolkit/scene/load_scene_manager.h"
 
 namespace lanehop::fuzz {
@@ -66,6 +70,8 @@ struct Kind {
     bool (*keepsItsForm)(const std::string& text);
     /// Whether the player is far enough on for every event, rather than fresh.
     bool playsOn = false;
+    /// Makes the feature that reads the record, where start-up does not.
+    void (*create)() = nullptr;
 };
 
 template <class T>
@@ -87,49 +93,52 @@ const Kind kKinds[] = {
     {"", KeepsItsForm<SdkEntries>},
 };
 
-/// A record kept under its own name, met by a player whom every event is open to.
-template <class T>
+/// A record kept under its own name, met by a player whom every event is open to. The feature W reads it, once a
+/// message of the server has made it; start-up makes the others.
+template <class T, class W = void>
 Kind Named(std::string key = std::string(kRecordName<T>)) {
-    return {std::move(key), KeepsItsForm<T>, true};
+    Kind kind{std::move(key), KeepsItsForm<T>, true};
+    if constexpr (!std::is_void_v<W>) kind.create = [] { GameDataCenter::GetOrCreate<W>(); };
+    return kind;
 }
 
 const Kind kPlayingOn[] = {
     // The live events.
-    Named<RushHourData>(),
-    Named<DailyRankingData>(),
-    Named<WeeklyRankingData>(),
-    Named<BusRaceData>(),
-    Named<LastJumpData>(),
-    Named<PinataData>(),
-    Named<RescueBusData>(),
-    Named<TripWalletData>(),
+    Named<RushHourData, WrapperRushHour>(),
+    Named<DailyRankingData, WrapperDailyRanking>(),
+    Named<WeeklyRankingData, WrapperWeeklyRanking>(),
+    Named<BusRaceData, WrapperBusRace>(),
+    Named<LastJumpData, WrapperLastJump>(),
+    Named<PinataData, WrapperPinataParty>(),
+    Named<RescueBusData, WrapperRescueBus>(),
+    Named<TripWalletData, WrapperTripWallet>(),
     Named<LuckyWheelData>(),
     Named<DailyLoginData>(),
     Named<VehicleAdventureData>(),
     // The packs, the Super VIP and the companion.
-    Named<EconomyClassData>(),
-    Named<ReclinerClassData>(),
-    Named<SleeperClassData>(),
-    Named<DeluxeClassData>(),
-    Named<VipClassData>(),
-    Named<PresidentClassData>(),
-    Named<StarterPackData>(),
-    Named<SuperVipPackData>(),
+    Named<EconomyClassData, WrapperEconomyClass>(),
+    Named<ReclinerClassData, WrapperReclinerClass>(),
+    Named<SleeperClassData, WrapperSleeperClass>(),
+    Named<DeluxeClassData, WrapperDeluxeClass>(),
+    Named<VipClassData, WrapperVipClass>(),
+    Named<PresidentClassData, WrapperPresidentClass>(),
+    Named<StarterPackData, WrapperStarterPack>(),
+    Named<SuperVipPackData, WrapperSuperVipPack>(),
     Named<SuperVIPData>(),
-    Named<CompanionData>(),
-    Named<RevivalData>(),
-    Named<Revival2Data>(),
-    Named<Revival3Data>(),
-    Named<BoosterPack1Data>(),
-    Named<BoosterPack2Data>(),
-    Named<WomenDayData>(),
-    Named<WomenDayBonusData>(),
-    Named<LunarData>(),
-    Named<LunarDataBonus>(),
-    Named<NewYearData>(),
+    Named<CompanionData, WrapperCompanion>(),
+    Named<RevivalData, WrapperRevival>(),
+    Named<Revival2Data, WrapperRevival_2>(),
+    Named<Revival3Data, WrapperRevival_3>(),
+    Named<BoosterPack1Data, WrapperBoosterPack1>(),
+    Named<BoosterPack2Data, WrapperBoosterPack2>(),
+    Named<WomenDayData, WrapperWomenDay>(),
+    Named<WomenDayBonusData, WrapperWomenDayBonus>(),
+    Named<LunarData, WrapperLunar>(),
+    Named<LunarDataBonus, WrapperLunarBonus>(),
+    Named<NewYearData, WrapperNewYear>(),
     // The sales, and what their purchases left unsent.
-    Named<ChristmasSalePackData>(),
-    Named<HalloweenData>(),
+    Named<ChristmasSalePackData, WrapperChristmasSale>(),
+    Named<HalloweenData, WrapperHalloween>(),
     Named<SalePurchasesUnsent>(std::string(kRecordName<ChristmasSalePackData>) + "Unsent"),
     Named<SalePurchasesUnsent>(std::string(kRecordName<HalloweenData>) + "Unsent"),
     // The shop, the purchases granted and the packs' counts.
@@ -159,6 +168,7 @@ void Load(const Kind& kind, std::string_view text) {
     }
 
     CreateFeatures();
+    if (kind.create) kind.create();
     ClientData::UserInfo();
     RemoteConfigManager::Config();
     Scenes::Load(SceneNames::kHome);

@@ -118,7 +118,7 @@ inline constexpr MemberRule kLevelTrackingData[] = {
 
 inline constexpr MemberRule kSuperVIPData[] = {
     {"sequence", Holds::Count},
-    {"winStreak", Holds::Count, false, {}, kMostLevel},
+    {"winStreak", Holds::Count, true, {}, kMostLevel},
     {"lastWinStreak", Holds::Count, false, {}, kMostLevel},
     {"onOffTutorialInHome", Holds::Count, false, {}, 1},
     {"onOffPopupInGame", Holds::Count, false, {}, 1},
@@ -131,7 +131,7 @@ inline constexpr MemberRule kSuperVipPackData[] = {
     {"code", Holds::Count},
     {"day", Holds::Count},
     {"endTime", Holds::Time},
-    {"buyCount", Holds::Counts, false, {}, 1},  // one a tier, 1 once bought
+    {"buyCount", Holds::Counts, true, {}, 1},  // one a tier, 1 once bought
 };
 
 inline constexpr MemberRule kCompanionCharges[] = {

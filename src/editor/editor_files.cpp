@@ -41,6 +41,11 @@ std::optional<std::string> ReadCapped(const fs::path& file) {
     return Files::Read(file);
 }
 
+std::optional<Data_Level> ReadEditedLevel(std::string_view levelName, const std::string& stored, const fs::path& file) {
+    if (std::optional<Data_Level> level = Data_Level::Parse(stored, file.string())) return level;
+    return Data_Level::Parse(LoadLevelExtensions::Decompress(std::string(levelName), stored), file.string());
+}
+
 bool WriteReplacing(const fs::path& file, std::string_view text) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/level/data_level.h"
+
 namespace lanehop::EditorFiles {
 
 inline constexpr char kEditedFolder[] = "Level Editor";
@@ -42,6 +44,10 @@ std::filesystem::path VersionListPath();
 
 /// A file's text; nothing when it is missing, unreadable or too large for its kind.
 std::optional<std::string> ReadCapped(const std::filesystem::path& file);
+/// The readable text of a level the editor saved. The editor writes them plain; one written in the stored form is read
+/// as well. Nothing, with a line in the log, when neither reads.
+std::optional<Data_Level> ReadEditedLevel(std::string_view levelName, const std::string& stored,
+                                          const std::filesystem::path& file);
 /// Makes the folders on the way and replaces the file. False, with a line in the log, when that fails.
 bool WriteReplacing(const std::filesystem::path& file, std::string_view text);
 

@@ -32,12 +32,6 @@ std::optional<int> TestLevelNumber(std::string_view name) {
     return ParseInteger<int>(digits);
 }
 
-/// The readable text of a saved level. The editor writes them plain; one written compressed is read as well.
-std::optional<Data_Level> ReadEdited(const std::string& name, const std::string& stored, const fs::path& file) {
-    if (std::optional<Data_Level> level = Data_Level::Parse(stored, file.string())) return level;
-    return Data_Level::Parse(Decompress(name, stored), file.string());
-}
-
 /// The tree's vehicles take the ids of the board's vehicles of their localId, which a save refreshes them by. The cars
 /// of garages and belts, which are no board vehicle, take ids below zero that no board record has: the ids they were
 /// saved with may now be a vehicle's, and the save would write that vehicle into them.
@@ -105,7 +99,7 @@ void EditorLevelManager::LoadLevel() {
     // Read whole before the board is touched: a level that cannot be read leaves the board as it was.
     const std::optional<Data_Level> level = builtIn
                                                 ? Data_Level::Parse(Decompress(name, *builtIn), builtInFile.string())
-                                                : ReadEdited(name, *edited, editedFile);
+                                                : EditorFiles::ReadEditedLevel(name, *edited, editedFile);
     if (!level) return Inform("This level's file cannot be read: the log says why", "Level File", "OK", "Close");
     LoadFoundLevel(name, *level);
 }

@@ -14,7 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using LoadLevelExtensions::kBuiltInVersion;
 
-bool MayChange(std::string_view name) { return EditorFiles::IsFolderName(name) && name != kBuiltInVersion; }
+/// Not the game's own levels, and none of the files that lie beside the versions: a version named "Level Groups" would
+/// have its levels' folder where every version's trees are.
+bool MayChange(std::string_view name) {
+    return EditorFiles::IsFolderName(name) && name != kBuiltInVersion && name != EditorFiles::kGroupFolder &&
+           name != EditorFiles::kVersionList;
+}
 
 /// The folder, and the engine's companion file of the same name plus ".meta", which goes with it.
 void MoveFolder(const fs::path& from, const fs::path& to) {

@@ -51,11 +51,7 @@ class DesktopStore : public IStore, public Object {
 public:
     DesktopStore() {
         try {
-            const Json raw = Json::Parse(Files::ReadAsset("store.json"));
-            const auto catalogue = FromCheckedJson<StoreCatalogue>(raw, RecordRules());
-            if (catalogue.products.size() > kMostProducts) throw JsonError("too many products");
-            for (const StoreProduct& product : catalogue.products) CheckProduct(product);
-            products_ = catalogue.products;
+            products_ = ReadStandInProducts(Files::ReadAsset("store.json"));
             initialized_ = true;
         } catch (const std::exception& failure) {
             Log::Error("[Store] Cannot read the products, so none has a price [{}]", failure.what());
@@ -145,6 +141,13 @@ private:
 };
 
 }  // namespace
+
+std::vector<StoreProduct> IStore::ReadStandInProducts(std::string_view text) {
+    const auto catalogue = FromCheckedJson<StoreCatalogue>(Json::Parse(text), RecordRules());
+    if (catalogue.products.size() > kMostProducts) throw JsonError("too many products");
+    for (const StoreProduct& product : catalogue.products) CheckProduct(product);
+    return catalogue.products;
+}
 
 std::unique_ptr<IStore> IStore::MakeStandIn() { return std::make_unique<DesktopStore>(); }
 

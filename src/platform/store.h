@@ -50,6 +50,9 @@ public:
     static Callback<void(const StoreProduct& product, Callback<void(bool)> answer)>& StandInDialog();
     /// How the stand-in answers, set by a test or the driver.
     static struct StoreScript& StandInScript();
+    /// The stand-in's products, as its settings file lists them: at most 100, each with an id of at most 100 bytes, a
+    /// decimal price and an ISO currency code. Throws JsonError, naming the fault.
+    static std::vector<StoreProduct> ReadStandInProducts(std::string_view text);
 
     /// False until the products are known; prices are missing until then.
     virtual bool IsInitialized() const = 0;

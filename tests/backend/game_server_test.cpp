@@ -929,18 +929,44 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
          R"([{"name": "Sort", "amount": 1, "data": ")" + std::string(257, 'x') + R"("}])"},
         {"boosterPack2", "/primaryPackData/rewards",
          Dump(Json(std::vector(101, Json{{"name", "Sort"}, {"amount", 1}})))},
+        {"economyClass", "/buy", "-1"},
+        {"reclinerClass", "", "{}"},
+        {"sleeperClass", "/primaryPackData", ""},
+        {"deluxeClass", "/primaryPackData/productId", "7"},
+        {"vipClass", "/primaryPackData/rewards", "{}"},
+        {"presidentClass", "/packVersion", "2.5"},
+        {"starterPack", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": "5"}])"},
+        {"womenDayBonus", "/buy", R"("1")"},
+        {"lunar", "", "{}"},
+        {"lunarBonus", "/primaryPackData/levelUnlock", "-1"},
+        {"superVip", "", "{}"},
+        {"superVipPack", "", "{}"},
+        {"rushHour", "", "{}"},
+        {"rushHour", "/botData/0/name", '"' + std::string(65, 'x') + '"'},
+        {"dailyRanking", "/botData/0/name", '"' + std::string(65, 'x') + '"'},
+        {"busRace", "", "{}"},
+        {"busRace", "/botData/0/name", '"' + std::string(65, 'x') + '"'},
+        {"lastJump", "", "{}"},
+        {"pinataParty", "", "{}"},
+        {"rescueBus", "", "{}"},
+        {"tripWallet", "/productId", '"' + std::string(65, 'x') + '"'},
+        {"luckyWheel", "", "{}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << c.member << " = " << c.value);
         const RecordKind& kind = KindNamed(c.kind);
         Json record = GoodRecord(c.kind);
         const Json::json_pointer member(c.member);
+        // A whole record of its own sequence is given as it stands, and the sequence goes in beside what it holds.
+        const bool whole = member.empty() && kind.order == RecordKind::Order::OwnSequence;
         if (c.value.empty())
             record[member.parent_pointer()].erase(member.back());
+        else if (whole)
+            record = Json::parse(c.value);
         else
             record[member] = "@";
         std::string packet = Dump(Json::array({kind.updateEvent, Update(kind, std::move(record), 2147483000)}));
-        if (!c.value.empty()) packet.replace(packet.find(R"("@")"), 3, c.value);
+        if (!c.value.empty() && !whole) packet.replace(packet.find(R"("@")"), 3, c.value);
 
         now += 60'000;  // past the log's limit
         complaints = 0;

@@ -86,16 +86,23 @@ TEST_F(LevelVersionsTest, RenamingMovesTheVersionsLevelsAndTreesAlong) {
 }
 
 TEST_F(LevelVersionsTest, NothingOutsideTheListedVersionsIsRenamedOrDeleted) {
-    ASSERT_TRUE(LevelVersions::Create("Spring"));
-    ASSERT_TRUE(LevelVersions::Create("Original"));
+    // A listed version named as the files beside the versions would take them along: every version's trees.
+    for (const char* name : {"Spring", "Original", "Level Groups", "DataVersion.json"})
+        ASSERT_TRUE(LevelVersions::Create(name));
     Put("Spring/level 4.txt", "{}");
     Put("Autumn/level 4.txt", "{}");
+    Put("Level Groups/Original/level 1.txt", "{}");
     const struct {
         std::string_view from, to;
-    } renames[] = {{"Autumn", "Winter"}, {"Original", "Old"}, {"Spring", "../Spring"}, {"Spring", "Autumn"}};
+    } renames[] = {{"Autumn", "Winter"},      {"Original", "Old"},       {"Spring", "../Spring"},
+                   {"Spring", "Autumn"},      {"Level Groups", "Trees"}, {"DataVersion.json", "List"},
+                   {"Spring", "Level Groups"}};
     for (const auto& c : renames) EXPECT_FALSE(LevelVersions::Rename(c.from, c.to)) << c.from << " to " << c.to;
-    for (std::string_view name : {"Autumn", "Original", "..", ""}) EXPECT_FALSE(LevelVersions::Delete(name)) << name;
-    EXPECT_EQ(ListFile(), R"(["Spring","Original"])");
+    for (std::string_view name : {"Autumn", "Original", "..", "", "Level Groups", "DataVersion.json"})
+        EXPECT_FALSE(LevelVersions::Delete(name)) << name;
+    EXPECT_EQ(ListFile(), R"(["Spring","Original","Level Groups","DataVersion.json"])");
+    EXPECT_THAT(LevelVersions::Options(), ElementsAre("Original", "Spring"));
+    EXPECT_TRUE(Has("Level Groups/Original/level 1.txt"));
     EXPECT_TRUE(Has("Original/level 1.txt"));
     EXPECT_TRUE(Has("Autumn/level 4.txt"));
     EXPECT_TRUE(Has("Spring/level 4.txt"));

@@ -39,6 +39,7 @@ constexpr FieldRule kRules[] = {
     {"Progress", "level", FieldRule::AtMost, 9999},
     {"Progress", "streak", FieldRule::AnySign},
     {"Progress", "stock", FieldRule::KeysFrom, 0, kStockKeys},
+    {"Progress", "name", FieldRule::Longest, 4},
 };
 
 std::string Fault(std::string_view text) {
@@ -76,6 +77,7 @@ TEST(RecordCheck, ABrokenRuleIsNamedWithItsPlace) {
         {R"({"endTime": 1, "level": 2, "sequence": -5})", "Progress: sequence: -5 is below 0"},
         {R"({"endTime": 1, "level": 2, "done": 1})", "Progress: done: expected true or false, found 1"},
         {R"({"endTime": 1, "level": 2, "name": 5})", "Progress: name: expected a string, found 5"},
+        {R"({"endTime": 1, "level": 2, "name": "abcde"})", "Progress: name: 5 bytes is longer than 4"},
         {R"({"endTime": 1, "level": 2, "stock": {"Nope": 1}})", "Progress: stock: \"Nope\" is not a known key"},
         {R"({"endTime": 1, "level": 2, "stock": {"Sort": -7}})", "Progress: stock: Sort: -7 is below 0"},
         {R"({"endTime": 1, "level": 2, "prizes": [{"amount": -1}]})", "Progress: prizes: amount: -1 is below 0"},

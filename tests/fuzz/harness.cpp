@@ -4,13 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ad_wiring.h"
+#include "app/editor_wiring.h"
 #include "app/event_wiring.h"
 #include "app/home_wiring.h"
+#include "app/level_pack_wiring.h"
 #include "app/mechanic_table.h"
+#include "app/pack_wiring.h"
 #include "app/player_wiring.h"
 #include "app/sale_wiring.h"
 #include "app/scene_table.h"
 #include "app/screen_wiring.h"
+#include "app/seasonal_pack_wiring.h"
 #include "app/server/p_network_behavior.h"
 #include "app/server/server_wiring.h"
 #include "app/shop_wiring.h"
@@ -69,10 +74,15 @@ void StartGame() {
     WirePlayer();
     WireScreens();
     WireHome();
-    WireShop();
+    WirePacks();
+    WireSeasonalPacks();
     WireSales();
     WireEvents();
+    WireShop();
     WireServer();
+    WireLevelPacks();
+    WireAds();
+    WireEditor();
     RegisterMechanics();
     RegisterScenes();
     Scenes::Register(kEmptyScene, [] {});

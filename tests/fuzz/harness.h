@@ -14,8 +14,9 @@
 
 namespace lanehop::fuzz {
 
-/// Boots as the game does, without a server or the SDK, and stops at no scene. LLVMFuzzerInitialize calls it. An
-/// exception caught by a guard anywhere in the game aborts the process, for the fuzzer to report it.
+/// Boots as the game does, with every feature wired but without a server, the SDK or the ads' runner, and stops at no
+/// scene. LLVMFuzzerInitialize calls it. An exception caught by a guard anywhere in the game aborts the process, for
+/// the fuzzer to report it.
 void StartGame();
 /// A fresh install: an empty store, no features, no scene, the clock at its start. The wiring stays.
 void Reinstall();

@@ -1,16 +1,31 @@
 // The records that the game reads back from its store when it starts. The first byte picks the record; the rest is
 // the text found under its key. The game loads it, makes its features, settles its saves and opens the home screen;
-// then the player wins a level and loses the next, as the level scene would report them.
+// then the player wins a level and loses the next, as the level scene would report them. The records of the live
+// events, the packs and the sales meet a player far enough on for every event to be open, and a feature that only a
+// server's message makes is made as that message would, before the home screen opens.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <type_traits>
 
+#include "common_ui/store/iap_manager.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "engine/io/prefs.h"
 #include "engine/io/record.h"
 #include "engine/scene/scenes.h"
+#include "events/bus_race/wrapper_bus_race.h"
+#include "events/progress/daily_login/daily_login_data.h"
+#include "events/progress/last_jump/wrapper_last_jump.h"
+#include "events/progress/lucky_wheel/lucky_wheel_data.h"
+#include "events/progress/pinata_party/wrapper_pinata_party.h"
+#include "events/progress/rescue_bus/wrapper_rescue_bus.h"
+#include "events/progress/trip_wallet/wrapper_trip_wallet.h"
+#include "events/progress/vehicle_adventure/wrapper_vehicle_adventure.h"
+#include "events/rankings/wrapper_daily_ranking.h"
+#include "events/rankings/wrapper_weekly_ranking.h"
+#include "events/rush_hour/wrapper_rush_hour.h"
 #include "harness.h"
 #include "player/config/game_context.h"
 #include "player/config/remote_config.h"
@@ -18,7 +33,23 @@
 #include "player/progress/tracking_level_manager.h"
 #include "player/progress/wrapper_level.h"
 #include "player/records/client_data.h"
+#include "player/records/stored_record.h"
 #include "sdk/storage/v_data_pool.h"
+#include "shop/packs/booster_packs/booster_packs.h"
+#include "shop/packs/class_packs/class_packs.h"
+#include "shop/packs/companion/companion.h"
+#include "shop/packs/lunar/lunar.h"
+#include "shop/packs/new_year/new_year.h"
+#include "shop/packs/pack_purchase_counter.h"
+#include "shop/packs/revival/revival_packs.h"
+#include "shop/packs/seasonal_sale/christmas_sale.h"
+#include "shop/packs/seasonal_sale/halloween.h"
+#include "shop/packs/starter_pack/starter_pack.h"
+#include "shop/packs/super_vip_pack/super_vip_pack.h"
+#include "shop/packs/women_day/women_day.h"
+#include "shop/super_vip/wrapper_super_vip.h"
+#include "shop/wrapper_shop.h"
+#include "toolkit/context/game_data_center.h"
 #include "toolkit/scene/load_scene_manager.h"
 
 namespace lanehop::fuzz {
@@ -29,12 +60,18 @@ constexpr int kFramesAtHome = 90;
 constexpr int kSecondsAPlay = 95;
 /// For the saves that the results start.
 constexpr int kFramesToSettle = 30;
+/// Past the level at which the last of the events opens.
+constexpr int kLevelWithEveryEvent = 300;
 
 /// What the store holds under `key`, or the SDK's file when the key is empty.
 struct Kind {
     std::string key;
     /// Whether a text that the game wrote reads back, and writes again as the same.
     bool (*keepsItsForm)(const std::string& text);
+    /// Whether the player is far enough on for every event, rather than fresh.
+    bool playsOn = false;
+    /// Makes the feature that reads the record, where start-up does not.
+    void (*create)() = nullptr;
 };
 
 template <class T>
@@ -56,6 +93,61 @@ const Kind kKinds[] = {
     {"", KeepsItsForm<SdkEntries>},
 };
 
+/// A record kept under its own name, met by a player whom every event is open to. The feature W reads it, once a
+/// message of the server has made it; start-up makes the others.
+template <class T, class W = void>
+Kind Named(std::string key = std::string(kRecordName<T>)) {
+    Kind kind{std::move(key), KeepsItsForm<T>, true};
+    if constexpr (!std::is_void_v<W>) kind.create = [] { GameDataCenter::GetOrCreate<W>(); };
+    return kind;
+}
+
+const Kind kPlayingOn[] = {
+    // The live events.
+    Named<RushHourData, WrapperRushHour>(),
+    Named<DailyRankingData, WrapperDailyRanking>(),
+    Named<WeeklyRankingData, WrapperWeeklyRanking>(),
+    Named<BusRaceData, WrapperBusRace>(),
+    Named<LastJumpData, WrapperLastJump>(),
+    Named<PinataData, WrapperPinataParty>(),
+    Named<RescueBusData, WrapperRescueBus>(),
+    Named<TripWalletData, WrapperTripWallet>(),
+    Named<LuckyWheelData>(),
+    Named<DailyLoginData>(),
+    Named<VehicleAdventureData>(),
+    // The packs, the Super VIP and the companion.
+    Named<EconomyClassData, WrapperEconomyClass>(),
+    Named<ReclinerClassData, WrapperReclinerClass>(),
+    Named<SleeperClassData, WrapperSleeperClass>(),
+    Named<DeluxeClassData, WrapperDeluxeClass>(),
+    Named<VipClassData, WrapperVipClass>(),
+    Named<PresidentClassData, WrapperPresidentClass>(),
+    Named<StarterPackData, WrapperStarterPack>(),
+    Named<SuperVipPackData, WrapperSuperVipPack>(),
+    Named<SuperVIPData>(),
+    Named<CompanionData, WrapperCompanion>(),
+    Named<RevivalData, WrapperRevival>(),
+    Named<Revival2Data, WrapperRevival_2>(),
+    Named<Revival3Data, WrapperRevival_3>(),
+    Named<BoosterPack1Data, WrapperBoosterPack1>(),
+    Named<BoosterPack2Data, WrapperBoosterPack2>(),
+    Named<WomenDayData, WrapperWomenDay>(),
+    Named<WomenDayBonusData, WrapperWomenDayBonus>(),
+    Named<LunarData, WrapperLunar>(),
+    Named<LunarDataBonus, WrapperLunarBonus>(),
+    Named<NewYearData, WrapperNewYear>(),
+    // The sales, and what their purchases left unsent.
+    Named<ChristmasSalePackData, WrapperChristmasSale>(),
+    Named<HalloweenData, WrapperHalloween>(),
+    Named<SalePurchasesUnsent>(std::string(kRecordName<ChristmasSalePackData>) + "Unsent"),
+    Named<SalePurchasesUnsent>(std::string(kRecordName<HalloweenData>) + "Unsent"),
+    // The shop, the purchases granted and the packs' counts.
+    Named<ShopData>(),
+    Named<PurchaseLedger>(),
+    Named<std::map<std::string, int>>("PackPurchasesUnsent"),
+    Named<StarterPackCheckBuyPack>(StarterPackManager::kKey),
+};
+
 std::filesystem::path SdkFile() { return Paths::Data() / "data" / "Sdk" / "Data.txt"; }
 
 std::string Stored(const Kind& kind) {
@@ -65,6 +157,7 @@ std::string Stored(const Kind& kind) {
 void Load(const Kind& kind, std::string_view text) {
     Reinstall();
     std::filesystem::remove(SdkFile());
+    if (kind.playsOn) StoreRecord(WrapperLevel::Key, PlayerData{.currentLevel = kLevelWithEveryEvent, .gold = 500});
     if (kind.key.empty()) {
         if (!Files::Write(SdkFile(), text)) std::abort();
         // The pool is read once a run; a pool of its own reads the file as the SDK's does at launch.
@@ -75,6 +168,7 @@ void Load(const Kind& kind, std::string_view text) {
     }
 
     CreateFeatures();
+    if (kind.create) kind.create();
     ClientData::UserInfo();
     RemoteConfigManager::Config();
     Scenes::Load(SceneNames::kHome);
@@ -104,6 +198,8 @@ void Load(const Kind& kind, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lanehop::fuzz;
     if (size == 0) return 0;
-    Load(kKinds[data[0] % std::size(kKinds)], Text(data + 1, size - 1));
+    // The first kinds keep the numbers they had before the events' were added.
+    const std::size_t kind = data[0] % (std::size(kKinds) + std::size(kPlayingOn));
+    Load(kind < std::size(kKinds) ? kKinds[kind] : kPlayingOn[kind - std::size(kKinds)], Text(data + 1, size - 1));
     return 0;
 }

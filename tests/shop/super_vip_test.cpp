@@ -123,7 +123,7 @@ TEST_F(SuperVip, ALevelLeftByClosingTheAppEndsTheStatusOnce) {
 }
 
 TEST_F(SuperVip, EachTierGrantsTheStatusAndExactlyItsRowsAndTheThirdOpensAllAgain) {
-    ASSERT_TRUE(Send("SCSuperVipPack", R"({"data": {"id": 1}})"));
+    ASSERT_TRUE(Send("SCSuperVipPack", R"({"data": {"id": 1, "buyCount": [0, 0, 0]}})"));
     EXPECT_EQ(WrapperSuperVipPack::GetKeyPrice(1), "inapp_1_usd") << "for one who never paid";
     Status().data.winStreak = 3;
 
@@ -152,17 +152,18 @@ TEST_F(SuperVip, EachTierGrantsTheStatusAndExactlyItsRowsAndTheThirdOpensAllAgai
     Buy(1);
     RunFrames(1);
     Revive();
-    ASSERT_TRUE(Send("SCSuperVipPack", R"({"data": {"id": 1}})"));
+    ASSERT_TRUE(Send("SCSuperVipPack", R"({"data": {"id": 1, "buyCount": [0, 0, 0]}})"));
     EXPECT_EQ(Bought(), (std::array{1, 0, 0}));
     EXPECT_EQ(Status().WinStreak(), 10);
     Revive();
-    ASSERT_TRUE(Send("SCSuperVipPack", R"({"data": {"id": 1}})"));
+    ASSERT_TRUE(Send("SCSuperVipPack", R"({"data": {"id": 1, "buyCount": [0, 0, 0]}})"));
     EXPECT_EQ(Bought(), (std::array{1, 0, 0}));
 }
 
 TEST_F(SuperVip, ABrokenRecordFromTheServerIsRefusedAndTheLocalOneStands) {
     Status().data.winStreak = 4;
-    for (const char* data : {R"({"winStreak": -1})", R"({"onOffPopupInGame": 2})", R"({"winStreak": "9"})"})
+    for (const char* data :
+         {"{}", R"({"winStreak": -1})", R"({"winStreak": 1, "onOffPopupInGame": 2})", R"({"winStreak": "9"})"})
         EXPECT_FALSE(Send("SCSuperVIP", fmt::format(R"({{"dataServer": {}}})", data))) << data;
     EXPECT_FALSE(Send("SCSuperVipPack", R"({"data": {"buyCount": [2, 0, 0]}})"));
     EXPECT_EQ(Pack(), nullptr);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -33,6 +34,7 @@ struct FieldRule {
         AtMost,    // a number of `bound` or less
         AnySign,   // a number that may be below 0
         KeysFrom,  // a map whose keys are all in `keys`
+        Longest,   // a text of at most `bound` bytes
     };
 
     std::string_view record;  // its kRecordName
@@ -79,6 +81,7 @@ struct FieldLimits {
     bool anySign = false;
     std::span<const std::string_view> keys;
     bool keysChecked = false;
+    std::optional<std::int64_t> longest;
 };
 
 [[noreturn]] void ThrowFault(std::string_view fault);
@@ -115,6 +118,7 @@ void CheckFields(const Json& raw, const T& record, const RecordRules& rules) {
             if (rule.kind == FieldRule::AtMost) limits.most = rule.bound;
             if (rule.kind == FieldRule::AnySign) limits.anySign = true;
             if (rule.kind == FieldRule::KeysFrom) limits.keys = rule.keys, limits.keysChecked = true;
+            if (rule.kind == FieldRule::Longest) limits.longest = rule.bound;
         });
         try {
             CheckValue(*member, field, rules, limits);
@@ -144,6 +148,8 @@ void CheckValue(const Json& raw, const T& value, const RecordRules& rules, const
         }
     } else if constexpr (std::same_as<T, std::string>) {
         if (!raw.IsString()) ThrowFault("expected a string, found " + raw.Dump().substr(0, 40));
+        if (limits.longest && static_cast<std::int64_t>(value.size()) > *limits.longest)
+            ThrowFault(std::to_string(value.size()) + " bytes is longer than " + std::to_string(*limits.longest));
     } else if constexpr (MapLike<T>) {
         // Each entry is read again on its own: a look-up per key would be slow on a large map.
         for (const auto& [key, entry] : raw.Members()) {

@@ -1,7 +1,9 @@
 // What differs from one build or deployment to the next, read from assets/settings.json.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -43,7 +45,11 @@ BOOST_DESCRIBE_STRUCT(AppSettings, (),
                        abTestingHost, adPingHost, storePage, privacyPage, termsPage, supportPage, netCheckPage,
                        netCheckPageFa, netCheckPageZh, adsCampaignIds, attributionKey, consentRegions))
 
-/// Read on first use. To override one for this run, assign to it before starting whatever uses it. Main thread only.
+/// The settings file's text, checked: ports of at most 65535, and regions of two capitals. Nothing, with a line in
+/// the log, when it is refused.
+std::optional<AppSettings> ReadSettings(std::string_view text);
+/// Read on first use; a settings file that is missing or refused leaves every service out. To override one for this
+/// run, assign to it before starting whatever uses it. Main thread only.
 AppSettings& Settings();
 /// Reads the file again, dropping every override.
 void ReloadSettings();

@@ -22,6 +22,10 @@ constexpr std::int64_t kMostRoundSeconds = 10LL * 365 * 86400;
 /// A bot gives up or slows down after 6 to 15 rounds, and then keeps on at most once a second.
 constexpr std::int64_t kMostBotRounds = 1'000'000;
 
+/// The texts that the server may send, as its own rules bound them: a racer's name, a product and a pack's rows.
+constexpr std::int64_t kLongestName = 64;
+constexpr std::int64_t kLongestPackText = 256;
+
 /// A UTC day number far past any clock's: the year 5000.
 constexpr std::int64_t kMostDay = 1'100'000;
 
@@ -49,15 +53,20 @@ constexpr FieldRule kRules[] = {
     {"EloLevelData", "eloLevel", AnySign},
     // What a pack or an event hands out. A row of no known kind is passed over where it is read.
     {"RewardInfo", "amount", AtMost, kMostGold},
+    {"RewardInfo", "name", Longest, kLongestPackText},
+    {"RewardInfo", "data", Longest, kLongestPackText},
     // A pack's record: the device's own has version -1, the server's are newer.
     {"PData", "primaryPackData", Required},
     {"PData", "packVersion", AnySign},
     {"PrimaryPackData", "productId", Required},
+    {"PrimaryPackData", "productId", Longest, kLongestPackText},
     // Super VIP: counts of won levels, and flags that are 0 or 1.
     {"SuperVIPData", "winStreak", AtMost, kMostLevel},
     {"SuperVIPData", "lastWinStreak", AtMost, kMostLevel},
     {"SuperVIPData", "onOffTutorialInHome", AtMost, 1},
     {"SuperVIPData", "onOffPopupInGame", AtMost, 1},
+    {"SuperVIPData", "winStreak", Required},
+    {"SuperVipPackData", "buyCount", Required},
     {"SuperVipPackData", "buyCount", AtMost, 1},
     {"PrimaryPackData", "levelUnlock", AtMost, kMostLevel},
     // The companion's record: the server's carries both losses and both charges. That `lose` holds a level and a count
@@ -99,6 +108,7 @@ constexpr FieldRule kRules[] = {
     {"TripWalletData", "id", Required},
     {"TripWalletData", "score", AtMost, kMostGold},
     {"TripWalletData", "firstTime", AtMost, 1},
+    {"TripWalletData", "productId", Longest, kLongestName},
     // The lucky wheel's counts of spins and wins.
     {"LuckyWheelData", "id", Required},
     {"LuckyWheelData", "free", AtMost, kMostLevel},
@@ -112,6 +122,7 @@ constexpr FieldRule kRules[] = {
     {"BusRaceData", "round", AtMost, kBusRaceRounds},
     {"UserBusRace", "code", Required},
     {"UserBusRace", "round", AtMost, kBusRaceRounds},
+    {"BotBusRaceData", "name", Longest, kLongestName},
     {"BotBusRaceData", "avatar", AtMost, 11},
     {"BotBusRaceData", "timeOneRound", Required},
     {"BotBusRaceData", "timeOneRound", AtLeast, 1},
@@ -128,6 +139,7 @@ constexpr FieldRule kRules[] = {
     {"LastJumpData", "subscribe", AtMost, 1},
     // Any event's bots: one of twelve avatars, one of three kinds, a round of at least a second.
     {"BotEventData", "code", Required},
+    {"BotEventData", "name", Longest, kLongestName},
     {"BotEventData", "avatar", AtMost, 11},
     {"BotEventData", "botType", AtMost, 2},
     {"BotEventData", "timeOneRound", Required},
@@ -152,7 +164,10 @@ constexpr FieldRule kRules[] = {
     {"RescueBusData", "point", AtMost, kMostLevel},
     {"RescueBusData", "claimed", AtMost, kMostLevel},
     // The daily login: a track of 28 points with five chests, four ad steps a day, and a card of twelve tiles. Its
-    // event members are not used; the card of the server's copy is dropped where it enters.
+    // event members are not used; the card of the server's copy is dropped where it enters. A copy without its
+    // progress is none of the game's.
+    {"DailyLoginData", "currentProgress", Required},
+    {"DailyLoginData", "lastLoginDay", Required},
     {"DailyLoginData", "currentProgress", AtMost, 28},
     {"DailyLoginData", "claimedProgressIndexes", AtMost, 4},
     {"DailyLoginData", "currentAdsGold", AtMost, 4},

@@ -238,8 +238,10 @@ TEST_F(DailyLogin, AMissingOrBrokenServerCopyIsAnsweredWithOurs) {
     Daily().AddCurrentProgress(2);
     Settle();
     RecordingSession server;
-    for (const char* copy : {"null", R"({"currentProgress": "lots"})", R"({"currentProgress": -3})",
-                             R"({"currentProgress": 29})", R"({"claimedProgressIndexes": [5]})"}) {
+    for (const char* copy :
+         {"null", "{}", R"({"lastLoginDay": 20000})", R"({"currentProgress": "lots", "lastLoginDay": 20000})",
+          R"({"currentProgress": -3, "lastLoginDay": 20000})", R"({"currentProgress": 29, "lastLoginDay": 20000})",
+          R"({"currentProgress": 1, "lastLoginDay": 20000, "claimedProgressIndexes": [5]})"}) {
         Daily().SyncFromServer(Json::Parse(copy));
         EXPECT_EQ(Daily().Data().currentProgress, 2) << copy;
     }

@@ -155,8 +155,9 @@ TEST_F(VehicleAdventure, TheServersCopyOfAnotherSeasonBringsItsTrackAndAHostileO
     EXPECT_EQ(adventure.Data().sequence, 0);  // the adventure keeps no run of its own
     EXPECT_EQ(AdventureShown::Instance().barLevel, 3);
 
-    for (const char* hostile : {R"({"endTime": 5, "vehicleType": 7})", R"({"endTime": 5, "level": -2})",
-                                R"({"vehicleType": 1})", R"({"endTime": 5, "activeGolden": 2})"}) {
+    for (const char* hostile :
+         {"{}", R"({"endTime": 5, "vehicleType": 7})", R"({"endTime": 5, "level": -2})", R"({"vehicleType": 1})",
+          R"({"endTime": 5, "activeGolden": 2})", R"({"endTime": 5, "claimedFree": "all"})"}) {
         adventure.SyncFromServer(Json::Parse(hostile));
         EXPECT_EQ(adventure.Data().level, 3) << hostile;
         EXPECT_EQ(adventure.Data().season, 1) << hostile;

@@ -182,5 +182,21 @@ TEST_F(VehicleAdventure, TheTrackPopupRebuildsItsRowsForATrackASyncChanged) {
     EXPECT_TRUE(PopupVehicleAdventure::Get().IsShowing());
 }
 
+TEST_F(VehicleAdventure, TheSeasonThatTheHowToRaisedWaitsForTheNextStartWhateverTheServerEchoes) {
+    Scenes::Register(SceneNames::kHome, BuildHomeScene);
+    WrapperVehicleAdventure& adventure = Stored({.vehicleType = 0, .season = 0});
+    Scenes::Load(SceneNames::kHome);
+    RunSeconds(1.1);
+    adventure.DoTutorial();
+    RunSeconds(1);
+    const auto rows = [] { return PopupVehicleAdventure::Get().GetNode().GetAllInChildren<EAdventureItem>().size(); };
+    EXPECT_EQ(rows(), 20u);
+    adventure.SyncFromServer(Json::Parse(fmt::format(R"({{"endTime": {}, "vehicleType": 0, "season": 1, "level": 2}})",
+                                                     WrapperTime::CurrentSecond() + kDay)));
+    RunSeconds(0.5);
+    EXPECT_EQ(rows(), 20u) << "the track this run has shown stays";
+    EXPECT_EQ(adventure.ItemData(0)->require, 10);
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -81,7 +81,6 @@ void WrapperVehicleAdventure::GetDictionaryItem() {
         AddRows<Adventure3DaySheet>(DictionaryItems, data.season < 2);
     else
         AddRows<Adventure4DaySheet>(DictionaryItems, data.season < 2);
-    builtSeason_ = data.season;
     ++trackStamp_;
 }
 
@@ -262,11 +261,13 @@ void WrapperVehicleAdventure::SyncFromServer(const Json& record) {
         Log::Error("Dropped the server's adventure: {}", failure.what());
         return SendToServer();
     }
+    const int seasonBefore = data.season;
     data = server;
     if (WrapperTime::CurrentSecond() < data.endTime) {
         data.vehicleType = std::clamp(data.vehicleType, 0, 2);
-        // A season other than the track's is another sheet and another product.
-        if (data.season != builtSeason_) GetDictionaryItem();
+        // A sync that changes the season brings another sheet and another product. The season that the how-to raised
+        // waits for the next start, as the track that this run has shown stays.
+        if (data.season != seasonBefore) GetDictionaryItem();
         data.level = std::clamp(data.level, 0, StepCount());
         UpdateCache();
     } else {

@@ -164,7 +164,6 @@ private:
     VehicleAdventureData saved_;
     std::string keyUnlockGolden_;
     int trackStamp_ = 0;
-    int builtSeason_ = 0;
     bool bankedWin_ = false;
 };
 

@@ -48,8 +48,13 @@ const TestAdShow& Showing() {
     return *show;
 }
 
+/// An ad that has just come up is drawn on the next frames.
+constexpr double kCloseButtonSeconds = 1;
+
 void TapClose(Driver& driver) {
-    const auto target = ui::FindTapTarget(TestAdScreen::kCloseName);
+    std::optional<ui::TapTarget> target;
+    driver.RunUntil([&] { return (target = ui::FindTapTarget(TestAdScreen::kCloseName)).has_value(); },
+                    kCloseButtonSeconds);
     if (!target) Fail("the ad's close button cannot be tapped");
     driver.Tap(target->pixel);
 }

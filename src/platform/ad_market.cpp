@@ -294,14 +294,17 @@ void AdMarket::Opened(TestAdShow show, AdShowEvents events) {
     openedAt_ = Time::RealNow();
     ++showNumber_;
     rewardDue_ = false;
+    // A show keeps the mode it came up in, though the script changes while it is up.
+    showMode_ = ModeOf(showing_->network, showing_->unit);
     Post(showing_->network, events_.displayed);
     Post(showing_->network, events_.paid);
     if (showing_->kind == AdKind::Rewarded) {
         After(WaitRealSeconds(showing_->rewardAfter), [this, number = showNumber_] {
             if (!showing_ || showNumber_ != number) return;
             rewardDue_ = true;
-            if (ModeOf(showing_->network, showing_->unit) != AdMode::LateReward)
-                Post(showing_->network, events_.reward);
+            if (showMode_ == AdMode::LateReward) return;
+            ++rewardsReported_;
+            Post(showing_->network, events_.reward);
         });
     }
 }
@@ -327,13 +330,15 @@ void AdMarket::Click() {
 void AdMarket::Finish(bool earned) {
     const TestAdShow shown = *std::exchange(showing_, std::nullopt);
     const AdShowEvents events = std::exchange(events_, {});
-    const AdMode mode = ModeOf(shown.network, shown.unit);
+    const AdMode mode = showMode_;
     Log::Info("[AdMarket] {} {} of {} closed", KindName(shown.kind), shown.unit, shown.network);
     Post(shown.network, events.closed);
     if (mode == AdMode::DoubleClose) Post(shown.network, events.closed);
     if (earned && rewardDue_ && mode == AdMode::LateReward)
-        After(WaitRealSeconds(kLateRewardSeconds),
-              [this, network = shown.network, reward = events.reward] { Post(network, reward); });
+        After(WaitRealSeconds(kLateRewardSeconds), [this, network = shown.network, reward = events.reward] {
+            ++rewardsReported_;
+            Post(network, reward);
+        });
     After(NextFrame(), [] { Application::SetPaused(false); });
 }
 

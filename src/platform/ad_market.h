@@ -155,6 +155,8 @@ public:
     void CloseNow();
     /// The ad's store button.
     void Click();
+    /// Counts the rewards that the rewarded ads have reported to their networks, late ones included.
+    int RewardsReported() const { return rewardsReported_; }
 
     void ShowStrip(TestAdStrip strip);
     void HideStrip(std::string_view network, std::string_view unit);
@@ -184,6 +186,8 @@ private:
     double openedAt_ = 0;
     int showNumber_ = 0;
     bool rewardDue_ = false;
+    AdMode showMode_ = AdMode::Fill;
+    int rewardsReported_ = 0;
     bool opening_ = false;
     std::vector<TestAdStrip> strips_;  // under logLock_
 };

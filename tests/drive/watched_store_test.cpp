@@ -1,8 +1,10 @@
-// The driver's book of purchases: what it holds to be a grant without a payment, or a payment granted twice.
+// The driver's book of purchases and watched ads: what it holds to be a grant without a payment or a reward, or a
+// payment granted twice.
 #include "drive/watched_store.h"
 
 #include "common_ui/store/iap_manager.h"
 #include "engine/io/record.h"
+#include "platform/ad_market.h"
 #include "support/engine_test.h"
 
 namespace lanehop::drive {
@@ -39,6 +41,18 @@ public:
                         " itemId : ShopIAP - amount : 2000",
                         reason));
     }
+
+    /// A rewarded ad of the market, watched to its reward and closed.
+    void WatchAnAd() {
+        AdMarket& market = AdMarket::Current();
+        market.Show({.network = "mediation", .unit = "test", .kind = AdKind::Rewarded, .rewardAfter = 0.1f}, true, {});
+        RunSeconds(0.3);
+        market.Close();
+        RunFrames(2);
+        store->AfterFrame();
+    }
+    /// The frames between two grants.
+    void NextFrame() { store->AfterFrame(); }
 
     Rng random{1};
     WatchedStore* store = nullptr;
@@ -81,6 +95,49 @@ TEST_F(WatchedStoreTest, AGrantCountsOnlyAsPartOfFinishingAPaidPurchaseOfItsKind
          },
          true},
         {"a kind that is never sold is no concern", [](WatchedStoreTest& t) { t.Grant("WinLevel"); }, false},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        c.play(*this);
+        if (c.fault)
+            EXPECT_THROW(store->CheckGrants(), std::runtime_error) << c.name;
+        else
+            EXPECT_NO_THROW(store->CheckGrants()) << c.name;
+    }
+}
+
+TEST_F(WatchedStoreTest, AGrantForAWatchedAdNeedsARewardOfItsOwn) {
+    const struct {
+        const char* name;
+        void (*play)(WatchedStoreTest&);
+        bool fault;
+    } cases[] = {
+        {"rewarded, then granted in two lines of one frame",
+         [](WatchedStoreTest& t) {
+             t.WatchAnAd();
+             t.Grant("PackGoldAds");
+             t.Grant("PackGoldAds");
+         },
+         false},
+        {"granted with no ad watched", [](WatchedStoreTest& t) { t.Grant("WatchAdsBuyBooster"); }, true},
+        {"one reward granted in two frames",
+         [](WatchedStoreTest& t) {
+             t.WatchAnAd();
+             t.Grant("EndLevel_Ads");
+             t.NextFrame();
+             t.Grant("EndLevel_Ads");
+         },
+         true},
+        {"two rewards, two grants of different reasons",
+         [](WatchedStoreTest& t) {
+             t.WatchAnAd();
+             t.WatchAnAd();
+             t.Grant("EndLevel_Ads");
+             t.NextFrame();
+             t.Grant("DailyRewardAdsGold");
+         },
+         false},
+        {"a reason that no ad pays for", [](WatchedStoreTest& t) { t.Grant("DailyRewardAdsGold_Free"); }, false},
     };
     for (const auto& c : cases) {
         Fresh();

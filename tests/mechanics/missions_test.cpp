@@ -70,6 +70,22 @@ TEST_F(Missions, EmergencyAndVipVehiclesShareALevelAndTheVipPays) {
     EXPECT_EQ(State(), GameState::Win);
 }
 
+TEST_F(Missions, PreparedAgainAsTheEditorDoesTheyStillPickEachVehiclesModelOnce) {
+    Open(WithAmbulance().Car(kBlue, 0, 0));
+    const auto model = [](int localId, int seats) {
+        Data_Bus record;
+        record.localId = localId;
+        record.weight = seats;
+        return Level().BusPrefab(record).Name();
+    };
+    const std::string ambulance = model(0, 6), car = model(1, 4);
+    Level().LoadPrepareMeta();
+    Level().LoadPrepareMetaAfter();
+    EXPECT_EQ(model(0, 6), ambulance);
+    EXPECT_EQ(model(1, 4), car) << "outside the groups, the board's own pick";
+    EXPECT_NE(ambulance, car);
+}
+
 TEST_F(Missions, TheCountdownStandsDuringALossResumesAfterAReviveAndRunsOut) {
     Open(WithAmbulance().CarsInARow({kBlue, kBlue, kBlue, kBlue}, 1.5f).Passengers({{kRed, 6}, {kBlue, 16}}));
     const auto stopped = [&] { return State() == GameState::Lose; };

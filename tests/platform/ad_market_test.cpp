@@ -164,6 +164,7 @@ TEST_F(AdMarketTest, AShowReportsAsItsUnitsModeSays) {
         AdMode mode;
         bool watched;  // to the reward's end, or skipped after a second
         std::vector<std::string> heard;
+        std::optional<AdMode> thenMode = std::nullopt;  // scripted while the ad is up: the show keeps its own
     } cases[] = {
         {AdMode::Fill, true, {"displayed", "paid", "reward", "hidden"}},
         {AdMode::Fill, false, {"displayed", "paid", "hidden"}},
@@ -171,6 +172,9 @@ TEST_F(AdMarketTest, AShowReportsAsItsUnitsModeSays) {
         {AdMode::Silence, true, {}},
         {AdMode::LateReward, true, {"displayed", "paid", "hidden", "reward"}},
         {AdMode::DoubleClose, true, {"displayed", "paid", "reward", "hidden", "hidden"}},
+        {AdMode::Fill, true, {"displayed", "paid", "reward", "hidden"}, AdMode::LateReward},
+        {AdMode::LateReward, true, {"displayed", "paid", "hidden", "reward"}, AdMode::Fill},
+        {AdMode::Fill, true, {"displayed", "paid", "reward", "hidden"}, AdMode::DoubleClose},
     };
     MediationFormatEvents& rewarded = phone.mediation.Rewarded;
     rewarded.displayed.Add([&](auto&&...) { Hear("displayed"); });
@@ -187,10 +191,17 @@ TEST_F(AdMarketTest, AShowReportsAsItsUnitsModeSays) {
         phone.mediation.LoadRewardedAd(unit);
         Settle();
         phone.mediation.ShowRewardedAd(unit, "test", "");
+        const int rewardsBefore = phone.ads.RewardsReported();
+        RunFrames(2);
+        if (c.thenMode) phone.ads.SetMode(unit, *c.thenMode);
         RunSeconds(c.watched ? AdMarket::kRewardSeconds + 0.1 : 1);
         phone.ads.Close();
         Settle(1);
-        EXPECT_EQ(Heard(), c.heard) << ModeName(c.mode) << (c.watched ? " watched" : " skipped");
+        const std::string name = fmt::format("{}{}{}", ModeName(c.mode), c.watched ? " watched" : " skipped",
+                                             c.thenMode ? fmt::format(", then {}", ModeName(*c.thenMode)) : "");
+        EXPECT_EQ(Heard(), c.heard) << name;
+        EXPECT_EQ(phone.ads.RewardsReported() - rewardsBefore, std::ranges::count(c.heard, std::string("reward")))
+            << name;
         EXPECT_FALSE(phone.ads.Showing());
     }
 }

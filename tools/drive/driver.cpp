@@ -35,6 +35,11 @@ namespace {
 constexpr std::int64_t kFirstLaunchMilliseconds = 1'767'614'400'000;  // Monday 2026-01-05 12:00 UTC
 constexpr int kTapFrames = 4;
 constexpr int kLongestSide = 8192;
+/// Under random ad modes, a new mode comes about every two seconds of play; most ads fill.
+constexpr float kAdModeChancePerFrame = 1.f / 120;
+constexpr AdMode kRandomAdModes[] = {AdMode::Fill,        AdMode::Fill,    AdMode::Fill,       AdMode::Fill,
+                                     AdMode::NoFill,      AdMode::Silence, AdMode::LateReward, AdMode::DisplayFailure,
+                                     AdMode::DoubleClose, AdMode::Expiry};
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -153,6 +158,7 @@ void Driver::Launch() {
     phone.attributionScript.conversion = run_.conversion;
     phone.attributionScript.fails = run_.conversionFails;
     if (!run_.adMarket.empty()) AdMarket::Current().ReadSettings(run_.adMarket);
+    adModesAtRandom = run_.adModesAtRandom;
     Paths::SetData(run_.dataDir);
     if (OpensEditor()) UseEditorFolders({.data = run_.editorDir, .levels = run_.levelsDir});
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
@@ -215,6 +221,7 @@ void Driver::Restart(Ending ending) {
     run_.conversionFails = phone.attributionScript.fails;
     run_.storeAnswersAtRandom = store_.load()->randomAnswers;
     run_.adMarket = AdMarket::Current().SettingsText();
+    run_.adModesAtRandom = adModesAtRandom;
     ++run_.restarts;
     HandOver(run_);
 }
@@ -251,6 +258,7 @@ void Driver::CheckLog() {
 void Driver::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (killFrame_ && Time::Frame() >= *killFrame_) KillByNow();
+        DrawAdMode();
         const Clock::time_point start = Clock::now();
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
@@ -271,6 +279,11 @@ void Driver::RunFrames(int frames) {
         KeepClockAhead();
         CheckLog();
     }
+}
+
+void Driver::DrawAdMode() {
+    if (adModesAtRandom.empty() || !random.Chance(kAdModeChancePerFrame)) return;
+    AdMarket::Current().SetMode(adModesAtRandom, random.Pick(kRandomAdModes));
 }
 
 void Driver::KeepClockAhead() {

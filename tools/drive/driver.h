@@ -93,6 +93,8 @@ public:
     std::optional<FrameTimes> timing;
     /// Otherwise, while above 0, one frame in that many is drawn to completion.
     int drawEvery = 0;
+    /// The ad unit, network or "*" whose mode the driver draws afresh at random moments of play; empty for none.
+    std::string adModesAtRandom;
     /// From the level's text to its built board, for the level that --level opened; 0 for none.
     double levelBuildMs = 0;
 
@@ -101,6 +103,8 @@ private:
     void Quit();
     void CheckLog();
     void KeepClockAhead();
+    /// Under adModesAtRandom, now and then a new mode for the market.
+    void DrawAdMode();
 
     Run run_;
     Trail trail_;

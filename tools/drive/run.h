@@ -35,6 +35,7 @@ struct Run {
     bool conversionFails = false;
     bool storeAnswersAtRandom = false;
     std::string adMarket;  // the market's scripted prices and modes; empty for those of its settings file
+    std::string adModesAtRandom;
     /// "editor" or "game" once the script has switched between them; empty: as the options say.
     std::string opens;
     /// The files of each folder as noted: folder, then file, then a digest of its bytes.
@@ -43,7 +44,7 @@ struct Run {
 BOOST_DESCRIBE_STRUCT(Run, (),
                       (arguments, script, dataDir, editorDir, levelsDir, linesDone, restarts, size, online, storeAnswer,
                        storeDelaySeconds, appVersion, region, consentFailure, conversion, conversionFails,
-                       storeAnswersAtRandom, adMarket, opens, notedFiles))
+                       storeAnswersAtRandom, adMarket, adModesAtRandom, opens, notedFiles))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

@@ -1,12 +1,15 @@
 #include "drive/watched_store.h"
 
 #include <regex>
+#include <set>
 
 #include "common_ui/store/iap_manager.h"
 #include "drive/driver.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "engine/io/record.h"
+#include "platform/ad_market.h"
+#include "sdk/facade/vocabulary.h"
 
 namespace lanehop::drive {
 namespace {
@@ -17,6 +20,14 @@ constexpr char kBookFile[] = "driver-purchases.json";
 constexpr StoreScript::Answer kRandomAnswers[] = {StoreScript::Answer::Buy, StoreScript::Answer::Buy,
                                                   StoreScript::Answer::Buy, StoreScript::Answer::Cancel,
                                                   StoreScript::Answer::Fail};
+
+/// The reasons of grants that only a watched rewarded ad pays for.
+const std::set<std::string, std::less<>>& AdReasons() {
+    using namespace Why_SourceSink;
+    static const std::set<std::string, std::less<>> reasons{WatchAdsBuyBooster, EndLevel_Ads, LiveShopAds,
+                                                            DailyRewardAdsGold, PackGoldAds};
+    return reasons;
+}
 
 std::filesystem::path BookPath() { return Paths::Data() / kBookFile; }
 
@@ -34,6 +45,9 @@ std::string DetailOf(const StorePurchase& purchase) {
 }
 
 }  // namespace
+
+WatchedStore::WatchedStore(Rng& random)
+    : standIn_(IStore::MakeStandIn()), random_(random), rewardsNoted_(AdMarket::Current().RewardsReported()) {}
 
 WatchedStore& WatchedStore::Current() {
     auto* watched = dynamic_cast<WatchedStore*>(&IStore::Current());
@@ -86,23 +100,37 @@ void WatchedStore::Finish(std::string_view transactionId) {
 
 void WatchedStore::AfterFrame() {
     if (open_) NotePayments();
+    ++frame_;
+    NoteAdRewards();
+}
+
+void WatchedStore::NoteAdRewards() {
+    const int reported = AdMarket::Current().RewardsReported();
+    if (reported == rewardsNoted_) return;
+    // A fresh market counts from 0 again.
+    Loaded().adRewards += reported > rewardsNoted_ ? reported - rewardsNoted_ : reported;
+    rewardsNoted_ = reported;
+    Save();
 }
 
 void WatchedStore::Heard(std::string_view line) {
     if (!line.starts_with("LOG RESOURCE")) return;
     const std::string text(line);
     if (const auto grant = GrantIn(text)) {
+        Granted granted{(*grant)[1], (*grant)[2], std::stoll((*grant)[3]), frame_};
         const std::scoped_lock lock(heardMutex_);
-        unclaimed_.push_back({(*grant)[1], (*grant)[2], std::stoll((*grant)[3])});
+        (AdReasons().contains(granted.reason) ? forAds_ : unclaimed_).push_back(std::move(granted));
     }
 }
 
 void WatchedStore::CheckGrants() {
-    std::vector<Granted> unclaimed;
+    std::vector<Granted> unclaimed, forAds;
     {
         const std::scoped_lock lock(heardMutex_);
         unclaimed = std::exchange(unclaimed_, {});
+        forAds = std::exchange(forAds_, {});
     }
+    CheckAdGrants(forAds);
     const std::vector<std::string>& kinds = Book().kinds;
     for (const Granted& granted : unclaimed) {
         if (std::ranges::find(kinds, granted.reason) == kinds.end()) continue;
@@ -110,6 +138,26 @@ void WatchedStore::CheckGrants() {
                                       granted.resource, granted.reason));
     }
     if (!faults_.empty()) Fail("{}", fmt::join(std::exchange(faults_, {}), "; "));
+}
+
+void WatchedStore::CheckAdGrants(const std::vector<Granted>& granted) {
+    if (granted.empty()) return;
+    NoteAdRewards();
+    PurchaseBook& book = Loaded();
+    std::vector<std::string> reasons;
+    for (auto grant = granted.begin(); grant != granted.end(); ++grant) {
+        const bool sameGrant =
+            grant != granted.begin() && grant[-1].frame == grant->frame && grant[-1].reason == grant->reason;
+        if (sameGrant) continue;
+        ++book.adGrants;
+        reasons.push_back(grant->reason);
+    }
+    Save();
+    if (book.adGrants > book.adRewards)
+        faults_.push_back(
+            fmt::format("the game has made {} grants for watched ads (the last for {}), and the ads "
+                        "rewarded {}",
+                        book.adGrants, fmt::join(reasons, ", "), book.adRewards));
 }
 
 PurchaseBook& WatchedStore::Loaded() {

@@ -1,11 +1,12 @@
 // The store that the driver puts in the stand-in's place. It passes every call on, answers at random when told, and
-// keeps a book of what the stand-in was paid and what the game granted, so that a script can hold each "Buy" against
-// its grant, across kills too.
+// keeps a book of what the stand-in was paid, what the ad market rewarded and what the game granted, so that a script
+// can hold each "Buy" and each watched ad against its grant, across kills too.
 //
 //     WatchedStore::Current().randomAnswers = true;  // "Buy", "Cancel" or a failure, from the driver's seed
 //     WatchedStore::Current().CheckGrants();         // fails if anything was granted that nobody paid for
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,13 +37,16 @@ struct PurchaseBook {
     /// The stock that a script noted, and how many purchases had been paid by then.
     std::optional<Stock> counted;
     int paidBeforeCount = 0;
+    /// The rewards that rewarded ads reported, and the grants the game made for watched ads: at most one each.
+    int adRewards = 0;
+    int adGrants = 0;
 };
-BOOST_DESCRIBE_STRUCT(PurchaseBook, (), (paid, granted, kinds, counted, paidBeforeCount))
+BOOST_DESCRIBE_STRUCT(PurchaseBook, (), (paid, granted, kinds, counted, paidBeforeCount, adRewards, adGrants))
 
 class WatchedStore : public IStore, public Object {
 public:
-    /// Over a fresh stand-in. Its random answers come from `random`.
-    explicit WatchedStore(Rng& random) : standIn_(IStore::MakeStandIn()), random_(random) {}
+    /// Over a fresh stand-in. Its random answers come from `random`. Ads rewarded before it are not its concern.
+    explicit WatchedStore(Rng& random);
     /// The one in the place of the store; fails if there is none.
     static WatchedStore& Current();
 
@@ -61,8 +65,9 @@ public:
     void AfterFrame();
     /// Hears each line of the game's log, for the resources that it grants and their reasons. Any thread.
     void Heard(std::string_view line);
-    /// Fails if the game finished a purchase that the stand-in did not hold, finished one twice, or granted gold or
-    /// boosters for a kind of offer outside the grant of a paid purchase of that kind.
+    /// Fails if the game finished a purchase that the stand-in did not hold, finished one twice, granted gold or
+    /// boosters for a kind of offer outside the grant of a paid purchase of that kind, or granted for watched ads more
+    /// often than the ads rewarded. The lines of one reason in one frame are one grant.
     void CheckGrants();
 
     const PurchaseBook& Book() { return Loaded(); }
@@ -73,11 +78,14 @@ private:
     struct Granted {
         std::string reason, resource;
         long long amount = 0;
+        int frame = 0;
     };
 
     /// Read from the data folder the first time.
     PurchaseBook& Loaded();
     void NotePayments();
+    void NoteAdRewards();
+    void CheckAdGrants(const std::vector<Granted>& granted);
     void Save();
 
     std::unique_ptr<IStore> standIn_;
@@ -89,6 +97,12 @@ private:
     std::mutex heardMutex_;
     /// Resources granted since the last grant of a purchase took its own.
     std::vector<Granted> unclaimed_;
+    /// Resources granted for watched ads since the last check.
+    std::vector<Granted> forAds_;
+    /// Frames run, for the lines heard on any thread.
+    std::atomic<int> frame_ = 0;
+    /// The market's count of rewards when last noted in the book.
+    int rewardsNoted_;
 };
 
 }  // namespace lanehop::drive

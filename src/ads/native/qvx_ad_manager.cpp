@@ -72,11 +72,12 @@ void LowerOverlay(std::string_view reason) {
 
 }  // namespace
 
-/// One show request; the completion given to the bridge owns it.
+/// One show request; the completion given to the bridge owns it. The ad, which owns that completion, is held by the
+/// kind's record while it shows: held here too, an abandoned show would keep itself alive.
 struct QvxAdManager::ShowContext {
     bool completionHandled = false;
     int showSequence = 0;
-    std::shared_ptr<QvxAd> showingAdInstance;
+    std::weak_ptr<QvxAd> showingAdInstance;
     bool shouldPauseGameplay = true;
     Action nativeFinishedCallback;
 };
@@ -264,8 +265,11 @@ void QvxAdManager::LoadLadderSlot(QvxAdType type, const std::shared_ptr<LadderSl
         slot->ad = std::make_shared<QvxAd>();
         slot->ad->InitNative(slot->nativeType, slot->nativeRatio, slot->adUnitId, config->timeShowCloseButton,
                              slot->styleIndex, config->delayTimeForCountdown);
-        slot->ad->SetNativeListener(Bind([this, type, slot, sequence, cycle](int errorCode, const std::string&) {
-                                        OnLadderSlotLoadCompleted(type, slot, sequence, cycle, errorCode);
+        // The slot owns its ad, which owns this listener: held strongly, the slot would keep itself alive.
+        const std::weak_ptr<LadderSlot> weakSlot = slot;
+        slot->ad->SetNativeListener(Bind([this, type, weakSlot, sequence, cycle](int errorCode, const std::string&) {
+                                        if (const std::shared_ptr<LadderSlot> slot = weakSlot.lock())
+                                            OnLadderSlotLoadCompleted(type, slot, sequence, cycle, errorCode);
                                     }),
                                     {},
                                     Bind([this, type, placement](const std::string& source, const std::string& unit,
@@ -447,10 +451,11 @@ void QvxAdManager::OnShowCompleted(QvxAdType type, const std::shared_ptr<ShowCon
     if (info.lifecycleForceCompleted && info.lifecycleShowingSequence == info.showSequence) return;
     bool completed = false;
     Logged("a native ad's close", [&] {
-        if (info.showingAdInstance == context->showingAdInstance) info.showingAdInstance.reset();
-        if (info.adInstance == context->showingAdInstance) info.adInstance.reset();
+        const std::shared_ptr<QvxAd> shown = context->showingAdInstance.lock();
+        if (shown && info.showingAdInstance == shown) info.showingAdInstance.reset();
+        if (shown && info.adInstance == shown) info.adInstance.reset();
         info.isLoading = info.isReady = false;
-        DestroyAd(context->showingAdInstance);
+        DestroyAd(shown);
         PrepareNextAd(type);
         completed = true;
     });

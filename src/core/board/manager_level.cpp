@@ -116,7 +116,12 @@ void Manager_Level::LoadAndSpawnParkingLot() {
     }
 }
 
-void Manager_Level::LoadPrepareMeta() { ForEachMeta(&IManagerMeta::PrepareOnAwake); }
+void Manager_Level::LoadPrepareMeta() {
+    // A mechanic puts its selectors over those it finds; prepared again (the editor does, after a load), it would
+    // find its own and fall back on itself for ever.
+    ResetSelectors();
+    ForEachMeta(&IManagerMeta::PrepareOnAwake);
+}
 void Manager_Level::LoadPrepareMetaAfter() { ForEachMeta(&IManagerMeta::PrepareOnAwakeAfter); }
 void Manager_Level::LoadMeta() { ForEachMeta(&IManagerMeta::Load); }
 

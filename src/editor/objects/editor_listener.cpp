@@ -102,7 +102,7 @@ void EditorListener::SetHighlightFeedbackState(bool state) {
     // A vehicle that is made anew sheds what was put on it, the frame too.
     if (!highlightFeedback_ || highlightFeedback_->Parent() != &GetNode()) {
         if (!state) return;
-        highlightFeedback_ = &MakeFrame(GetNode());
+        highlightFeedback_ = MakeFrame(GetNode());
     }
     highlightFeedback_->SetActive(state);
 }

@@ -50,7 +50,7 @@ protected:
     /// In the board's frame, at height 0: what a record's x and y are taken from.
     void MoveTo(Vec3 world);
 
-    Node* highlightFeedback_ = nullptr;
+    Handle<Node> highlightFeedback_;
     Vec3 initialPosition_{0};
     Vec2 initialMouseDownPosition_{0};
     Vec3 offset_{0};

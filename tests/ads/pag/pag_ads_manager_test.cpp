@@ -128,8 +128,10 @@ TEST_F(PAGAds, AFullScreenShowThatFailsReportsOnceAndLoadsAgainAtOnce) {
     } cases[] = {{kRewarded, true}, {kInterstitial, false}};
     for (const auto& c : cases) {
         PAGAdsManager::Reset();
-        AdMarket::Reset().ReadSettings(R"({"prices": {"*": 5}})");
-        phone.ads.SetMode(c.slot, AdMode::DisplayFailure);
+        // A fresh market: the phone's reference is to the one before it.
+        AdMarket& market = AdMarket::Reset();
+        market.ReadSettings(R"({"prices": {"*": 5}})");
+        market.SetMode(c.slot, AdMode::DisplayFailure);
         heard.clear();
         PAGAdsManager& ads = Started();
         if (c.rewarded)
@@ -139,7 +141,7 @@ TEST_F(PAGAds, AFullScreenShowThatFailsReportsOnceAndLoadsAgainAtOnce) {
         Settle(1);
         EXPECT_THAT(heard, ElementsAre("failed")) << c.slot;
         EXPECT_EQ(Requests(c.slot), 2) << c.slot;
-        EXPECT_FALSE(phone.ads.Showing());
+        EXPECT_FALSE(market.Showing());
     }
 }
 

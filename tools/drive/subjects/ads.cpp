@@ -30,11 +30,15 @@ void Price(Driver&, const Words& arguments) {
         Fail("a price is a number of dollars per thousand impressions, from 0 to 100000, not {}", arguments[1]);
 }
 
-void Mode(Driver&, const Words& arguments) {
+void Mode(Driver& driver, const Words& arguments) {
+    if (arguments[1] == "random") return void(driver.adModesAtRandom = arguments[0]);
     const std::optional<AdMode> mode = ModeNamed(arguments[1]);
     if (!mode)
-        Fail("the modes are fill, no-fill, display-failure, silence, late-reward, double-close and expiry, not {}",
-             arguments[1]);
+        Fail(
+            "the modes are fill, no-fill, display-failure, silence, late-reward, double-close, expiry and random, "
+            "not {}",
+            arguments[1]);
+    if (driver.adModesAtRandom == arguments[0]) driver.adModesAtRandom.clear();
     AdMarket::Current().SetMode(arguments[0], *mode);
 }
 
@@ -44,8 +48,13 @@ const TestAdShow& Showing() {
     return *show;
 }
 
+/// An ad that has just come up is drawn on the next frames.
+constexpr double kCloseButtonSeconds = 1;
+
 void TapClose(Driver& driver) {
-    const auto target = ui::FindTapTarget(TestAdScreen::kCloseName);
+    std::optional<ui::TapTarget> target;
+    driver.RunUntil([&] { return (target = ui::FindTapTarget(TestAdScreen::kCloseName)).has_value(); },
+                    kCloseButtonSeconds);
     if (!target) Fail("the ad's close button cannot be tapped");
     driver.Tap(target->pixel);
 }
@@ -183,7 +192,8 @@ Subject AdsSubject() {
                       Price},
                      {"ad-mode UNIT MODE",
                       "how a unit, a network or every unit (*) answers: fill, no-fill, display-failure, silence, "
-                      "late-reward, double-close or expiry",
+                      "late-reward, double-close, expiry, or random (a new one from the seed every few seconds of "
+                      "play, mostly fill; it holds across restarts)",
                       Mode},
                      {"ad-watch", "watches the full-screen ad that is up to its end, and closes it", Watch},
                      {"ad-close",

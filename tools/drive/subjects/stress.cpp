@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <set>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "platform/ad_market.h"
 #include "player/config/game_context.h"
 #include "toolkit/scene/load_scene_manager.h"
 
@@ -50,6 +52,13 @@ void DoubleTap(Driver& driver) {
     Input::PostTap(pixel);
 }
 
+/// Sits through the full-screen ad that is up, to its reward or until it may close, and closes it; taps a control if
+/// none is up.
+void WatchAd(Driver& driver) {
+    if (!AdMarket::Current().Showing()) return Input::PostTap(AnyControl(driver.random));
+    driver.Execute({"ad-watch"});
+}
+
 constexpr struct Antic {
     int weight;
     void (*play)(Driver&);
@@ -59,8 +68,29 @@ constexpr struct Antic {
     {12, [](Driver& driver) { Input::PostTap(AnyVehicle(driver.random)); }},
     {3, DoubleTap},
     {2, [](Driver&) { Input::Post(Input::KeyEvent{Key::Back}); }},
+    {2, WatchAd},
     {1, [](Driver& driver) { driver.Suspend(driver.random.Range(0.f, kLongestPauseSeconds)); }},
 };
+
+/// The scenes, popups and kinds of full-screen ad that the monkey has been in, this process.
+std::set<std::string>& Seen() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+void NoteWhatIsSeen() {
+    if (const Json scene = Driver::State("scene"); scene.IsString()) Seen().insert(scene.AsString());
+    const Json popups = Driver::State("popups");
+    for (const Json& popup : popups.Items())
+        if (popup.IsString()) Seen().insert(popup.AsString());
+    if (const TestAdShow* ad = AdMarket::Current().Showing()) Seen().insert(fmt::format("{} ad", KindName(ad->kind)));
+}
+
+Json MonkeySaw() {
+    Json seen = Json::Array();
+    for (const std::string& each : Seen()) seen.Add(each);
+    return seen;
+}
 
 void Monkey(Driver& driver, const Words& arguments) {
     std::vector<Antic> hat;
@@ -69,6 +99,7 @@ void Monkey(Driver& driver, const Words& arguments) {
         driver.random.Pick(hat).play(driver);
         driver.RunFrames(driver.random.Range(1, kLongestGapFrames));
         CheckSoundness();
+        NoteWhatIsSeen();
         if (done % kInputsBetweenQuiets == 0) CheckAnswersAfterQuiet(driver);
     }
     CheckAnswersAfterQuiet(driver);
@@ -177,15 +208,18 @@ void Marathon(Driver& driver, const Words& arguments) {
 }  // namespace
 
 Subject StressSubject() {
-    return {
-        .commands = {
-            {"monkey N", "makes N random inputs at random intervals; fails when a rule of play breaks", Monkey},
-            {"bench FRAMES", "lets the solver play, draws every frame and prints how long they took", Bench},
-            {"time COMMAND...",
-             "runs that command, or those parted by \";\", drawing every frame, and prints how long they took", Time},
-            {"footprint", "prints the memory held, its peak, and how long --level took to build", Footprint},
-            {"marathon LEVELS", "wins that many levels one after another, printing the memory after each", Marathon},
-        }};
+    return {.commands =
+                {
+                    {"monkey N", "makes N random inputs at random intervals; fails when a rule of play breaks", Monkey},
+                    {"bench FRAMES", "lets the solver play, draws every frame and prints how long they took", Bench},
+                    {"time COMMAND...",
+                     "runs that command, or those parted by \";\", drawing every frame, and prints how long they took",
+                     Time},
+                    {"footprint", "prints the memory held, its peak, and how long --level took to build", Footprint},
+                    {"marathon LEVELS", "wins that many levels one after another, printing the memory after each",
+                     Marathon},
+                },
+            .state = {{"monkeySaw", MonkeySaw}}};
 }
 
 }  // namespace lanehop::drive

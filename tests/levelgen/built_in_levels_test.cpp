@@ -3,8 +3,11 @@
 #include "core/board/dimensions.h"
 #include "core/level/load_level_extensions.h"
 #include "levelgen/generator.h"
+#include "levelgen/layout.h"
 #include "levelgen/level_file.h"
+#include "levelgen/players.h"
 #include "mechanics/conveyor/conveyor_model.h"
+#include "mechanics/obstacle/dimensions.h"
 
 namespace lanehop::levelgen {
 namespace {
@@ -29,6 +32,13 @@ Plot PlotOf(int x, int y, int degrees, Vec2 size) { return {Board::PositionFromF
 TEST(BuiltInLevels, AreWhatTheGeneratorMakes) {
     for (const int level : {1, 4, 32, 80, 131, 500, 998})
         EXPECT_EQ(TextOf(level), ToLevel(Generate(RecipeFor(level))).ToString()) << "level " << level;
+}
+
+TEST(BuiltInLevels, ComeNearTheirMarkOnShufflesTheyWereNotChosenBy) {
+    // Every full-sized board of level 218 is too hard for a greedy player, whatever its queue: it was once kept at 25
+    // %.
+    const Recipe recipe = RecipeFor(218);
+    EXPECT_NEAR(MeasureOdds(Generate(recipe), recipe.level, 400, 1).greedyWins, recipe.greedyWins, 0.08f);
 }
 
 TEST(BuiltInLevels, HaveASeatForEachPassenger) {
@@ -59,6 +69,12 @@ TEST(BuiltInLevels, HaveLanesThatArePlainToTheEye) {
         for (const auto& convoy : level.Records<Data_BusConvoy>(L::BUS_CONVOY))
             for (const int localId : convoy.attachedBusLocalIDs) coupled.insert(&vehicles.at(localId));
 
+        // The roof of a vehicle just below a pin would hide the pin's middle, where it is tapped.
+        for (const auto& pin : level.Records<Data_SafetyPin>(L::SAFETY_PIN)) {
+            const Vec3 size = Board::PinSize(pin.length);
+            const Plot sightlines = PlotOf(pin.x, pin.y, pin.r, {size.x, size.y + 2 * kPinSightline});
+            for (const Plot& vehicle : vehicles) EXPECT_GT(Gap(sightlines, vehicle), 0) << pin.ToString();
+        }
         for (const Plot& vehicle : vehicles) {
             EXPECT_TRUE(Board::kField.Contains(vehicle.Center()));
             for (const Plot& wall : walls) EXPECT_GT(Gap(vehicle.Lane(), wall), 0);

@@ -14,9 +14,19 @@ constexpr int kBoardsToCompare = 6, kMostLayouts = 2000;
 /// Counting those in garages and on belts.
 constexpr int kMostVehicles = 90;
 constexpr int kQueuesToTry = 150, kGamesPerQueue = 60;
+/// The best of many tries is also the luckiest, so a queue that looks near on its first games is judged only by these
+/// further games, on other shuffles.
+constexpr int kGamesToConfirm = 120;
 constexpr float kCloseEnough = 0.04f;
-constexpr int kBoardsToTune = 8;
-constexpr float kFarOff = 0.15f;
+/// The queue kept for a board is measured once more, on shuffles that played no part in choosing it. While that misses
+/// by more than this, another board is tried.
+constexpr int kGamesToCheck = 200;
+constexpr float kFarOff = 0.05f;
+constexpr int kBoardsToTune = 16;
+/// Some boards are too hard whatever their queue, even at the easiest. After this many of them, each next board is
+/// laid with fewer vehicles than the last while they stay too hard, and with more again once one is too easy.
+constexpr int kBoardsAtFullSize = 4;
+constexpr float kResize = 0.95f;
 /// From here on a careless player should nearly always lose.
 constexpr int kFirstThinkingLevel = 20;
 
@@ -57,13 +67,9 @@ float Miss(const Odds& odds, const Recipe& recipe) {
     return std::abs(odds.greedyWins - recipe.greedyWins) + careless / 2 + 4 * odds.jams;
 }
 
-Odds Mean(const Odds& a, const Odds& b) {
-    return {(a.carelessWins + b.carelessWins) / 2, (a.greedyWins + b.greedyWins) / 2, (a.jams + b.jams) / 2};
-}
-
 /// Tries queues, each with more or less bite than the last, until the simulated players fare as they should. Gives the
-/// best, and how far the players' luck on it is from what the recipe asks.
-std::pair<Draft, float> TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
+/// best.
+Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
     Draft best;
     float bestMiss = std::numeric_limits<float>::max(), bite = 1 - recipe.greedyWins;
     for (int i = 0; i < kQueuesToTry && bestMiss > kCloseEnough; ++i) {
@@ -71,17 +77,15 @@ std::pair<Draft, float> TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
         MakeQueue(draft, recipe.colors, bite, recipe.forgiving && i % 2 == 1, rng);
         // The game would not notice such a board, so nobody could finish it.
         if (CanJamAtTheGates(draft)) continue;
-        Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
+        const Odds odds = MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next());
         if (Miss(odds, recipe) < bestMiss) {
-            // The best of many tries is also the luckiest, so it is measured once more before it is kept.
-            odds = Mean(odds, MeasureOdds(draft, recipe.level, kGamesPerQueue, rng.Next()));
-            if (const float miss = Miss(odds, recipe); miss < bestMiss)
-                std::tie(best, bestMiss) = std::pair(draft, miss);
+            const float miss = Miss(MeasureOdds(draft, recipe.level, kGamesToConfirm, rng.Next()), recipe);
+            if (miss < bestMiss) std::tie(best, bestMiss) = std::pair(draft, miss);
         }
         bite = Clamp01(bite + 0.4f * (odds.greedyWins - recipe.greedyWins));
     }
     if (best.groups.empty()) throw std::runtime_error(fmt::format("no queue suits level {}", recipe.level));
-    return {best, bestMiss};
+    return best;
 }
 
 }  // namespace
@@ -89,13 +93,21 @@ std::pair<Draft, float> TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
 Draft Generate(const Recipe& recipe) {
     Rng rng(recipe.level);
     if (const std::optional<Draft> handMade = OpeningLevel(recipe.level))
-        return handMade->groups.empty() ? TuneQueue(*handMade, recipe, rng).first : *handMade;
+        return handMade->groups.empty() ? TuneQueue(*handMade, recipe, rng) : *handMade;
     // Some boards are too hard, or too easy, whatever their queue; then another is tried.
-    std::pair<Draft, float> best{{}, std::numeric_limits<float>::max()};
-    for (int i = 0; i < kBoardsToTune && best.second > kFarOff; ++i)
-        if (auto tuned = TuneQueue(ChooseBoard(recipe, rng), recipe, rng); tuned.second < best.second)
-            best = std::move(tuned);
-    return best.first;
+    Draft best;
+    float bestMiss = std::numeric_limits<float>::max();
+    Recipe board = recipe;
+    float size = 1;
+    for (int i = 0; i < kBoardsToTune && bestMiss > kFarOff; ++i) {
+        board.vehicles = RoundToInt(recipe.vehicles * size);
+        Draft tuned = TuneQueue(ChooseBoard(board, rng), recipe, rng);
+        const Odds odds = MeasureOdds(tuned, recipe.level, kGamesToCheck, rng.Next());
+        if (const float miss = Miss(odds, recipe); miss < bestMiss) std::tie(best, bestMiss) = std::pair(tuned, miss);
+        if (i + 1 >= kBoardsAtFullSize)
+            size = odds.greedyWins < recipe.greedyWins ? size * kResize : std::min(1.f, size / kResize);
+    }
+    return best;
 }
 
 SupriseMissionSheet SurpriseMissionFor(const Recipe& recipe) {

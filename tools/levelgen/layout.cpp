@@ -14,6 +14,7 @@ constexpr float kTopY = 2.3f;
 /// Across and along, with its two hoods.
 constexpr Vec2 kBeltSize{1.4f, 8.3f};
 constexpr int kLargeBoard = 44;
+constexpr int kPinLength = 28;
 /// Beyond this a vehicle that is free from the start would be too likely to be chosen over one that had to wait.
 constexpr float kFreeAtStartWeight = 0.2f;
 
@@ -55,7 +56,8 @@ Draft Furnish(const Recipe& recipe, Vec2 half, Rng& rng) {
     }
     if (recipe.Has(Feature::Pins)) {
         for (const float side : {-1.f, 1.f}) {
-            const Plot plot(half * Vec2(side * 0.45f, 0.4f), 90 + side * (90 - degrees), Board::PinSize(28));
+            const Vec2 size{Board::PinSize(kPinLength).x, Board::PinSize(kPinLength).y + 2 * kPinSightline};
+            const Plot plot(half * Vec2(side * 0.45f, 0.4f), 90 + side * (90 - degrees), size);
             draft.pieces.push_back({.kind = Kind::Pin, .plot = plot, .vehicles = 0});
         }
     }

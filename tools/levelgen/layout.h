@@ -9,6 +9,9 @@ namespace lanehop::levelgen {
 
 /// From one vehicle of a convoy to the next, beyond their length.
 inline constexpr float kCouplingLength = 0.16f;
+/// The board camera looks up the screen, so the roof of a vehicle standing just below a pin hides the pin's middle,
+/// where it is tapped. Vehicles keep this much more room on either side of a pin.
+inline constexpr float kPinSightline = 0.2f;
 
 struct Layout {
     Draft draft;

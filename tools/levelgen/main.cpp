@@ -13,7 +13,7 @@ namespace lanehop::levelgen {
 namespace {
 
 /// The levels are measured on other shuffles than they were tuned on.
-constexpr int kGamesToMeasure = 100;
+constexpr int kGamesToMeasure = 1000;
 
 void Store(const std::filesystem::path& file, std::string_view text) {
     if (!Files::Write(file, text)) throw std::runtime_error(fmt::format("could not write {}", file.string()));

@@ -41,8 +41,8 @@ struct PlayerHooks {
 
     // ---- Screens ----
 
-    /// Looks the current level up and opens its scene.
-    Action loadCurrentLevel;
+    /// Looks the current level up and opens its scene; false when there is none and the player stays where they are.
+    Callback<bool()> loadCurrentLevel;
     Action showPlayPopup;
     Callback<void(Action onBack)> showWinStreakIntro;
     /// Goes on with the popup queue when it is closed.

@@ -103,6 +103,30 @@ TEST_F(MoveCycle, AVehicleInMidBumpStillBlocksTheLaneItStandsIn) {
     EXPECT_EQ(Vehicle(2).BlockedBy.Get(), &Vehicle(1));
 }
 
+TEST_F(MoveCycle, ABumpStrikesTheVehicleFoundAtTheTapUnlessItHasSetOff) {
+    const struct {
+        const char* name;
+        bool blockerLeaves;
+        std::vector<int> struck;
+    } cases[] = {{"re-cast in mid-bump", false, {0}}, {"blocker sets off", true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(TestLevel().Car(kRed, 0, 1).Van(kBlue, 0, -1).Passengers({{kRed, 4}, {kBlue, 6}}));
+        std::vector<int> struck;
+        Moves().CallbackHit.Add(owner.Bind([&](Behavior_Bus& bus, Vec3) { struck.push_back(bus.Data.localId); }));
+        Behavior_Bus& van = Vehicle(1);
+        Tap(van);
+        ASSERT_TRUE(RunUntil([&] { return van.IsBumping(); }, 1));
+        if (c.blockerLeaves) {
+            Tap(0);
+        } else {
+            van.BlockedBy = nullptr;  // as a re-cast that found the way clear
+        }
+        RunUntilStill();
+        EXPECT_EQ(struck, c.struck);
+    }
+}
+
 TEST_F(MoveCycle, BlockersAreCountedThroughOneAnother) {
     // A column of three, and two that face each other.
     Open(TestLevel().Car(kRed, 0, 2).Car(kRed, 0, 1).Car(kRed, 0, 0).Car(kRed, -1, -2, 0).Car(kRed, 1, -2, 180));

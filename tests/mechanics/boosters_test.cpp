@@ -92,6 +92,7 @@ protected:
         for (const Behavior_Bus* bus : VehiclePicker::StandingVehicles()) EXPECT_FALSE(IsLifted(bus->GetNode()));
         EXPECT_FALSE(IsLifted(*Level().PassengerStart));
         EXPECT_FALSE(Level().IsBlockingHeld());
+        for (const auto& [id, lot] : Level().DictionaryParking) EXPECT_FALSE(lot->reserved) << lot->localId;
         EXPECT_FALSE(Highlight().IsEnabled());
         EXPECT_TRUE(Moves().IsLive());
     }
@@ -254,6 +255,26 @@ TEST_F(Boosters, AGarageKeepsItsDoorShutWhileWhatBlocksItIsInTheSpotlight) {
     ASSERT_TRUE(merge->IsInAdditionalSteps());
     RunEffect();
     EXPECT_EQ(Level().DictionaryGara.Values().front()->Data.buses.size(), 1u);
+}
+
+TEST_F(Boosters, AMergeHoldsItsLotFromTheTapSoThePicksAlwaysHaveOne) {
+    Open(TestLevel().Car(kRed, 0, 1).Van(kBlue, 0, -0.2f).Bus(kGreen, 0, -1.6f));
+    const int free = Level().CountFreeLots();
+    Behavior_ParkingLot* held = Level().FirstFreeLot();
+    Use(*merge);
+    Pick(0);
+    EXPECT_EQ(Level().CountFreeLots(), free - 1);
+    EXPECT_NE(Level().FirstFreeLot(), held) << "nothing else on the board may take it";
+    Use(*merge);
+    EXPECT_EQ(Level().CountFreeLots(), free) << "a cancel gives it back";
+    EXPECT_EQ(merge->FreeBoosterAmount(), 1);
+
+    Use(*merge);
+    for (int localId : {0, 1}) Pick(localId);
+    EXPECT_TRUE(held->bus) << "the weld takes the lot it held";
+    RunEffect();
+    EXPECT_EQ(merge->FreeBoosterAmount(), 0);
+    ExpectBoardWhole();
 }
 
 TEST_F(Boosters, AVehicleAskedToMoveJustAsTheStepsStartDoesNotDriveOutOfTheSpotlight) {

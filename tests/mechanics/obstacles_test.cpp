@@ -8,6 +8,7 @@
 #include "mechanics/hidden/manager_bus_hide_color.h"
 #include "mechanics/locks/manager_bus_key.h"
 #include "mechanics/locks/manager_bus_number_lock.h"
+#include "mechanics/locks/padlock.h"
 #include "mechanics/pin/manager_safety_pin.h"
 
 namespace lanehop {
@@ -92,8 +93,14 @@ TEST_F(Obstacles, AKeyOpensOnlyItsOwnLockAndOnlyOnceItHasFlownThere) {
     Tap(0);
     RunSeconds(2.5f);
     EXPECT_TRUE(keys.HasBus(Vehicle(1)));
+    auto* lock = Vehicle(1).GetNode().GetInChildren<Behavior_LockKey>();
+    ASSERT_TRUE(lock);
+    Tap(1);
+    EXPECT_EQ(lock->GetNode().Get<Animator>()->Current(1), "Shake") << "a tap late in the opening still rattles it";
     RunSeconds(0.4f);
     EXPECT_TRUE(keys.LockedBusByKeys().empty());
+    EXPECT_EQ(Vehicle(1).GetNode().GetInChildren<Behavior_LockKey>(), lock) << "the open lock stays on";
+    EXPECT_EQ(lock->Lock().LocalScale(), Vec3(1));
 
     EXPECT_FALSE(Leaves(2));
     EXPECT_TRUE(Vehicle(2).isHideColor());
@@ -152,6 +159,19 @@ TEST_F(Obstacles, APinBumpsWhileBlockedAndBlocksUntilItIsOut) {
     EXPECT_TRUE(Vehicle(1).BlockedBy);
     RunSeconds(1);
     ExpectWinBy({1});
+}
+
+TEST_F(Obstacles, APinTapTakesItsTurnWithTheVehicleTapsOneInAFrame) {
+    Open(TestLevel().Car(kRed, -1.5f, -1).Line(Data_Level::SAFETY_PIN, "0.1000.0.10"));
+    const auto pinOut = [] { return !Pool::IsSpawned(Pin().GetNode()); };
+    Input::PostTap(GameManager::Camera().WorldToScreen(Vehicle(0).boxToClick->WorldCenter()));
+    TapPin();
+    RunSeconds(1.5f);
+    ASSERT_EQ(OnBoard(0), pinOut()) << "of the two taps of one frame, one counts";
+    OnBoard(0) ? Play({0}) : TapPin();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(pinOut());
+    EXPECT_FALSE(OnBoard(0));
 }
 
 TEST_F(Obstacles, AConvoyOfThreeNeedsThreeLots) {

@@ -117,6 +117,14 @@ TEST_F(LivesTest, ALevelLeftByClosingTheAppCostsOneLifeOnce) {
     }
 }
 
+TEST_F(LivesTest, APlayWithNoLevelToOpenCostsNothingAtTheNextStart) {
+    PlayerHooks::Instance().loadCurrentLevel = [] { return false; };
+    StoreLives(10, 5 * kMinute);
+    EXPECT_FALSE(Player().Play());
+    Restart();
+    EXPECT_EQ(Lives().Lives(), 10);
+}
+
 TEST_F(LivesTest, UnlimitedTimeAddsUpAndMakesEveryLossFree) {
     Player().LoseLevel();
     Lives().AddUnlimitedLive(60 * kMinute);

@@ -37,6 +37,9 @@ public:
     int localId = 0;
     /// From the moment a vehicle sets off for the lot until it has backed out of it.
     Behavior_Bus* bus = nullptr;
+    /// Held empty for a vehicle a booster has yet to make.
+    bool reserved = false;
+    bool IsFree() const { return !bus && !reserved; }
 
 private:
     void OnCreated() override;

@@ -231,12 +231,12 @@ Behavior_Bus* Manager_Level::FindByLocalId(int localId) const {
 
 Behavior_ParkingLot* Manager_Level::FirstFreeLot() const {
     for (const auto& [id, lot] : DictionaryParking)
-        if (!lot->bus) return lot;
+        if (lot->IsFree()) return lot;
     return nullptr;
 }
 
 int Manager_Level::CountFreeLots() const {
-    return std::ranges::count_if(DictionaryParking, [](const auto& entry) { return !entry.second->bus; });
+    return std::ranges::count_if(DictionaryParking, [](const auto& entry) { return entry.second->IsFree(); });
 }
 
 void Manager_Level::ShowSignal(bool green) {

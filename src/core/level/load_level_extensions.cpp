@@ -94,14 +94,16 @@ std::string& levelTextCache() { return Immortal<State>().levelTextCache; }
 
 void CacheLevelText() { Data_Level::Cache() = Data_Level::Parse(LevelText(), "the level being started"); }
 
-void GetNextLevelAndChangeScene() {
+bool GetNextLevelAndChangeScene() {
     if (Select(GetTextLevel())) {
         ChangeScene(SceneNames::kGame);
     } else if (Scenes::IsLoaded(SceneNames::kHome)) {
         NotifierCommon::Show("You have passed all levels.\n Please wait for the update!");
+        return false;
     } else {
         ChangeScene(SceneNames::kHome);
     }
+    return true;
 }
 
 void LoadStartBehavior() {

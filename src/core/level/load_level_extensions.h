@@ -10,8 +10,8 @@ namespace lanehop::LoadLevelExtensions {
 
 // ---- Starting a level ----
 
-/// Opens the player's current level. When there is none it goes home, or says so if already there.
-void GetNextLevelAndChangeScene();
+/// Opens the player's current level. When there is none it goes home, or says so if already there and gives false.
+bool GetNextLevelAndChangeScene();
 /// The same without the loading screen or the notice.
 void LoadStartBehavior();
 /// For when the server has replaced the player's record during a load: caches the current level afresh, or level 1.

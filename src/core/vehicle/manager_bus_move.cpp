@@ -103,6 +103,15 @@ bool Manager_BusMove::TryMoveBus(int id) {
     return true;
 }
 
+void Manager_BusMove::TakeTap(Action tap) { StartRoutine(CoTakeTap(std::move(tap))); }
+
+Routine Manager_BusMove::CoTakeTap(Action tap) {
+    if (std::exchange(isClick_, true)) co_return;
+    co_await NextFrame();
+    isClick_ = false;
+    tap();
+}
+
 Routine Manager_BusMove::CoMoveBus(int id) {
     if (std::exchange(isClick_, true)) co_return;
     co_await NextFrame();
@@ -138,10 +147,12 @@ void Manager_BusMove::PlayImpact(Vec3 point) {
 }
 
 Routine Manager_BusMove::MoveBusToBlockAndReturn(Behavior_Bus& bus) {
-    const auto strike = [this, &bus, blocker = bus.BlockedBy, point = bus.InfoHitBlocked.point] {
+    const auto strike = [this, blocker = bus.BlockedBy, point = bus.InfoHitBlocked.point] {
         PlayImpact(point);
+        // The vehicle found at the tap takes the blow, even if a re-cast since has found another; not once it has
+        // set off for a lot.
         auto* struck = dynamic_cast<Behavior_Bus*>(blocker.Get());
-        if (!struck || bus.BlockedBy != blocker) return;
+        if (!struck || struck->BusState != BusState::OnStart) return;
         if (CallbackHit.Empty()) {
             struck->Effect->DoBeHit(point);
         } else {

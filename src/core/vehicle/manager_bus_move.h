@@ -36,6 +36,9 @@ public:
     void MoveBus(int id);
     /// The same, but refuses when another request has this frame or no lot is free.
     bool TryMoveBus(int id);
+    /// A tap on something else on the board: it acts a frame later, as a vehicle's does, and counts only if no other
+    /// request has this frame.
+    void TakeTap(Action tap);
     /// Backs a full vehicle out of its lot and drives it off. It is done when the vehicle is back in its pool.
     Routine MoveBusGoAwayIfFull(Behavior_Bus& bus);
     /// Whether some tap, bump, drive or departure is under way.
@@ -78,6 +81,7 @@ public:
 private:
     RoutineHandle StartJourney(Routine routine);
     Routine CoMoveBus(int id);
+    Routine CoTakeTap(Action tap);
     Routine MoveBusToBlockAndReturn(Behavior_Bus& bus);
     Routine MoveBusToParking(Behavior_Bus& bus, Behavior_ParkingLot& lot);
     Routine DriveToTopRoad(Behavior_Bus& bus);

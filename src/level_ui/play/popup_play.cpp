@@ -152,7 +152,8 @@ void PopupPlay::OnClickPlay() {
     if (GameDataCenter::GetOrCreate<WrapperLive>().IsEmptyLive()) return FeatureHooks::Instance().offerLives();
     isLeaving_ = true;
     if (state_ == State::TryAgain) return TryAgain();
-    GameContext::WrapperLevel().Play();
+    // With no level to open the player stays here, and the popup answers its buttons again.
+    if (!GameContext::WrapperLevel().Play()) return void(isLeaving_ = false);
     FeatureHooks::Instance().onPlayPressed();
 }
 

@@ -9,7 +9,7 @@ namespace lanehop {
 Behavior_ParkingLot* FreeOrdinaryLot() {
     const Manager_Level& level = *GameManager::Get<Manager_Level>();
     for (const auto& [id, lot] : level.DictionaryParking)
-        if (!lot->bus && !level.IsVipLot(lot)) return lot;
+        if (lot->IsFree() && !level.IsVipLot(lot)) return lot;
     return nullptr;
 }
 

@@ -104,9 +104,9 @@ Routine Manager_BusKey::CoAnimOpen(Pair pair) {
     Tween::LocalRotate(key, kTurnedInLock, kBeatSeconds);
     co_await WaitSeconds(kFallAwaySeconds);
 
+    // The open lock and its key ride on with the vehicle, which sheds both when it is used again.
     std::erase_if(pairs_, [&](const Pair& other) { return other.key == &key; });
-    Pool::Despawn(key);
-    Pool::Despawn(pair.lock->GetNode());
+    key.SetParent(pair.lockedBus->GetNode());
     OnUnlocked(*pair.lockedBus);
 }
 

@@ -61,12 +61,14 @@ Clip ShakeClip() {
         .RotationZ("Frame", {{0, 0}, {0.1f, -4}, {0.25f, 4}, {0.4f, -2}, {0.5f, 0}});
 }
 
-/// One second long; it is played at the speed that fits.
-Clip OpenClip() {
-    return Clip("Open", 1)
-        .Offset("Lock/Case/Shackle", {{0.2f, Vec3(0)}, {0.45f, {0, 0.1f, 0}, Ease::OutBack}})
-        .Scale("Lock", {{0.5f, 1}, {1, 0, Ease::InBack}})
-        .Stretch("Frame", {{0.2f, Vec3(1)}, {0.6f, {1.1f, 1.5f, 1.1f}}, {1, {1.1f, 1.7f, 0}, Ease::InQuad}});
+/// One second long; it is played at the speed that fits. The frame springs off; the lock shrinks away, or stays open.
+Clip OpenClip(bool lockStays) {
+    Clip open =
+        Clip("Open", 1)
+            .Offset("Lock/Case/Shackle", {{0.2f, Vec3(0)}, {0.45f, {0, 0.1f, 0}, Ease::OutBack}})
+            .Stretch("Frame", {{0.2f, Vec3(1)}, {0.6f, {1.1f, 1.5f, 1.1f}}, {1, {1.1f, 1.7f, 0}, Ease::InQuad}});
+    if (!lockStays) open.Scale("Lock", {{0.5f, 1}, {1, 0, Ease::InBack}});
+    return open;
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ void Padlock::OnCreated() {
     lock_ = &GetNode().AddChild("Lock");
     lock_->SetLocalPosition({0, 0, -LockHeight(seats_)});
     lock_->AddChild("Case").Add<MeshRenderer>(lockCase).GetNode().AddChild("Shackle").Add<MeshRenderer>(shackle);
-    animator_ = &GetNode().Add<Animator>().Add(ShakeClip()).Add(OpenClip());
+    animator_ = &GetNode().Add<Animator>().Add(ShakeClip()).Add(OpenClip(lockStays_));
 }
 
 void Padlock::Close(Color color) {
@@ -93,7 +95,8 @@ void Padlock::Close(Color color) {
 }
 
 void Padlock::Shake() {
-    if (!open_) animator_->Play("Shake");
+    // While it opens, the rattle plays over the opening.
+    animator_->Play("Shake", {.layer = open_ ? 1 : 0});
 }
 
 void Padlock::Open(float seconds) {

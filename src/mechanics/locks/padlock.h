@@ -14,11 +14,12 @@ float LockHeight(int seats);
 
 class Padlock : public Behavior_Base {
 public:
-    explicit Padlock(int seats) : seats_(seats) {}
+    /// An open lock that stays shows itself open on its vehicle from then on.
+    Padlock(int seats, bool lockStays) : seats_(seats), lockStays_(lockStays) {}
 
     /// Closes it in that colour, and turns the lock so that it stands upright on the screen.
     void Close(Color color);
-    /// Rattles for half a second, unless it is opening.
+    /// Rattles for half a second, also while it opens.
     void Shake();
 
     /// The lock itself, without the frame.
@@ -26,11 +27,12 @@ public:
 
 protected:
     void OnCreated() override;
-    /// The frame springs off and the shackle lifts; the lock is gone after `seconds`.
+    /// The frame springs off and the shackle lifts, over `seconds`.
     void Open(float seconds);
 
 private:
     int seats_;
+    bool lockStays_;
     Node* lock_ = nullptr;
     Animator* animator_ = nullptr;
     bool open_ = false;
@@ -39,7 +41,7 @@ private:
 /// A padlock with a keyhole.
 class Behavior_LockKey : public Padlock {
 public:
-    using Padlock::Padlock;
+    explicit Behavior_LockKey(int seats) : Padlock(seats, true) {}
     static Prefab PrefabFor(int seats);
     /// The key lies along its own z, bit towards -z, and takes its colour from its MeshRenderer.
     static Prefab KeyPrefab();
@@ -58,7 +60,7 @@ private:
 /// A padlock that shows its moves left.
 class Behavior_LockNumber : public Padlock {
 public:
-    using Padlock::Padlock;
+    explicit Behavior_LockNumber(int seats) : Padlock(seats, false) {}
     static Prefab PrefabFor(int seats);
     static constexpr Color kBrass = Rgb(0xFFC61F);
     static constexpr float kOpenSeconds = 0.2f;

@@ -77,7 +77,7 @@ Routine Behavior_SafetyPin::CoAnimOpen() {
 
 void Click_SafetyPin::OnPress() {
     if (Moves().IsLive() && GameManager::IsPlaying() && Level().IsOpen() && Manager_BusMove::IsNotBlockByUI())
-        safetyPin_.OnClick();
+        Moves().TakeTap(safetyPin_.Bind(&Behavior_SafetyPin::OnClick));
 }
 
 void Manager_SafetyPin::PrepareOnAwake() {

@@ -48,11 +48,14 @@ void WrapperLevel::DoCheckLevelWinStreak() {
     SetTutorialWinStreak(true);
 }
 
-void WrapperLevel::Play() {
-    PlayerHooks::Instance().levelPlayed.RaiseGuarded("Level played");
-    PlayerHooks::Instance().loadCurrentLevel();
+bool WrapperLevel::Play() {
+    const PlayerHooks& hooks = PlayerHooks::Instance();
+    hooks.levelPlayed.RaiseGuarded("Level played");
+    // A level that could not be opened has not begun, and the next start takes nothing for it.
+    if (hooks.loadCurrentLevel && !hooks.loadCurrentLevel()) return false;
     data_.isOnGame = 1;
     SaveOnClient();
+    return true;
 }
 
 void WrapperLevel::WinLevel() {

@@ -34,8 +34,8 @@ public:
 
     /// The home screen's play button: the play popup, after the win streak's introduction when that is due.
     void DoCheckLevelWinStreak();
-    /// Opens the current level. From here on, closing the app loses it.
-    void Play();
+    /// Opens the current level. From here on, closing the app loses it. False when there was none to open.
+    bool Play();
     /// Advances the level, the streaks and the chest. The level's gold is paid by the win popup.
     void WinLevel();
     void LoseLevel(bool byQuitApp = false);

@@ -71,6 +71,18 @@ void Behavior_MergeBooster::CancelBooster() {
     if (AdditionalSteps().CurrentStepIndex() == 0) Behavior_Booster::CancelBooster();
 }
 
+void Behavior_MergeBooster::StartAdditionalSteps() {
+    // The refusal has just found the lot; from here on nothing else may take it.
+    lot_ = FreeOrdinaryLot();
+    lot_->reserved = true;
+    Behavior_Booster::StartAdditionalSteps();
+}
+
+void Behavior_MergeBooster::ReleaseLot() {
+    if (lot_) lot_->reserved = false;
+    lot_ = nullptr;
+}
+
 void Behavior_MergeBooster::Step1_Start() {
     Mask().Prompt("Select a car/van");
     picker_->Offer(*firstPick_, [](Behavior_Bus& bus) { return IsMergeable(bus); }, {});
@@ -85,8 +97,8 @@ void Behavior_MergeBooster::Step2_Start() {
 }
 
 void Behavior_MergeBooster::Step3_Start() {
-    Behavior_ParkingLot* lot = FreeOrdinaryLot();
-    if (!lot) return EndAdditionalSteps();  // a vehicle that was already on its way has taken it
+    Behavior_ParkingLot* lot = lot_;
+    ReleaseLot();
     picker_->End();
     Mask().Prompt("");
     Behavior_Bus *car = picker_->Picks()[0].Get(), *van = picker_->Picks()[1].Get();
@@ -154,6 +166,7 @@ Routine Behavior_MergeBooster::Weld(Behavior_Bus& car, Behavior_Bus& van, Behavi
 }
 
 void Behavior_MergeBooster::EndAdditionalSteps() {
+    ReleaseLot();
     picker_->End();
     Behavior_Booster::EndAdditionalSteps();
 }

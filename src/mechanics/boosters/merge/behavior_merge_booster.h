@@ -22,6 +22,9 @@ public:
 private:
     void OnStarted() override;
     std::string Refusal() override;
+    /// Holds a free lot for the bus from the tap on, so the picks always have somewhere to go.
+    void StartAdditionalSteps() override;
+    void ReleaseLot();
     void Step1_Start();
     void Step2_Start();
     void Step3_Start();
@@ -37,6 +40,7 @@ private:
     RuntimeClickTutorialStep *firstPick_ = nullptr, *secondPick_ = nullptr;
     std::optional<Spotlight> stage_;  // keeps the highlight camera on during the weld
     Handle<Behavior_MergedBus> mergedBus_;
+    Behavior_ParkingLot* lot_ = nullptr;
 };
 
 }  // namespace lanehop

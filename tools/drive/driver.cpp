@@ -108,6 +108,7 @@ Driver::Driver(Options options, Run run)
         const std::scoped_lock lock(logMutex_);
         if (level == Log::Level::Exception && firstException_.empty()) firstException_ = line;
         if (WatchedStore* store = store_) store->Heard(line);
+        trail_.Heard(line);
     });
 }
 

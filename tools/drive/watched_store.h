@@ -61,8 +61,8 @@ public:
     void AfterFrame();
     /// Hears each line of the game's log, for the resources that it grants and their reasons. Any thread.
     void Heard(std::string_view line);
-    /// Fails if the game finished a purchase that the stand-in did not hold, finished one twice, or granted gold or
-    /// boosters for a kind of offer outside the grant of a paid purchase of that kind.
+    /// Fails if the game finished a purchase that the stand-in did not hold (such as one finished before), or granted
+    /// gold or boosters for a kind of offer outside the grant of a paid purchase of that kind.
     void CheckGrants();
 
     const PurchaseBook& Book() { return Loaded(); }

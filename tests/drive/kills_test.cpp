@@ -61,6 +61,8 @@ constexpr std::string_view kWays[] = {
     "tap LastJump\nwait 2\n",
     "tap Lives\nwait 1\n",
     "tap Leaderboard\nwait 2\n",
+    // A day on: the rankings' and races' ends with their rewards, and a new day's card, ladder and spins.
+    "skip-time 86400\nsettle-home\ntap Leaderboard\nwait 2\n",
 };
 
 /// One launch's script: the login's popups closed, a way to where money moves, then random play.
@@ -168,6 +170,16 @@ std::string Unpromised(const std::vector<Mark>& trail) {
     return {};
 }
 
+/// The progress with the claims of only those events that the other holds too: an event that has ended leaves with
+/// its claims, at a launch or during play.
+Json WithClaimsBoth(Json progress, const Json& other) {
+    Json claims = Json::Object();
+    for (const Json::Member& claim : progress["claims"].Members())
+        if (other["claims"].Contains(claim.key)) claims[claim.key] = claim.value;
+    progress["claims"] = std::move(claims);
+    return progress;
+}
+
 /// Empty if the progress found on launch fits the trail of the run before it; else what is wrong. A launch that granted
 /// at once, or a kill that cut promises short, is judged without the lives, which a purchase may make unlimited.
 std::string Judge(const std::vector<Mark>& before, const Mark& launched, bool killed) {
@@ -175,18 +187,21 @@ std::string Judge(const std::vector<Mark>& before, const Mark& launched, bool ki
     if (loaded == before.end()) return {};
     const bool cutShort = before.back().progress.IsNull();
     const bool withLives = launched.promises.empty() && !cutShort;
-    const std::string found = Shown(Moved(launched.progress, launched.promises, -1), withLives);
+    const Json found = Moved(launched.progress, launched.promises, -1);
+    const auto same = [&](const Json& progress) {
+        return !progress.IsNull() &&
+               Shown(WithClaimsBoth(progress, found), withLives) == Shown(WithClaimsBoth(found, progress), withLives);
+    };
     // The kill came after a frame's promises and its saves, before its line.
     const Mark& lastLine =
         *std::find_if(before.rbegin(), before.rend(), [](const Mark& mark) { return !mark.progress.IsNull(); });
-    if (cutShort && Shown(Moved(lastLine.progress, before.back().promises, 1), withLives) == found) return {};
-    const auto shown = [&](const Mark& mark) { return Shown(mark.progress, withLives); };
+    if (cutShort && same(Moved(lastLine.progress, before.back().promises, 1))) return {};
     const auto held =
-        std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return shown(mark) == found; });
+        std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return same(mark.progress); });
     if (held == before.rend()) return "it was never reached";
     // The found progress held until the first later line that differs, or to the end.
     const auto changed =
-        std::find_if(held.base(), before.end(), [&](const Mark& mark) { return shown(mark) != found; });
+        std::find_if(held.base(), before.end(), [&](const Mark& mark) { return !same(mark.progress); });
     if (changed == before.end()) return {};
     if (!killed) return "a quit should have kept the last progress, " + Shown(before.back().progress);
     const std::int64_t behind = before.back().frame - changed->frame;
@@ -265,7 +280,8 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
     bool lastWasKilled = false;
     std::string reached;
     for (int round = 0;; ++round) {
-        ASSERT_LT(round, 4 * kills + 10) << "the runs keep ending by themselves";
+        // A way that finds another screen ends its run early, more often in the first launches.
+        ASSERT_LT(round, 4 * kills + 30) << "the runs keep ending by themselves";
         // The last launch only checks the kill before it, then lets the store's unfinished purchases be granted.
         const bool last = killed == kills;
         const std::string script = last ? "wait 8\n" : PlayScript(random);
@@ -297,8 +313,8 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
         }
         lastWasKilled = WIFSIGNALED(status);
         lastWasKilled ? ++killed : ++ended;
-        if (const std::vector<Mark> trail = ReadTrail(TrailOf(round)); !trail.empty())
-            reached = Shown(trail.back().progress);
+        for (const Mark& mark : ReadTrail(TrailOf(round)))
+            if (!mark.progress.IsNull()) reached = Shown(mark.progress);
     }
     for (const auto& entry : std::filesystem::directory_iterator(data))
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();

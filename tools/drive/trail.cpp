@@ -24,7 +24,7 @@ Json Claims() {
         if (!event) continue;
         const EventStatus status = event->Status();
         const int round = status.round.value_or(0);
-        if (!status.bots.empty() || (round == 0 && status.place == 0)) continue;
+        if (!status.bots.empty() || (round <= 0 && status.place <= 0)) continue;
         byName[TypeName(typeid(*feature))] = Json::Array({round, status.place});
     }
     Json claims = Json::Object();

@@ -3,6 +3,8 @@
 #include "drive/watched_store.h"
 
 #include "common_ui/store/iap_manager.h"
+#include "engine/io/files.h"
+#include "engine/io/paths.h"
 #include "engine/io/record.h"
 #include "platform/ad_market.h"
 #include "support/engine_test.h"
@@ -78,6 +80,18 @@ TEST_F(WatchedStoreTest, AGrantCountsOnlyAsPartOfFinishingAPaidPurchaseOfItsKind
              t.store->Finish(paid.transactionId);
          },
          true},
+        {"finished again after a kill, while the store still held it",
+         [](WatchedStoreTest& t) {
+             const StorePurchase paid = t.Pay("PackGoldIAP");
+             const std::optional<std::string> ledger = Files::Read(Paths::Data() / "store.json");
+             t.Grant("PackGoldIAP");
+             t.store->Finish(paid.transactionId);
+             // The kill came before the store's own ledger took the finish.
+             ASSERT_TRUE(ledger && Files::Write(Paths::Data() / "store.json", *ledger));
+             t.store = &IStore::Use<WatchedStore>(t.random);
+             t.store->Finish(paid.transactionId);
+         },
+         false},
         {"granted for a kind that was paid, outside its finish",
          [](WatchedStoreTest& t) {
              const StorePurchase paid = t.Pay("PackGoldIAP");

@@ -67,6 +67,25 @@ TEST_F(LivesTest, TheyRefillWhileTheAppIsClosed) {
     }
 }
 
+TEST_F(LivesTest, AClockSetBackNeverHoldsTheNextLifeBackLongerThanItsCountdown) {
+    constexpr int kBack = 50'000;
+    const int countdown = Lives().SecondsToNextLife();
+    // By the phone's clock before a start, and by the server's while the game runs.
+    for (const bool atStart : {true, false}) {
+        if (atStart) {
+            StoreLives(3, kBack + countdown);
+            Restart(0);
+        } else {
+            Player().LoseLevel();
+            GameDataCenter::Get<WrapperTime>()->OverrideTimeServer((WrapperTime::CurrentSecond() - kBack) * 1000);
+        }
+        const int lives = Lives().Lives();
+        EXPECT_EQ(Lives().Data().nextTimeBonus - WrapperTime::CurrentSecond(), countdown) << atStart;
+        RunSeconds(countdown + 2.0);
+        EXPECT_EQ(Lives().Lives(), lives + 1) << atStart;
+    }
+}
+
 TEST_F(LivesTest, AStoredRecordOutOfRangeLoadsAtOnceWithinTheRange) {
     const std::int64_t now = WallClock::NowSeconds();
     const struct {

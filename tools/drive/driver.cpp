@@ -113,6 +113,7 @@ Driver::Driver(Options options, Run run)
         const std::scoped_lock lock(logMutex_);
         if (level == Log::Level::Exception && firstException_.empty()) firstException_ = line;
         if (WatchedStore* store = store_) store->Heard(line);
+        trail_.Heard(line);
     });
 }
 
@@ -165,7 +166,7 @@ void Driver::Launch() {
     WatchedStore& store = IStore::Use<WatchedStore>(random);
     store.randomAnswers = run_.storeAnswersAtRandom;
     store_ = &store;
-    ServerLink::Instance().Open(options);
+    ServerLink::Instance().Open(options, run_.serverAheadMs);
     Scenes::Register(kGalleryScene, BuildGallery);
     // After a restart the game launches as usual, on the save as the script has left it.
     const int level = run_.restarts == 0 ? std::max(options.level, options.progress) : 0;
@@ -205,8 +206,13 @@ void Driver::Quit() {
     CheckLog();
 }
 
-void Driver::Restart(Ending ending) {
+void Driver::Restart(Ending ending, std::int64_t clockSetSeconds) {
     ending == Ending::Killed ? SaveClock(run_) : Quit();
+    if (clockSetSeconds != 0) {
+        WallClock::Skip(static_cast<double>(clockSetSeconds));
+        SaveClock(run_);
+        run_.serverAheadMs -= clockSetSeconds * 1000;
+    }
     if (ending == Ending::SavesLost) {
         std::filesystem::remove(Prefs::File());
         std::filesystem::remove(Prefs::BackupFile());

@@ -63,8 +63,9 @@ public:
     void Resize(const std::string& size);
 
     enum class Ending { Quit, Killed, SavesLost };
-    /// The script goes on at its next line, in a new process.
-    [[noreturn]] void Restart(Ending ending);
+    /// The script goes on at its next line, in a new process. While the app is away the owner may set the phone's
+    /// clock by `clockSetSeconds` (back if negative); the server keeps its own time.
+    [[noreturn]] void Restart(Ending ending, std::int64_t clockSetSeconds = 0);
     /// Kills the app at a random frame (from the seed) of the next `seconds` of play, or else at the next line
     /// "kill-by-now"; either way the script goes on after that line.
     void KillWithin(double seconds);

@@ -36,6 +36,8 @@ struct Run {
     bool storeAnswersAtRandom = false;
     std::string adMarket;  // the market's scripted prices and modes; empty for those of its settings file
     std::string adModesAtRandom;
+    /// How far the server's clock is ahead of the phone's, once the owner has set the phone's clock.
+    std::int64_t serverAheadMs = 0;
     /// "editor" or "game" once the script has switched between them; empty: as the options say.
     std::string opens;
     /// The files of each folder as noted: folder, then file, then a digest of its bytes.
@@ -44,7 +46,7 @@ struct Run {
 BOOST_DESCRIBE_STRUCT(Run, (),
                       (arguments, script, dataDir, editorDir, levelsDir, linesDone, restarts, size, online, storeAnswer,
                        storeDelaySeconds, appVersion, region, consentFailure, conversion, conversionFails,
-                       storeAnswersAtRandom, adMarket, adModesAtRandom, opens, notedFiles))
+                       storeAnswersAtRandom, adMarket, adModesAtRandom, serverAheadMs, opens, notedFiles))
 
 /// Replaces this process with a fresh one, which finds the run through InheritedRun. Nothing is flushed or destroyed.
 [[noreturn]] void HandOver(const Run& run);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "drive/driver.h"
+#include "engine/base/time.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "net/net_monobehavior.h"
@@ -50,7 +51,7 @@ std::filesystem::path ServerLink::CalendarFile() { return Paths::Data() / "backe
 
 std::filesystem::path ServerLink::ConfigFile() { return Paths::Data() / "backend-config.json"; }
 
-void ServerLink::Open(const Options& options) {
+void ServerLink::Open(const Options& options, std::int64_t serverAheadMs) {
     UseNoServer();
     if (options.backend) {
         // The game's own seasons, until a script gives others.
@@ -59,7 +60,8 @@ void ServerLink::Open(const Options& options) {
                                    std::filesystem::copy_options::skip_existing, ignored);
         if (!std::filesystem::exists(ConfigFile()) && !Files::Write(ConfigFile(), "{}"))
             Fail("cannot write {}", ConfigFile().string());
-        embedded_.emplace(LevelsFolder(), CalendarFile(), ConfigFile());
+        embedded_.emplace(LevelsFolder(), CalendarFile(), ConfigFile(),
+                          [serverAheadMs] { return WallClock::NowMilliseconds() + serverAheadMs; });
         VClientManager::Instance().Register<AwaitedPong>();
     } else if (!options.server.empty()) {
         UseServer(options.server);

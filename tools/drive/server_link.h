@@ -17,8 +17,9 @@ class ServerLink {
 public:
     static ServerLink& Instance();
 
-    /// Before Boot, once the data folder is set.
-    void Open(const Options& options);
+    /// Before Boot, once the data folder is set. The embedded back end's clock runs `serverAheadMs` ahead of the
+    /// phone's, which the owner may have set wrong.
+    void Open(const Options& options, std::int64_t serverAheadMs = 0);
     void Close() { embedded_.reset(); }
     /// Lets the embedded back end answer; with an outside server, waits until the frame has taken its real time.
     void AfterFrame(double frameSeconds);

@@ -82,10 +82,10 @@ void WatchedStore::Finish(std::string_view transactionId) {
     if (std::ranges::none_of(held, [&](const StorePurchase& p) { return p.transactionId == transactionId; }))
         faults_.push_back(fmt::format("the game finished {}, which the store does not hold", transactionId));
 
+    // One finished already and still held was cut short by a kill before the store heard of it: the game finishes it
+    // again, and only a second grant would be a fault.
     PurchaseBook& book = Loaded();
-    if (std::ranges::find(book.granted, transactionId) != book.granted.end()) {
-        faults_.push_back(fmt::format("the game finished {} twice", transactionId));
-    } else {
+    if (std::ranges::find(book.granted, transactionId) == book.granted.end()) {
         book.granted.emplace_back(transactionId);
         Save();
     }

@@ -65,9 +65,9 @@ public:
     void AfterFrame();
     /// Hears each line of the game's log, for the resources that it grants and their reasons. Any thread.
     void Heard(std::string_view line);
-    /// Fails if the game finished a purchase that the stand-in did not hold, finished one twice, granted gold or
-    /// boosters for a kind of offer outside the grant of a paid purchase of that kind, or granted for watched ads more
-    /// often than the ads rewarded. The lines of one reason in one frame are one grant.
+    /// Fails if the game finished a purchase that the stand-in did not hold (such as one finished before), granted gold
+    /// or boosters for a kind of offer outside the grant of a paid purchase of that kind, or granted for watched ads
+    /// more often than the ads rewarded. The lines of one reason in one frame are one grant.
     void CheckGrants();
 
     const PurchaseBook& Book() { return Loaded(); }

@@ -26,7 +26,7 @@ void UseServer(std::string_view address) {
 }
 
 EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, const std::filesystem::path& calendarFile,
-                                 const std::filesystem::path& abFile)
+                                 const std::filesystem::path& abFile, std::function<std::int64_t()> clock)
     : options_{.stateFile = Paths::Data() / "backend.db",
                .levelsFolder = levelsFolder,
                .abFile = abFile,
@@ -36,7 +36,7 @@ EmbeddedBackend::EmbeddedBackend(const std::filesystem::path& levelsFolder, cons
                .packsFile = Paths::Assets() / "packs.json",
                .calendarFile = calendarFile.empty() ? Paths::Assets() / "calendar.json" : calendarFile,
                .leaderboardFile = Paths::Assets() / "leaderboard_players.json",
-               .clock = WallClock::NowMilliseconds,
+               .clock = clock ? std::move(clock) : WallClock::NowMilliseconds,
                .log = [](const std::string& line) { Log::Warning("Back end: {}", line); }} {
     Start();
     options_.ports = running_->GetPorts();

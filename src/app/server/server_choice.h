@@ -1,6 +1,8 @@
 // Which server the game talks to. Each choice only changes the settings, so make it before Boot.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -18,9 +20,12 @@ void UseServer(std::string_view address);
 class EmbeddedBackend {
 public:
     /// Throws if it cannot start. The seasons come from the game's own calendar unless another file is named; the
-    /// remote configuration from `abFile`, read at each request, when one is named.
+    /// remote configuration from `abFile`, read at each request, when one is named. Its time is the game's wall clock
+    /// unless `clock` (milliseconds since 1970, called on its threads) gives another, as a phone's clock set wrong
+    /// leaves the server's.
     explicit EmbeddedBackend(const std::filesystem::path& levelsFolder = {},
-                             const std::filesystem::path& calendarFile = {}, const std::filesystem::path& abFile = {});
+                             const std::filesystem::path& calendarFile = {}, const std::filesystem::path& abFile = {},
+                             std::function<std::int64_t()> clock = {});
 
     void Stop() { running_.reset(); }
     /// On the same ports as before.

@@ -27,6 +27,7 @@ void SCLive::OnData() {
 void WrapperLive::OnInitialize() {
     WrapperFeature::OnInitialize();
     Messenger::Subscribe<RemoteConfigChanged>(Bind(&WrapperLive::OnConfigChanged));
+    Messenger::Subscribe<WrapperTime::ClockSet>(Bind(&WrapperLive::Refill));
 }
 
 int WrapperLive::SecondsToNextLifeFrom(int minutes) { return std::clamp(minutes, 1, kMinutesInAYear) * 60; }
@@ -125,7 +126,13 @@ void WrapperLive::GrantDueLives() {
 
 void WrapperLive::Refill() {
     GrantDueLives();
-    if (!IsFull()) WrapperTime::Add(kRefillTimer, data.nextTimeBonus, {}, Bind(&WrapperLive::OnRefillTimerEnd));
+    if (IsFull()) return;
+    // A clock set back would otherwise hold the next life back by as far as it went.
+    if (const std::int64_t latest = WrapperTime::CurrentSecond() + secondsToNextLife_; data.nextTimeBonus > latest) {
+        data.nextTimeBonus = latest;
+        AddSequenceAndSaveOnClient();
+    }
+    WrapperTime::Add(kRefillTimer, data.nextTimeBonus, {}, Bind(&WrapperLive::OnRefillTimerEnd));
 }
 
 void WrapperLive::OnRefillTimerEnd() {

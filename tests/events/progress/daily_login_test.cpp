@@ -266,5 +266,28 @@ TEST_F(DailyLogin, TheLadderCoolsAMinuteAndTheFreeGoldAnHour) {
     EXPECT_TRUE(Daily().IsAvailableFreeGold());
 }
 
+TEST_F(DailyLogin, AClockSetBackNeverStretchesAWaitBeyondItsLength) {
+    constexpr std::int64_t kBack = 50'000;
+    // Set back by the server's clock while the game runs, and by the phone's before a start.
+    for (const bool atStart : {false, true}) {
+        if (atStart) {
+            DailyLoginData record;
+            record.availableAdsTime = WrapperTime::CurrentSecond() + kBack + WrapperDailyLogin::kAdsCooldown;
+            record.nextFreeGoldTime = WrapperTime::CurrentSecond() + kBack + WrapperDailyLogin::kFreeGoldCooldown;
+            Store(record);
+        } else {
+            Daily().OnClaimAdsGold();
+            Daily().OnClaimFreeGold();
+            GameDataCenter::Get<WrapperTime>()->OverrideTimeServer((WrapperTime::CurrentSecond() - kBack) * 1000);
+        }
+        const DailyLoginData& data = Daily().Data();
+        EXPECT_EQ(data.availableAdsTime, WrapperTime::CurrentSecond() + WrapperDailyLogin::kAdsCooldown) << atStart;
+        EXPECT_EQ(data.nextFreeGoldTime, WrapperTime::CurrentSecond() + WrapperDailyLogin::kFreeGoldCooldown)
+            << atStart;
+        SkipTime(WrapperDailyLogin::kAdsCooldown + 1);
+        EXPECT_TRUE(Daily().IsAvailableAdsGold()) << atStart;
+    }
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "drive/subjects/subjects.h"
 #include "engine/base/time.h"
 
@@ -7,11 +9,12 @@ namespace {
 void Wait(Driver& driver, const Words& arguments) { driver.RunSeconds(ToNumber(arguments[0])); }
 void SkipTime(Driver& driver, const Words& arguments) { driver.Suspend(ToNumber(arguments[0])); }
 void Restart(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Quit); }
-/// The owner sets the phone's clock back, which the game first reads at its next launch.
+/// The owner sets the phone's clock, which the game first reads at its next launch; the server's keeps true time.
 void ClockBack(Driver& driver, const Words& arguments) {
-    driver.Restart(Driver::Ending::Quit);
-    WallClock::Skip(-ToNumber(arguments[0]));
-    driver.Restart(Driver::Ending::Quit);
+    driver.Restart(Driver::Ending::Quit, -std::llround(ToNumber(arguments[0])));
+}
+void ClockForward(Driver& driver, const Words& arguments) {
+    driver.Restart(Driver::Ending::Quit, std::llround(ToNumber(arguments[0])));
 }
 void Kill(Driver& driver, const Words&) { driver.Restart(Driver::Ending::Killed); }
 void KillWithin(Driver& driver, const Words& arguments) { driver.KillWithin(ToNumber(arguments[0])); }
@@ -28,6 +31,7 @@ Subject PhoneSubject() {
                      {"restart", "quits, and launches a new process on the same saves and clock", Restart},
                      {"clock-back SECONDS", "quits, sets the phone's clock back that far, and launches again",
                       ClockBack},
+                     {"clock-forward SECONDS", "the same, setting the phone's clock forward", ClockForward},
                      {"kill", "the same with no chance to save", Kill},
                      {"kill-within SECONDS",
                       "kills at a random frame (from the seed) of the next SECONDS of play, or at the next "

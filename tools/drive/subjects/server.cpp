@@ -94,6 +94,7 @@ Subject ServerSubject() {
                      {"lose-saves", "restarts with no saved records, but the same device id", LoseSaves}},
         .state = {{"connected", [] { return Json(IsServerConnected()); }},
                   {"gameDay", [] { return Json(WrapperTime::CurrentDay()); }},
+                  {"gameTime", [] { return Json(WrapperTime::CurrentSecond()); }},
                   {"userCode", [] { return Json(ClientData::UserInfo().code); }},
                   {"previewWanted", [] { return Json(GameContext::sendScreenShot()); }},
                   {"backendLogins", FromBackend<Logins>},

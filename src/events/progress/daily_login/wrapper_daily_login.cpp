@@ -36,6 +36,7 @@ void WrapperDailyLogin::OnInitialize() {
     const std::optional<DailyLoginData> stored = LoadRecord<DailyLoginData>(Key());
     data_ = stored ? OwnFields(*stored) : DailyLoginData{};
     Settle(data_);
+    KeepCooldownsWithinLength();
     SaveOnClient();
     ResetDataIfFullOnLastDay();
     ArmDayChange();
@@ -57,7 +58,19 @@ void WrapperDailyLogin::ArmDayChange() {
     Messenger::Send<EndTimeEvent>();
 }
 
+bool WrapperDailyLogin::KeepCooldownsWithinLength() {
+    // A clock set back would otherwise stretch a wait by as much as it went back.
+    const std::int64_t now = WrapperTime::CurrentSecond();
+    const std::int64_t ads = std::min(data_.availableAdsTime, now + kAdsCooldown);
+    const std::int64_t gold = std::min(data_.nextFreeGoldTime, now + kFreeGoldCooldown);
+    if (ads == data_.availableAdsTime && gold == data_.nextFreeGoldTime) return false;
+    data_.availableAdsTime = ads;
+    data_.nextFreeGoldTime = gold;
+    return true;
+}
+
 void WrapperDailyLogin::OnClockSet() {
+    if (KeepCooldownsWithinLength()) SaveOnClient();
     // Set forward past the midnight, the countdown ends at the next sweep by itself.
     if (dayChangeAt_ <= WrapperTime::SecondNextDay()) return;
     dayChangeAt_ = WrapperTime::SecondNextDay();

@@ -117,6 +117,8 @@ private:
     void ArmDayChange();
     void OnDayChange();
     /// A clock set back across midnight (the server's time after the device's) brings the day change forward.
+    /// No wait for the ladder's next step or the free gold is longer than its own length; whether one was cut.
+    bool KeepCooldownsWithinLength();
     void OnClockSet();
     /// Clamps what no play can reach, so the screens can trust the record.
     static void Settle(DailyLoginData& record);

@@ -84,18 +84,31 @@ Json Summarise(std::vector<double> milliseconds) {
     return Json::Object({{"median", percentile(50)}, {"p99", percentile(99)}, {"max", rounded(milliseconds.back())}});
 }
 
+/// The processor time that all of the process's threads have taken so far, the rasteriser's included.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 /// Runs the frames that `play` asks for with each drawn to completion, and prints their times.
 void PrintTimes(Driver& driver, const std::function<void()>& play) {
     Renderer::DrawToCompletion();  // the first drawing opens the surface and loads the art
     driver.timing.emplace();
+    const double processorBefore = ProcessorMilliseconds();
     play();
+    const double processor = ProcessorMilliseconds() - processorBefore;
     const FrameTimes times = *std::exchange(driver.timing, std::nullopt);
     if (times.logicMs.empty()) Fail("no frame ran");
-    const Json report = Json::Object({{"frames", std::ssize(times.logicMs)},
-                                      {"logicMs", Summarise(times.logicMs)},
-                                      {"frameMs", Summarise(times.frameMs)},
-                                      {"drawCalls", times.peak.drawCalls},
-                                      {"triangles", times.peak.triangles}});
+    const Json report = Json::Object(
+        {{"frames", std::ssize(times.logicMs)},
+         {"logicMs", Summarise(times.logicMs)},
+         {"frameMs", Summarise(times.frameMs)},
+         // Hardly moved by other programs on the machine, unlike the times above.
+         {"processorMsPerFrame", std::round(processor / static_cast<double>(times.logicMs.size()) * 1000) / 1000},
+         {"drawCalls", times.peak.drawCalls},
+         {"triangles", times.peak.triangles}});
     fmt::print("{}\n", report.Dump());
 }
 

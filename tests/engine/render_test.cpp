@@ -94,6 +94,26 @@ TEST_F(Render, OnlyWhatIsLiveAndInViewIsDrawn) {
     EXPECT_EQ(Renderer::DrawToCompletion().triangles, one.triangles);
 }
 
+TEST_F(Render, AMeshTooSmallForItsDetailIsDrawnCoarserInTheSamePaint) {
+    const Camera& camera = CameraOver({});
+    const auto cube = [](int steps) {
+        return MeshBuilder().Use({.paint = Paint::First}).Box({0, 0.5f, 0}, Vec3(1), {.bevel = 0.2f, .steps = steps});
+    };
+    const MeshRef coarse = cube(1).Build(), fine = cube(3).Build();
+    MeshRenderer& renderer = Cube({}, kRed);
+    const float pixelsPerUnit = glm::distance(camera.WorldToScreen(Vec3(0)), camera.WorldToScreen(kRight));
+    renderer.mesh = WithCoarser(fine, coarse, 2 * pixelsPerUnit);
+    const struct {
+        float scale;
+        const MeshRef& drawn;
+    } cases[] = {{0.5f, coarse}, {1.9f, coarse}, {2.1f, fine}, {6, fine}};
+    for (const auto& c : cases) {
+        renderer.GetNode().SetLocalScale(Vec3(c.scale));
+        EXPECT_EQ(Renderer::DrawToCompletion().triangles, c.drawn->TriangleCount()) << c.scale << " times";
+        EXPECT_TRUE(Shows(Renderer::Capture(), camera.WorldToScreen(kUp * c.scale), kRed)) << c.scale;
+    }
+}
+
 TEST_F(Render, TheHighlightCameraDrawsBetweenTheCanvases) {
     const Vec3 aside(0, 0, -32.5f);
     const Camera& board = CameraOver({});

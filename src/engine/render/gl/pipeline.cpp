@@ -74,7 +74,7 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     (multisample ? *multisampled_ : *frame_).Bind();
     Clear(camera.background.value_or(kBlack), GL_DEPTH_BUFFER_BIT | (fills ? GL_COLOR_BUFFER_BIT : 0));
 
-    const View view{camera.ViewProjection(), camera.GetNode().Forward()};
+    const View view{camera.ViewProjection(), camera.GetNode().Forward(), Vec2(frame_->Size())};
     const std::vector<MeshRenderer*> renderers = MeshRenderer::AllLive();
     meshes_.Gather(renderers, view);
     meshes_.DrawSolid(view, stats_);

@@ -38,6 +38,8 @@ FrameStats Pipeline::DrawFrame() {
     blank_ = true;
     Atlas::Shared().Trim();
     Atlas::Shared().PrepareLetters();
+    Atlas::Shared().TakeFinished();
+    flat_.UpdateTextures();
     FitTargets();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -3,6 +3,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
@@ -105,6 +108,7 @@ void PrintTimes(Driver& driver, const std::function<void()>& play) {
         {{"frames", std::ssize(times.logicMs)},
          {"logicMs", Summarise(times.logicMs)},
          {"frameMs", Summarise(times.frameMs)},
+         {"mainThreadMs", Summarise(times.mainThreadMs)},
          // Hardly moved by other programs on the machine, unlike the times above.
          {"processorMsPerFrame", std::round(processor / static_cast<double>(times.logicMs.size()) * 1000) / 1000},
          {"drawCalls", times.peak.drawCalls},
@@ -122,15 +126,30 @@ void Bench(Driver& driver, const Words& arguments) {
     });
 }
 
+/// Commands parted by a word ";", one after another.
+void ExecuteAll(Driver& driver, const Words& arguments) {
+    for (auto first = arguments.begin(); first != arguments.end();) {
+        const auto last = std::find(first, arguments.end(), ";");
+        driver.Execute(Words(first, last));
+        first = last == arguments.end() ? last : last + 1;
+    }
+}
+
 void Time(Driver& driver, const Words& arguments) {
-    PrintTimes(driver, [&] {
-        // Commands parted by a word ";" are timed as one.
-        for (auto first = arguments.begin(); first != arguments.end();) {
-            const auto last = std::find(first, arguments.end(), ";");
-            driver.Execute(Words(first, last));
-            first = last == arguments.end() ? last : last + 1;
-        }
-    });
+    PrintTimes(driver, [&] { ExecuteAll(driver, arguments); });
+}
+
+/// Under callgrind, the counts of the commands' frames alone: zeroed before them and written out after them.
+void Count(Driver& driver, const Words& arguments) {
+    const std::int64_t first = Time::Frame();
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_ZERO_STATS;
+#endif
+    ExecuteAll(driver, arguments);
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_DUMP_STATS_AT("count");
+#endif
+    fmt::print("{}\n", Json::Object({{"frames", Time::Frame() - first}}).Dump());
 }
 
 double Megabytes(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
@@ -196,6 +215,10 @@ Subject StressSubject() {
             {"bench FRAMES", "lets the solver play, draws every frame and prints how long they took", Bench},
             {"time COMMAND...",
              "runs that command, or those parted by \";\", drawing every frame, and prints how long they took", Time},
+            {"count COMMAND...",
+             "runs that command, or those parted by \";\", undrawn, and prints how many frames they took; under "
+             "callgrind, its counts of them alone are written out",
+             Count},
             {"footprint", "prints the memory held, its peak, and how long --level took to build", Footprint},
             {"marathon LEVELS", "wins that many levels one after another, printing the memory after each", Marathon},
         }};

@@ -181,7 +181,7 @@ void GoOn(Driver& driver, int won) {
         loading = loading || Scenes::IsLoaded(SceneNames::kLoading);
         if (loading && BoardTakesTaps()) return true;
         if (Time::Frame() % kFramesBetweenLooks != 0 || LoadSceneManager::IsLoading()) return false;
-        for (const char* name : {"Next", "Play", "Continue", "Claim", "OK", "Close"}) {
+        for (const char* name : {"Next", "Play", "Continue", "Claim", "OK", "Close", "Great"}) {
             if (const auto button = ui::FindTapTarget(name)) {
                 Input::PostTap(button->pixel);
                 break;

@@ -2,6 +2,7 @@
 
 #include "common_ui/flow/queue_action_show.h"
 #include "core/game/game_manager.h"
+#include "engine/ui/canvas.h"
 #include "level_ui/boosters/booster_bar.h"
 #include "level_ui/boosters/popup_unlock_booster.h"
 #include "level_ui/boosters/slot_popups.h"
@@ -20,10 +21,16 @@
 #include "level_ui/win/popup_game_win.h"
 #include "mechanics/boosters/behavior_slot_booster.h"
 #include "toolkit/context/game_data_center.h"
+#include "toolkit/popup/popup_ui_manager.h"
 #include "toolkit/scene/scene_ui.h"
 
 namespace lanehop {
 namespace {
+
+/// Art is prepared ahead once the board has settled. The stamp grows in from nothing: its halves down to a sixteenth
+/// are worth having ready.
+constexpr float kPrepareArtAfterSeconds = 1;
+constexpr int kStampHalvings = 4;
 
 template <class T>
 T& Notifier() {
@@ -57,7 +64,16 @@ void LevelScreen::OnLevelInitialized() {
 
 void LevelScreen::OnBoardBuilt() { Notifier<NotifierInGameTarget>(); }
 void LevelScreen::OnStart() { InGameUI::Instance().OnStart(); }
-void LevelScreen::OnLevelShown() { GetNode().Add<QueueActionShow>(); }
+void LevelScreen::OnLevelShown() {
+    GetNode().Add<QueueActionShow>();
+    // The win's stamp and popup would otherwise rasterise their art as they first grow in, a size a frame. The popups
+    // whose banners are picked as they are made wait for their moment.
+    StartRoutine([](std::vector<Handle<ui::Element>> stamp) -> Routine {
+        co_await WaitSeconds(kPrepareArtAfterSeconds);
+        co_await ui::PrepareGrowingArt(std::move(stamp), NotifierInGameWin::kLargestStamp, kStampHalvings);
+    }(ui::ElementsOfClosed(Notifier<NotifierInGameWin>().GetNode())));
+    PopupUIManager::Instance().PrepareAhead<PopupGameWin>();
+}
 void LevelScreen::HideHud() { InGameUI::Instance().GetNode().SetActive(false); }
 
 void LevelScreen::SetAmountLeft(int passengers) { InGameUI::Instance().SetAmountLeft(passengers); }

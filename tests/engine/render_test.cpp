@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "engine/io/paths.h"
 #include "engine/render/atlas.h"
@@ -92,6 +93,26 @@ TEST_F(Render, OnlyWhatIsLiveAndInViewIsDrawn) {
     Cube({-1, 0, 0}, kRed).GetNode().Destroy();
     RunFrames(1);
     EXPECT_EQ(Renderer::DrawToCompletion().triangles, one.triangles);
+}
+
+TEST_F(Render, AMeshTooSmallForItsDetailIsDrawnCoarserInTheSamePaint) {
+    const Camera& camera = CameraOver({});
+    const auto cube = [](int steps) {
+        return MeshBuilder().Use({.paint = Paint::First}).Box({0, 0.5f, 0}, Vec3(1), {.bevel = 0.2f, .steps = steps});
+    };
+    const MeshRef coarse = cube(1).Build(), fine = cube(3).Build();
+    MeshRenderer& renderer = Cube({}, kRed);
+    const float pixelsPerUnit = glm::distance(camera.WorldToScreen(Vec3(0)), camera.WorldToScreen(kRight));
+    renderer.mesh = WithCoarser(fine, coarse, 2 * pixelsPerUnit);
+    const struct {
+        float scale;
+        const MeshRef& drawn;
+    } cases[] = {{0.5f, coarse}, {1.9f, coarse}, {2.1f, fine}, {6, fine}};
+    for (const auto& c : cases) {
+        renderer.GetNode().SetLocalScale(Vec3(c.scale));
+        EXPECT_EQ(Renderer::DrawToCompletion().triangles, c.drawn->TriangleCount()) << c.scale << " times";
+        EXPECT_TRUE(Shows(Renderer::Capture(), camera.WorldToScreen(kUp * c.scale), kRed)) << c.scale;
+    }
 }
 
 TEST_F(Render, TheHighlightCameraDrawsBetweenTheCanvases) {
@@ -193,6 +214,34 @@ TEST_F(Render, SoftArtStopsAtItsResolutionAndLettersAreMadeAheadOfNeed) {
     EXPECT_GT(made, 80u);
     for (const char32_t letter : std::u32string_view(U"Az9?~")) atlas.Find(letter);
     EXPECT_EQ(patches(), made);
+}
+
+TEST_F(Render, ArtPreparedInTheBackgroundIsRasterisedOnceAndJoinsBetweenFrames) {
+    std::ofstream(TempDir() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <circle cx="5" cy="5" r="5" fill="#0D64F2"/></svg>)";
+    const Sprite disc(
+        (TempDir() / "disc").lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+    Atlas atlas;
+    const auto patches = [&] {
+        std::size_t count = 0;
+        for (const auto& [number, page] : atlas.Pages()) count += page.fresh.size();
+        return count;
+    };
+    atlas.inBackground = true;
+    EXPECT_FALSE(atlas.Find(disc, 4).page) << "blank until it is done";
+    EXPECT_FALSE(atlas.Find(disc, 16).page);
+    atlas.inBackground = false;
+
+    const AtlasRegion needed = atlas.Find(disc, 4);  // waits for its worker
+    ASSERT_TRUE(needed.page);
+    EXPECT_EQ(atlas.Pages().at(*needed.page).fresh.back().picture.width, 40 + 2);
+    for (int tries = 0; patches() < 2 && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        atlas.TakeFinished();
+    }
+    EXPECT_EQ(patches(), 2u);
+    EXPECT_EQ(atlas.Find(disc, 16).uv.min, atlas.Find(disc, 16).uv.min);
+    EXPECT_EQ(patches(), 2u) << "neither is rasterised again";
 }
 
 TEST_F(Render, AMissingSpriteIsReportedOnce) {

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "app/boot.h"
 #include "app/editor_wiring.h"
@@ -43,6 +44,13 @@ constexpr AdMode kRandomAdModes[] = {AdMode::Fill,        AdMode::Fill,    AdMod
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The processor time that the calling thread has taken so far.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 void InstallLevel(int level, const std::filesystem::path& file) {
     SCUpdateAllLevels download;
@@ -266,6 +274,7 @@ void Driver::RunFrames(int frames) {
         if (killFrame_ && Time::Frame() >= *killFrame_) KillByNow();
         DrawAdMode();
         const Clock::time_point start = Clock::now();
+        const double threadStart = ThreadMilliseconds();
         Application::RunFrame(kFrameSeconds);
         ServerLink::Instance().AfterFrame(kFrameSeconds);
         // The ad networks' threads finish what the frame gave them, so that their answers come at the same frame of
@@ -275,6 +284,7 @@ void Driver::RunFrames(int frames) {
             timing->logicMs.push_back(Milliseconds(Clock::now() - start).count());
             const FrameStats drawn = Renderer::DrawToCompletion();
             timing->frameMs.push_back(Milliseconds(Clock::now() - start).count());
+            timing->mainThreadMs.push_back(ThreadMilliseconds() - threadStart);
             timing->peak = {std::max(timing->peak.drawCalls, drawn.drawCalls),
                             std::max(timing->peak.triangles, drawn.triangles)};
         } else if (drawEvery > 0 && Time::Frame() % drawEvery == 0) {

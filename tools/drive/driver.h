@@ -33,6 +33,9 @@ struct FrameTimes {
     std::vector<double> logicMs;
     /// Logic and drawing.
     std::vector<double> frameMs;
+    /// The processor time of the main thread alone in each frame, logic and drawing: what other programs on the
+    /// machine move least, as it leaves out the rasteriser's threads.
+    std::vector<double> mainThreadMs;
     /// Of any one frame.
     FrameStats peak;
 };

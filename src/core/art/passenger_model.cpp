@@ -27,17 +27,24 @@ void AddHat(MeshBuilder& figure, int specialColor) {
     }
 }
 
-MeshRef BuildFigure(int specialColor) {
+MeshRef BuildFigure(int specialColor, VehicleParts::Detail detail) {
+    const bool close = detail == VehicleParts::Detail::Close;
     MeshBuilder figure = VehicleParts::Upright();
     figure.Use({Rgb(0xF0F0F0), Paint::First, 0.4f, 0.35f})
-        .Lathe(Vec3(0), {{0.075f, 0}, {0.108f, 0.08f}, {0.095f, 0.19f}, {0.05f, 0.26f}}, 8);
-    figure.Use({.paint = Paint::First, .gloss = 0.6f, .glow = 0.25f}).Sphere(kHead, kHeadRadius);
+        .Lathe(Vec3(0), {{0.075f, 0}, {0.108f, 0.08f}, {0.095f, 0.19f}, {0.05f, 0.26f}}, close ? 8 : 6);
+    figure.Use({.paint = Paint::First, .gloss = 0.6f, .glow = 0.25f}).Sphere(kHead, kHeadRadius, close ? 10 : 7);
     figure.Mirrored(Axis::Z, [&] {
-        figure.Use({.paint = Paint::First}).Ellipsoid({0.01f, 0.15f, 0.11f}, {0.04f, 0.07f, 0.04f}, 5);
-        figure.Push(kHead, {0, -22, -72}).Use({Rgb(0x1B1F36)}).Disc(kUp * kHeadRadius, 0.019f, 6).Pop();
+        figure.Use({.paint = Paint::First}).Ellipsoid({0.01f, 0.15f, 0.11f}, {0.04f, 0.07f, 0.04f}, close ? 5 : 4);
+        figure.Push(kHead, {0, -22, -72}).Use({Rgb(0x1B1F36)}).Disc(kUp * kHeadRadius, 0.019f, close ? 6 : 4).Pop();
     });
     AddHat(figure, specialColor);
     return figure.Shadow({0, 0.12f, 0}, Vec3(0.24f), 1).Build();
+}
+
+MeshRef BuildFigure(int specialColor) {
+    using enum VehicleParts::Detail;
+    return WithCoarser(BuildFigure(specialColor, Close), BuildFigure(specialColor, Board),
+                       VehicleParts::kBoardDetailBelow);
 }
 
 const MeshRef& FigureMesh(int specialColor) {

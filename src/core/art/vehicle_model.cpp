@@ -14,7 +14,9 @@ Design DesignWith(int seats, Cabin cabin, Seating seating, std::invocable<MeshBu
     Design design = PlainDesign(OrdinaryShape(seats), size, cabin, seating);
     MeshBuilder top = Upright(design.shape.closed);
     trim(top);
-    design.top = MeshBuilder().Append(*design.top).Append(*top.Build()).Build();
+    const MeshRef trimmed = top.Build();
+    const auto with = [&](const Mesh& cabin) { return MeshBuilder().Append(cabin).Append(*trimmed).Build(); };
+    design.top = WithCoarser(with(*design.top), with(*design.top->coarser), design.top->coarserBelow);
     return design;
 }
 

@@ -35,16 +35,17 @@ MeshBuilder Upright(Vec3 closedScale) {
     return mesh;
 }
 
-void AddChassis(MeshBuilder& mesh, Vec3 size, const Surface& bodywork) {
+void AddChassis(MeshBuilder& mesh, Vec3 size, const Surface& bodywork, Detail detail) {
+    const bool close = detail == Detail::Close;
     const float nose = size.x / 2;
     mesh.Use(Darker(bodywork, 0.55f)).Box({0, 0.085f, 0}, {size.x, 0.08f, kBodyWidth + 0.01f}, {.cornerRadius = 0.09f});
     mesh.Use(bodywork).Box({0, kDeckHeight - 0.06f, 0}, {size.x - 0.02f, 0.12f, kBodyWidth},
-                           {.bevel = 0.05f, .cornerRadius = 0.11f, .steps = 2});
+                           {.bevel = 0.05f, .cornerRadius = 0.11f, .steps = close ? 2 : 1});
     mesh.Mirrored(Axis::Z, [&] {
         for (const float axle : {-nose + 0.19f, nose - 0.2f}) {
             mesh.Push({axle, kWheelRadius, size.y / 2 - 0.03f}, {90, 0, 0});
-            mesh.Use(kTyre).Cylinder({}, kWheelRadius, 0.07f, {.sides = 8, .underside = false});
-            mesh.Use(kChrome).Disc({0, 0.038f, 0}, 0.048f, 6).Pop();
+            mesh.Use(kTyre).Cylinder({}, kWheelRadius, 0.07f, {.sides = close ? 8 : 6, .underside = false});
+            mesh.Use(kChrome).Disc({0, 0.038f, 0}, 0.048f, close ? 6 : 4).Pop();
         }
         mesh.Use(kHeadlight).Box({nose - 0.04f, 0.19f, 0.125f}, {0.07f, 0.07f, 0.09f}, {.topScale = {0.6f, 0.8f}});
         mesh.Use(kTailLight).Box({-nose + 0.025f, 0.18f, 0.125f}, {0.04f, 0.06f, 0.08f});
@@ -52,7 +53,7 @@ void AddChassis(MeshBuilder& mesh, Vec3 size, const Surface& bodywork) {
     mesh.Shadow({0, size.z * 0.4f, 0}, {size.x, size.z * 0.8f, size.y});
 }
 
-void AddCabin(MeshBuilder& mesh, const Cabin& cabin, const Surface& bodywork) {
+void AddCabin(MeshBuilder& mesh, const Cabin& cabin, const Surface& bodywork, Detail detail) {
     constexpr float kFootWidth = kBodyWidth - 0.03f, kRoofWidth = kBodyWidth - 0.07f;
     const float length = cabin.front - cabin.back;
     const float center = (cabin.front + cabin.back) / 2;
@@ -65,7 +66,7 @@ void AddCabin(MeshBuilder& mesh, const Cabin& cabin, const Surface& bodywork) {
                           .topShift = {cabin.RoofCenter() - center, 0}});
     mesh.Use(bodywork).Box({cabin.RoofCenter(), cabin.height - kRoofThickness / 2, 0},
                            {cabin.RoofLength() + 0.02f, kRoofThickness, kRoofWidth},
-                           {.bevel = 0.035f, .cornerRadius = 0.07f});
+                           {.bevel = detail == Detail::Close ? 0.035f : 0, .cornerRadius = 0.07f});
     // Pillars, from the back corner to the front one.
     mesh.Mirrored(Axis::Z, [&] {
         constexpr float kHalfWidth = 0.02f, kInset = 0.055f;
@@ -137,8 +138,12 @@ Design PlainDesign(VehicleShape shape, Vec3 size, const Cabin& cabin, const Seat
     const float markLength = std::min(cabin.RoofLength() - 0.08f, cabin.RoofLength() * 0.45f + 0.2f);
     return {.shape = shape,
             .seating = seating,
-            .body = mesh([&](MeshBuilder& m) { AddChassis(m, size, bodywork); }),
-            .top = mesh([&](MeshBuilder& m) { AddCabin(m, cabin, bodywork); }),
+            .body = WithCoarser(mesh([&](MeshBuilder& m) { AddChassis(m, size, bodywork); }),
+                                mesh([&](MeshBuilder& m) { AddChassis(m, size, bodywork, Detail::Board); }),
+                                kBoardDetailBelow),
+            .top = WithCoarser(mesh([&](MeshBuilder& m) { AddCabin(m, cabin, bodywork); }),
+                               mesh([&](MeshBuilder& m) { AddCabin(m, cabin, bodywork, Detail::Board); }),
+                               kBoardDetailBelow),
             .interior = mesh([&](MeshBuilder& m) { AddInterior(m, seating); }),
             .arrow = mesh([&](MeshBuilder& m) { AddArrow(m, roof, markLength); }),
             .question = mesh([&](MeshBuilder& m) { AddQuestionMark(m, roof, markLength); })};

@@ -19,8 +19,16 @@ inline constexpr float kDeckHeight = 0.24f;
 /// A builder that turns an upright description into the board's frame, divided by the scale the rules will apply.
 MeshBuilder Upright(Vec3 closedScale = Vec3(1));
 
+/// How finely a piece is made. The board's camera shows a car some 50 pixels long, where a bevel of two faces or a
+/// wheel of eight sides is lost: there the same outline and paints take fewer triangles.
+enum class Detail { Close, Board };
+/// Where a unit of their meshes covers fewer pixels than this, vehicles and passengers are drawn at the board's
+/// detail. The heaviest board at 540 pixels wide gives 60 to 100 (the rules stretch a model's mesh), and twice as
+/// many at 1080.
+inline constexpr float kBoardDetailBelow = 110;
+
 /// The lower body, with its darker skirt, wheels, lights and shadow. `size` is (length, width, height) of the whole.
-void AddChassis(MeshBuilder& mesh, Vec3 size, const Surface& bodywork = kBodywork);
+void AddChassis(MeshBuilder& mesh, Vec3 size, const Surface& bodywork = kBodywork, Detail detail = Detail::Close);
 
 /// A band of windows under a roof.
 struct Cabin {
@@ -32,7 +40,8 @@ struct Cabin {
     float RoofCenter() const { return (back + backRake + front - frontRake) / 2; }
     float RoofLength() const { return front - frontRake - back - backRake; }
 };
-void AddCabin(MeshBuilder& mesh, const Cabin& cabin, const Surface& bodywork = kBodywork);
+void AddCabin(MeshBuilder& mesh, const Cabin& cabin, const Surface& bodywork = kBodywork,
+              Detail detail = Detail::Close);
 
 /// White with a dark edge, lying level and centred on `center`.
 void AddArrow(MeshBuilder& mesh, Vec3 center, float length);

@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include "engine/base/immortal.h"
+#include "engine/base/log.h"
 #include "engine/render/glyphs.h"
 
 namespace lanehop {
@@ -57,11 +58,47 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale) {
 
     auto found = sprites_.lower_bound({sprite.Id(), step});
     if (found == sprites_.end() || found->first.first != sprite.Id() || found->first.second > step + 1) {
-        const Picture picture = sprite.Rasterise(std::min(std::exp2(step / kStepsPerDoubling), kLongestSide / side));
-        found = sprites_.emplace(std::pair(sprite.Id(), step), Insert(picture)).first;
+        const Key key(sprite.Id(), step);
+        const float resolution = std::min(std::exp2(step / kStepsPerDoubling), kLongestSide / side);
+        auto pending = pending_.find(key);
+        if (inBackground && !sprite.IsEmoji()) {
+            if (pending == pending_.end())
+                pending_.emplace(key, std::async(std::launch::async, [=] { return sprite.Rasterise(resolution); }));
+            return {};
+        }
+        if (pending != pending_.end()) {
+            const AtlasRegion region = Add(key, pending->second);
+            pending_.erase(pending);
+            found = sprites_.find(key);
+            if (found == sprites_.end()) return region;
+        } else {
+            found = sprites_.emplace(key, Insert(sprite.Rasterise(resolution))).first;
+        }
     }
     MarkUsed(found->second);
     return found->second;
+}
+
+void Atlas::TakeFinished() {
+    for (auto entry = pending_.begin(); entry != pending_.end();) {
+        if (entry->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        Add(entry->first, entry->second);
+        entry = pending_.erase(entry);
+    }
+}
+
+AtlasRegion Atlas::Add(Key key, std::future<Picture>& pending) {
+    try {
+        Picture picture = pending.get();
+        if (const auto found = sprites_.find(key); found != sprites_.end()) return found->second;
+        return sprites_.emplace(key, Insert(picture)).first->second;
+    } catch (const std::exception& error) {
+        Log::Error("[Atlas] A picture could not be rasterised: {}", error.what());
+        return {};
+    }
 }
 
 void Atlas::PrepareLetters() {
@@ -94,6 +131,7 @@ void Atlas::Trim() {
 }
 
 void Atlas::Clear() {
+    pending_.clear();  // each waits for its worker
     pages_.clear();
     sprites_.clear();
     glyphs_.clear();

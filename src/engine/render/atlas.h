@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -42,6 +43,11 @@ public:
 
     /// The sprite at a resolution that suits showing it at `scale` pixels to a unit.
     AtlasRegion Find(Sprite sprite, float scale);
+    /// While on, Find starts rasterising a picture that it lacks on a worker thread and gives a blank region: for
+    /// art that is prepared ahead. A picture joins the atlas at TakeFinished, or when Find needs it.
+    bool inBackground = false;
+    /// Call between frames: adds the pictures that the workers have finished.
+    void TakeFinished();
     const Glyph& Find(char32_t code);
 
     /// Call between frames. Once the pages outgrow their memory, drops those that the last frame did not use.
@@ -60,7 +66,11 @@ private:
 
     std::map<int, Page> pages_;
     int nextPage_ = 0;
-    std::map<std::pair<const void*, int>, AtlasRegion> sprites_;  // by sprite and resolution step
+    using Key = std::pair<const void*, int>;  // a sprite and a resolution step
+    AtlasRegion Add(Key key, std::future<Picture>& pending);
+
+    std::map<Key, AtlasRegion> sprites_;
+    std::map<Key, std::future<Picture>> pending_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     static constexpr char32_t kFirstLetterAhead = U' ', kLastLetterAhead = U'~';
     char32_t nextLetter_ = kFirstLetterAhead;  // the next printable letter to render ahead of need

@@ -26,16 +26,21 @@ struct ShadowCaster {
     float roundness = 0;  // of the corners: 1 makes a disc of a square
 };
 
+struct Mesh;
+using MeshRef = std::shared_ptr<const Mesh>;
+
 struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;  // three a triangle, clockwise seen from outside
     std::vector<ShadowCaster> shadows;
     Vec3 min{0}, max{0};       // bounds
     bool translucent = false;  // some vertex is
+    /// Drawn in this one's place wherever a unit of this one would cover fewer than `coarserBelow` pixels on the
+    /// screen: the same outline and paints in fewer triangles, for detail that so few pixels cannot show.
+    MeshRef coarser;
+    float coarserBelow = 0;
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
-
-using MeshRef = std::shared_ptr<const Mesh>;
 
 }  // namespace lanehop

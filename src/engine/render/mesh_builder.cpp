@@ -13,6 +13,13 @@ Vec3 UnitOr(Vec3 vector, Vec3 fallback) { return glm::length(vector) > 0 ? glm::
 
 }  // namespace
 
+MeshRef WithCoarser(const MeshRef& fine, MeshRef coarse, float pixels) {
+    auto both = std::make_shared<Mesh>(*fine);
+    both->coarser = std::move(coarse);
+    both->coarserBelow = pixels;
+    return both;
+}
+
 MeshBuilder& MeshBuilder::Use(const Surface& surface) {
     surface_ = surface;
     return *this;

@@ -42,6 +42,9 @@ struct RoundShape {
     bool underside = true;  // wheels lie on their side, so this one is closed unless told otherwise
 };
 
+/// `fine`, drawn as `coarse` wherever a unit of it would cover fewer than `pixels` on the screen.
+MeshRef WithCoarser(const MeshRef& fine, MeshRef coarse, float pixels);
+
 class MeshBuilder {
 public:
     /// The surface of the shapes that follow.

@@ -97,6 +97,7 @@ const std::string& Sprite::Name() const { return (source_ ? *source_ : Immortal<
 Vec2 Sprite::Size() const { return Loaded().size; }
 SliceBorders Sprite::Borders() const { return Loaded().borders; }
 float Sprite::MaxScale() const { return Loaded().maxScale; }
+bool Sprite::IsEmoji() const { return Loaded().emoji; }
 
 Picture Sprite::Rasterise(float scale) const {
     const Source& source = Loaded();

@@ -42,8 +42,10 @@ public:
     /// worth rasterising it at. Unlimited without it.
     float MaxScale() const;
 
-    /// The whole sprite at about that many pixels to a unit.
+    /// The whole sprite at about that many pixels to a unit. Another thread may rasterise a sprite that is not an
+    /// emoji, once it has been measured here.
     Picture Rasterise(float scale) const;
+    bool IsEmoji() const;
     /// The same for all copies of a sprite, and for no other.
     const void* Id() const { return source_; }
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -79,14 +80,40 @@ std::vector<Handle<Element>> ElementsOf(const Node& branch) {
     return elements;
 }
 
-void PrepareArt(std::span<const Handle<Element>> elements) {
+std::vector<Handle<Element>> ElementsOfClosed(const lanehop::Node& branch) {
+    std::vector<Handle<Element>> elements;
+    if (const auto* rect = dynamic_cast<const Node*>(&branch))
+        for (const auto& element : rect->Elements())
+            if (element) elements.push_back(element);
+    for (int i = 0; i < branch.ChildCount(); ++i)
+        if (const lanehop::Node& child = branch.Child(i); child.IsActive())
+            std::ranges::move(ElementsOfClosed(child), std::back_inserter(elements));
+    return elements;
+}
+
+void PrepareArt(std::span<const Handle<Element>> elements, float scale, bool inBackground) {
+    struct Mode {
+        bool before = std::exchange(Atlas::Shared().inBackground, true);
+        ~Mode() { Atlas::Shared().inBackground = before; }
+    };
+    std::optional<Mode> mode;
+    if (inBackground) mode.emplace();
     DrawList scratch;
     scratch.Reset(1);
     Painter painter{scratch, ScreenView()};
     for (const Handle<Element>& element : elements) {
         if (!element) continue;
-        scratch.state = {.transform = painter.view * element->GetNode().WorldMatrix(), .tint = kWhite};
+        scratch.state = {
+            .transform = painter.view * element->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(scale)),
+            .tint = kWhite};
         element->Draw(painter);
+    }
+}
+
+Routine PrepareGrowingArt(std::vector<Handle<Element>> elements, float most, int halvings) {
+    for (int halving = 0; halving <= halvings; ++halving) {
+        PrepareArt(elements, most / static_cast<float>(1 << halving), true);
+        co_await NextFrame();
     }
 }
 

@@ -31,9 +31,15 @@ public:
 
 /// The live elements of a branch in drawing order, also those that a mask hides, for PrepareArt.
 std::vector<Handle<Element>> ElementsOf(const Node& branch);
+/// The same for a branch that is switched off, such as a closed popup: the elements that would show if it opened.
+std::vector<Handle<Element>> ElementsOfClosed(const lanehop::Node& branch);
 /// Draws the elements into a list that is thrown away, so that their art and letters are in the atlas before they
-/// first show. It costs what drawing them would.
-void PrepareArt(std::span<const Handle<Element>> elements);
+/// first show. It costs what drawing them would, unless `inBackground`: then their pictures are rasterised on worker
+/// threads and join the atlas between frames. `scale` enlarges each, for art that will grow in.
+void PrepareArt(std::span<const Handle<Element>> elements, float scale = 1, bool inBackground = false);
+/// Prepares the elements' art in the background, a size a frame: at `most` times their size and at halves of that,
+/// `halvings` times, so that art which grows in from small finds each of its sizes ready.
+Routine PrepareGrowingArt(std::vector<Handle<Element>> elements, float most, int halvings);
 
 /// A rectangle that covers the view and follows its size. `parent` must sit at the origin, as a scene's root does.
 Node& AddCanvas(lanehop::Node& parent, int order = LayerOrder::kMainCanvas, std::string name = "Canvas");

@@ -14,6 +14,9 @@ public:
     /// The win popup takes it over.
     ui::Node& UpDirectionConfetti() const { return *upDirectionConfetti_; }
 
+    /// The most that the stamp is enlarged as it grows in from nothing.
+    static constexpr float kLargestStamp = 1.1f;
+
 private:
     void OnCreated() override;
 

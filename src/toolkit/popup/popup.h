@@ -46,6 +46,9 @@ public:
     /// Anywhere in the stack.
     bool IsShowing() const;
 
+    /// The most that the opening enlarges `content`: it grows from 0.85 to 1 and overshoots a little.
+    static constexpr float kMostOpeningScale = 1.02f;
+
 protected:
     /// Once, while the popup is still inactive. `root` is `content`.
     virtual void Build(ui::Node& root) = 0;

@@ -1,6 +1,7 @@
 #include "toolkit/popup/popup_ui_manager.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "toolkit/extensions/transform_extension.h"
 #include "toolkit/popup/popup_fade_manager.h"
@@ -9,6 +10,9 @@ namespace lanehop::inline KivVesparToolkit {
 namespace {
 
 constexpr float kFadeAllSeconds = 0.1f;
+/// Art is prepared ahead once the scene has settled. What grows in within a popup may start at an eighth of its size.
+constexpr float kPrepareAfterSeconds = 1;
+constexpr int kPreparedHalvings = 3;
 
 void MoveUnder(ui::Node& node, ui::Node& parent) {
     node.SetParent(parent, Keep::LocalPose);
@@ -26,6 +30,15 @@ void PopupUIManager::OnCreated() {
 
 ui::Node& PopupUIManager::AddPopupNode(std::type_index type) {
     return ui::AddNode(*poolPopupTrans_, TypeName(type)).Stretch().Shown(false);
+}
+
+void PopupUIManager::PrepareArtOf(const std::vector<Popup*>& popups) {
+    std::vector<Handle<ui::Element>> elements;
+    for (Popup* popup : popups) std::ranges::copy(ui::ElementsOfClosed(popup->GetNode()), std::back_inserter(elements));
+    StartRoutine([](std::vector<Handle<ui::Element>> elements) -> Routine {
+        co_await WaitSeconds(kPrepareAfterSeconds);
+        co_await ui::PrepareGrowingArt(std::move(elements), Popup::kMostOpeningScale, kPreparedHalvings);
+    }(std::move(elements)));
 }
 
 void PopupUIManager::ShowPopup(std::type_index type) {

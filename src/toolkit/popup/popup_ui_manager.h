@@ -17,6 +17,13 @@ public:
         return static_cast<T&>(*popups_.at(std::type_index(typeid(T))));
     }
 
+    /// Makes those popups closed now, if they are not yet, and from a second on rasterises their art on worker
+    /// threads at the sizes that their opening passes through: then none costs a slow frame when it first opens.
+    template <std::derived_from<Popup>... T>
+    void PrepareAhead() {
+        PrepareArtOf({&static_cast<Popup&>(GetPopup<T>())...});
+    }
+
     /// Top first, each through its own HidePopup.
     void HideAllPopup();
     /// The same behind a short fade of the whole stack.
@@ -40,6 +47,7 @@ private:
     void OnCreated() override;
     ui::Node& AddPopupNode(std::type_index type);
     void Register(Popup& popup) { popups_[typeid(popup)] = &popup; }
+    void PrepareArtOf(const std::vector<Popup*>& popups);
 
     ui::Node* poolPopupTrans_ = nullptr;
     ui::Node* stackPopupTrans_ = nullptr;

@@ -4,6 +4,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "core/board/manager_level.h"
 #include "core/game/game_manager.h"
@@ -115,18 +118,32 @@ Json Summarise(std::vector<double> milliseconds) {
     return Json::Object({{"median", percentile(50)}, {"p99", percentile(99)}, {"max", rounded(milliseconds.back())}});
 }
 
+/// The processor time that all of the process's threads have taken so far, the rasteriser's included.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 /// Runs the frames that `play` asks for with each drawn to completion, and prints their times.
 void PrintTimes(Driver& driver, const std::function<void()>& play) {
     Renderer::DrawToCompletion();  // the first drawing opens the surface and loads the art
     driver.timing.emplace();
+    const double processorBefore = ProcessorMilliseconds();
     play();
+    const double processor = ProcessorMilliseconds() - processorBefore;
     const FrameTimes times = *std::exchange(driver.timing, std::nullopt);
     if (times.logicMs.empty()) Fail("no frame ran");
-    const Json report = Json::Object({{"frames", std::ssize(times.logicMs)},
-                                      {"logicMs", Summarise(times.logicMs)},
-                                      {"frameMs", Summarise(times.frameMs)},
-                                      {"drawCalls", times.peak.drawCalls},
-                                      {"triangles", times.peak.triangles}});
+    const Json report = Json::Object(
+        {{"frames", std::ssize(times.logicMs)},
+         {"logicMs", Summarise(times.logicMs)},
+         {"frameMs", Summarise(times.frameMs)},
+         {"mainThreadMs", Summarise(times.mainThreadMs)},
+         // Hardly moved by other programs on the machine, unlike the times above.
+         {"processorMsPerFrame", std::round(processor / static_cast<double>(times.logicMs.size()) * 1000) / 1000},
+         {"drawCalls", times.peak.drawCalls},
+         {"triangles", times.peak.triangles}});
     fmt::print("{}\n", report.Dump());
 }
 
@@ -140,15 +157,30 @@ void Bench(Driver& driver, const Words& arguments) {
     });
 }
 
+/// Commands parted by a word ";", one after another.
+void ExecuteAll(Driver& driver, const Words& arguments) {
+    for (auto first = arguments.begin(); first != arguments.end();) {
+        const auto last = std::find(first, arguments.end(), ";");
+        driver.Execute(Words(first, last));
+        first = last == arguments.end() ? last : last + 1;
+    }
+}
+
 void Time(Driver& driver, const Words& arguments) {
-    PrintTimes(driver, [&] {
-        // Commands parted by a word ";" are timed as one.
-        for (auto first = arguments.begin(); first != arguments.end();) {
-            const auto last = std::find(first, arguments.end(), ";");
-            driver.Execute(Words(first, last));
-            first = last == arguments.end() ? last : last + 1;
-        }
-    });
+    PrintTimes(driver, [&] { ExecuteAll(driver, arguments); });
+}
+
+/// Under callgrind, the counts of the commands' frames alone: zeroed before them and written out after them.
+void Count(Driver& driver, const Words& arguments) {
+    const std::int64_t first = Time::Frame();
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_ZERO_STATS;
+#endif
+    ExecuteAll(driver, arguments);
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_DUMP_STATS_AT("count");
+#endif
+    fmt::print("{}\n", Json::Object({{"frames", Time::Frame() - first}}).Dump());
 }
 
 double Megabytes(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
@@ -180,7 +212,7 @@ void GoOn(Driver& driver, int won) {
         loading = loading || Scenes::IsLoaded(SceneNames::kLoading);
         if (loading && BoardTakesTaps()) return true;
         if (Time::Frame() % kFramesBetweenLooks != 0 || LoadSceneManager::IsLoading()) return false;
-        for (const char* name : {"Next", "Play", "Continue", "Claim", "OK", "Close"}) {
+        for (const char* name : {"Next", "Play", "Continue", "Claim", "OK", "Close", "Great"}) {
             if (const auto button = ui::FindTapTarget(name)) {
                 Input::PostTap(button->pixel);
                 break;
@@ -215,6 +247,10 @@ Subject StressSubject() {
                     {"time COMMAND...",
                      "runs that command, or those parted by \";\", drawing every frame, and prints how long they took",
                      Time},
+                    {"count COMMAND...",
+                     "runs that command, or those parted by \";\", undrawn, and prints how many frames they took; "
+                     "under callgrind, its counts of them alone are written out",
+                     Count},
                     {"footprint", "prints the memory held, its peak, and how long --level took to build", Footprint},
                     {"marathon LEVELS", "wins that many levels one after another, printing the memory after each",
                      Marathon},

@@ -18,10 +18,11 @@ public:
     /// Nothing is drawn outside `bounds`, in pixels, when given; the scissor test is left on for them.
     void Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats,
               const std::optional<Rect>& bounds = std::nullopt);
-
-private:
+    /// Copies what is new in the atlas to the textures. Draw does too, but a texture changed after the frame's first
+    /// drawing makes the software rasteriser finish all that is queued before the copy, so call this first.
     void UpdateTextures();
 
+private:
     Program plain_, textured_, withEffects_;
     VertexArray layout_;
     Buffer vertices_, indices_;

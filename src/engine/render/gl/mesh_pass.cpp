@@ -100,13 +100,19 @@ void MeshPass::Gather(std::span<MeshRenderer* const> renderers, const View& view
     for (const MeshRenderer* renderer : renderers) {
         const Material& material = renderer->material;
         if (!renderer->mesh || renderer->mesh->indices.empty() || material.alpha <= 0) continue;
-        const Mesh& mesh = *renderer->mesh;
         const Mat4& world = renderer->GetNode().WorldMatrix();
         const float volume = glm::determinant(glm::mat3(world));
-        const Vec3 center = world * Vec4((mesh.min + mesh.max) / 2.f, 1);
-        if (volume == 0 || !view.Sees(center, glm::scale(world, (mesh.max - mesh.min) / 2.f))) continue;
+        const Vec3 center = world * Vec4((renderer->mesh->min + renderer->mesh->max) / 2.f, 1);
+        const glm::mat3 halfAxes = glm::scale(world, (renderer->mesh->max - renderer->mesh->min) / 2.f);
+        if (volume == 0 || !view.Sees(center, halfAxes)) continue;
 
-        const Uploaded* uploaded = &meshes_.try_emplace(renderer->mesh, mesh).first->second;
+        const MeshRef* drawn = &renderer->mesh;
+        if ((*drawn)->coarser) {
+            const float pixels = view.PixelsPerUnit(center, glm::mat3(world));
+            while ((*drawn)->coarser && pixels < (*drawn)->coarserBelow) drawn = &(*drawn)->coarser;
+        }
+        const Mesh& mesh = **drawn;
+        const Uploaded* uploaded = &meshes_.try_emplace(*drawn, mesh).first->second;
         const bool mirrored = volume < 0;
         std::vector<Batch>& batches = mesh.translucent || material.alpha < 1 ? translucent_ : solid_;
         auto batch =

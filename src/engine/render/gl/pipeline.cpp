@@ -38,6 +38,8 @@ FrameStats Pipeline::DrawFrame() {
     blank_ = true;
     Atlas::Shared().Trim();
     Atlas::Shared().PrepareLetters();
+    Atlas::Shared().TakeFinished();
+    flat_.UpdateTextures();
     FitTargets();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -74,7 +76,7 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     (multisample ? *multisampled_ : *frame_).Bind();
     Clear(camera.background.value_or(kBlack), GL_DEPTH_BUFFER_BIT | (fills ? GL_COLOR_BUFFER_BIT : 0));
 
-    const View view{camera.ViewProjection(), camera.GetNode().Forward()};
+    const View view{camera.ViewProjection(), camera.GetNode().Forward(), Vec2(frame_->Size())};
     const std::vector<MeshRenderer*> renderers = MeshRenderer::AllLive();
     meshes_.Gather(renderers, view);
     meshes_.DrawSolid(view, stats_);

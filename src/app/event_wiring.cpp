@@ -91,6 +91,7 @@ void WireEvents() {
         if (!lastJump || !lastJump->IsSubscribed()) return std::nullopt;
         return std::max(lastJump->Level(), 0);
     };
+    // Only a loss the climb took (-1) is settled: on a climb at 7 a reset would take the prize it keeps.
     FeatureHooks::Instance().onTryAgain.Add([] {
         if (auto* lastJump = GameDataCenter::Get<WrapperLastJump>(); lastJump && lastJump->Level() == -1)
             lastJump->LoseState();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
+#include "home/screen/home_ui.h"
 #include "player/config/game_context.h"
 #include "player/home_roles.h"
 #include "toolkit/context/messenger.h"
@@ -35,7 +36,8 @@ void HomeEventManager::OnCreated() {
 }
 
 void HomeEventManager::OnLateUpdate() {
-    constexpr float kTop = 230, kBottom = 30, kSmallest = 0.6f;
+    // A column ends above the play button, whose edge it would otherwise run behind.
+    constexpr float kTop = 230, kBottom = HomeUI::kPlayTop, kSmallest = 0.6f;
     const float room = GetNode().GetSize().y - kTop - kBottom;
     for (Node* column : {leftBubbleArea_, rightBubbleArea_}) {
         const float height = static_cast<ui::Node*>(column)->GetSize().y;

@@ -66,7 +66,7 @@ void HomeUI::BuildTopBar() {
 }
 
 void HomeUI::BuildPlayButton() {
-    BPlay = &ui::AddNode(FadingGroup(), "PlayArea").Size(720, 268).Anchor(ui::Bottom).At(0, 236);
+    BPlay = &ui::AddNode(FadingGroup(), "PlayArea").Size(kPlaySize).Anchor(ui::Bottom).At(0, kPlayY);
     ui::Node& body = ui::AddNode(*BPlay, "Body").Stretch();
     imageOutlineButtonPlay_ = &ui::AddImage(body, Sprite()).Named("Outline").Stretch();
     play_ = &kit::Button(body, "Play", kit::Green, Bind(&HomeUI::OnClickPlay)).Size(660, 212).FontSize(104).At(0, 2);

@@ -9,6 +9,12 @@ namespace lanehop {
 
 class HomeUI : public ui::Widget<HomeUI> {
 public:
+    /// The play button's area: its centre above the page's bottom, and its size.
+    static constexpr float kPlayY = 236;
+    static constexpr Vec2 kPlaySize{720, 268};
+    /// Above the page's bottom, the top of the play button with the level's difficulty tag over it.
+    static constexpr float kPlayTop = kPlayY + kPlaySize.y / 2 + 50;
+
     /// Counts to the player's gold.
     void UpdateGold();
     void UpdateUIBonusSlot();

@@ -2,6 +2,8 @@
 // payment granted twice.
 #include "drive/watched_store.h"
 
+#include <span>
+
 #include "common_ui/store/iap_manager.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
@@ -56,16 +58,29 @@ public:
     /// The frames between two grants.
     void NextFrame() { store->AfterFrame(); }
 
+    /// What happens on a fresh store, and whether the check must find a fault in it.
+    struct Case {
+        const char* name;
+        void (*play)(WatchedStoreTest&);
+        bool fault;
+    };
+    void Judge(std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            Fresh();
+            c.play(*this);
+            if (c.fault)
+                EXPECT_THROW(store->CheckGrants(), std::runtime_error) << c.name;
+            else
+                EXPECT_NO_THROW(store->CheckGrants()) << c.name;
+        }
+    }
+
     Rng random{1};
     WatchedStore* store = nullptr;
 };
 
 TEST_F(WatchedStoreTest, AGrantCountsOnlyAsPartOfFinishingAPaidPurchaseOfItsKind) {
-    const struct {
-        const char* name;
-        void (*play)(WatchedStoreTest&);
-        bool fault;
-    } cases[] = {
+    const Case cases[] = {
         {"granted, then finished",
          [](WatchedStoreTest& t) {
              const StorePurchase paid = t.Pay("PackGoldIAP");
@@ -110,22 +125,11 @@ TEST_F(WatchedStoreTest, AGrantCountsOnlyAsPartOfFinishingAPaidPurchaseOfItsKind
          true},
         {"a kind that is never sold is no concern", [](WatchedStoreTest& t) { t.Grant("WinLevel"); }, false},
     };
-    for (const auto& c : cases) {
-        Fresh();
-        c.play(*this);
-        if (c.fault)
-            EXPECT_THROW(store->CheckGrants(), std::runtime_error) << c.name;
-        else
-            EXPECT_NO_THROW(store->CheckGrants()) << c.name;
-    }
+    Judge(cases);
 }
 
 TEST_F(WatchedStoreTest, AGrantForAWatchedAdNeedsARewardOfItsOwn) {
-    const struct {
-        const char* name;
-        void (*play)(WatchedStoreTest&);
-        bool fault;
-    } cases[] = {
+    const Case cases[] = {
         {"rewarded, then granted in two lines of one frame",
          [](WatchedStoreTest& t) {
              t.WatchAnAd();
@@ -153,14 +157,7 @@ TEST_F(WatchedStoreTest, AGrantForAWatchedAdNeedsARewardOfItsOwn) {
          false},
         {"a reason that no ad pays for", [](WatchedStoreTest& t) { t.Grant("DailyRewardAdsGold_Free"); }, false},
     };
-    for (const auto& c : cases) {
-        Fresh();
-        c.play(*this);
-        if (c.fault)
-            EXPECT_THROW(store->CheckGrants(), std::runtime_error) << c.name;
-        else
-            EXPECT_NO_THROW(store->CheckGrants()) << c.name;
-    }
+    Judge(cases);
 }
 
 }  // namespace

@@ -112,18 +112,14 @@ void EBubblePinataParty::OnEnabled() {
         textTitle->SetText("Level " + std::to_string(party->LevelUnlock()));
         return;
     }
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperPinataParty::Key(), Bind(&EBubblePinataParty::DoCountTimer));
-    if (!counting_) textTitle->SetText("Finishing");
+    if (!follow_.Join(WrapperPinataParty::Key(), Bind(&EBubblePinataParty::DoCountTimer)))
+        textTitle->SetText("Finishing");
     const int count = party->Count();
     imageFill->SetValue(PreviousLevel < count ? Gauge(Ratio(PreviousPoint, party->ListPoints[PreviousLevel])) : 0.82f);
     SetSkin(PreviousLevel);
 }
 
-void EBubblePinataParty::OnDisabled() {
-    if (counting_) WrapperTime::RemoveAction(WrapperPinataParty::Key(), Bind(&EBubblePinataParty::DoCountTimer));
-    counting_ = false;
-}
+void EBubblePinataParty::OnDisabled() { follow_.Leave(); }
 
 void EBubblePinataParty::DoCountTimer(std::int64_t seconds) {
     textTitle->SetText(seconds <= 0 ? std::string("Finishing") : TimeExtension::ToTime(seconds));
@@ -386,9 +382,8 @@ void PopupPinataParty::SetUpImmediately() {
 }
 
 Routine PopupPinataParty::OnShowPopup() {
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperPinataParty::Key(), Bind(&PopupPinataParty::DoCountTimer));
-    if (!counting_) countdown_->textTime->SetText("Finishing");
+    if (!follow_.Join(WrapperPinataParty::Key(), Bind(&PopupPinataParty::DoCountTimer)))
+        countdown_->textTime->SetText("Finishing");
     SetUpImmediately();
     co_await WaitSeconds(0.2f);
     const WrapperPinataParty* party = Party();
@@ -401,8 +396,7 @@ Routine PopupPinataParty::OnShowPopup() {
 }
 
 void PopupPinataParty::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperPinataParty::Key(), Bind(&PopupPinataParty::DoCountTimer));
-    counting_ = false;
+    follow_.Leave();
     UIToolTip::Instance().ClearCacheTarget();
 }
 

@@ -52,7 +52,7 @@ private:
     kit::ProgressView* imageFill = nullptr;
     ui::Text* textTitle = nullptr;
     EBubbleAnimCollect* _animCollect = nullptr;
-    bool counting_ = false;
+    CountdownFollow follow_;
 };
 
 /// The first three chests: one jumps into the frame and pops open.
@@ -130,7 +130,7 @@ private:
     std::vector<ui::Node*> goTicks, goActives;
     UIChestPinataSmallOpen* chestSmall = nullptr;
     UIChestPinataBigOpen* chestBig = nullptr;
-    bool counting_ = false;
+    CountdownFollow follow_;
 };
 
 }  // namespace lanehop

@@ -138,14 +138,13 @@ void EBubbleRescueBus::OnEnabled() {
         return;
     }
     textTitle->SetText("Finishing");
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperRescueBus::Key(), Bind(&EBubbleRescueBus::DoCountTimer));
+    follow_.Join(WrapperRescueBus::Key(), Bind(&EBubbleRescueBus::DoCountTimer));
     idle_.Stop();
     idle_ = StartRoutine(IdleCycle(*skeleton_, "Appear", "idle", 6));
 }
 
 void EBubbleRescueBus::OnDisabled() {
-    if (counting_) WrapperTime::RemoveAction(WrapperRescueBus::Key(), Bind(&EBubbleRescueBus::DoCountTimer));
-    counting_ = false;
+    follow_.Leave();
     idle_.Stop();
 }
 
@@ -493,8 +492,8 @@ void PopupRescueBus::SetUpImmediately() {
 
 Routine PopupRescueBus::OnShowPopup() {
     WrapperRescueBus* bus = Bus();
-    if (!counting_) counting_ = WrapperTime::AddAction(WrapperRescueBus::Key(), Bind(&PopupRescueBus::DoCountTimer));
-    if (!counting_) countdown_->textTime->SetText("Finishing");
+    if (!follow_.Join(WrapperRescueBus::Key(), Bind(&PopupRescueBus::DoCountTimer)))
+        countdown_->textTime->SetText("Finishing");
     if (!bus || !bus->data || lsTowers.empty()) {
         textDes->SetText("Event has finished");
         co_return;
@@ -516,8 +515,7 @@ Routine PopupRescueBus::OnShowPopup() {
 }
 
 void PopupRescueBus::OnHidePopup() {
-    if (counting_) WrapperTime::RemoveAction(WrapperRescueBus::Key(), Bind(&PopupRescueBus::DoCountTimer));
-    counting_ = false;
+    follow_.Leave();
     idle_.Stop();
     UIToolTip::Instance().ClearCacheTarget();
 }

@@ -46,7 +46,8 @@ private:
     EBubbleAnimCollect* _animCollect = nullptr;
     Animator* skeleton_ = nullptr;
     RoutineHandle idle_;
-    bool counting_ = false, collecting_ = false;
+    CountdownFollow follow_;
+    bool collecting_ = false;
 };
 
 /// One floor of the tower: its point box, its chest and the claim button.
@@ -137,7 +138,7 @@ private:
     Animator *character_ = nullptr, *bus_ = nullptr;
     RoutineHandle idle_;
     int currentPoint = 0;
-    bool counting_ = false;
+    CountdownFollow follow_;
 };
 
 class PopupRescueBusTutorial : public PopupEventTutorialBase<PopupRescueBusTutorial> {

@@ -227,8 +227,7 @@ void PopupTripWallet::OnEnabled() {
     closing_ = false;
     if (!subscribed_) Messenger::Subscribe<WrapperTripWallet::TimeResetEnd>(Bind(&PopupTripWallet::OnEndCountDown));
     subscribed_ = true;
-    if (!counting_)
-        counting_ = WrapperTime::AddAction(WrapperTripWallet::ResetKey(), Bind(&PopupTripWallet::DoCountTimer));
+    follow_.Join(WrapperTripWallet::ResetKey(), Bind(&PopupTripWallet::DoCountTimer));
     if (const WrapperTripWallet* wallet = Wallet()) {
         uiTarget3->SetRewards(wallet->RewardTarget3());
         for (std::size_t i = 0; i < uiRewardsTarget3.size(); ++i) {
@@ -242,8 +241,7 @@ void PopupTripWallet::OnEnabled() {
 void PopupTripWallet::OnDisabled() {
     if (subscribed_) Messenger::UnSubscribe<WrapperTripWallet::TimeResetEnd>(Bind(&PopupTripWallet::OnEndCountDown));
     subscribed_ = false;
-    if (counting_) WrapperTime::RemoveAction(WrapperTripWallet::ResetKey(), Bind(&PopupTripWallet::DoCountTimer));
-    counting_ = false;
+    follow_.Leave();
     idle_.Stop();
     Popup::OnDisabled();
 }
@@ -456,7 +454,7 @@ void ETripWalletBubble::OnEnabled() {
     Messenger::Subscribe<PopupTripWallet::EndNotify>(Bind(&ETripWalletBubble::OnEndNotify));
     Messenger::Subscribe<WrapperTripWallet>(Bind(&ETripWalletBubble::OnWallet));
     t_EndTimeClaim->SetText("Piggy");
-    counting_ = WrapperTime::AddAction(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
+    follow_.Join(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
     RefreshDot();
     idle_.Stop();
     if (wallet_)
@@ -477,8 +475,7 @@ void ETripWalletBubble::OnDisabled() {
     Messenger::UnSubscribe<WrapperTripWallet::TimeResetEnd>(Bind(&ETripWalletBubble::OnEndCountDown));
     Messenger::UnSubscribe<PopupTripWallet::EndNotify>(Bind(&ETripWalletBubble::OnEndNotify));
     Messenger::UnSubscribe<WrapperTripWallet>(Bind(&ETripWalletBubble::OnWallet));
-    if (counting_) WrapperTime::RemoveAction(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
-    counting_ = false;
+    follow_.Leave();
     idle_.Stop();
 }
 
@@ -495,8 +492,8 @@ void ETripWalletBubble::RefreshDot() {
     const WrapperTripWallet* wallet = Wallet();
     g_Notify->SetActive(wallet && wallet->Score() >= target_1);
     // A window armed since the bubble was shown, by a win that filled the wallet.
-    if (!counting_ && wallet && wallet->WindowRunning())
-        counting_ = WrapperTime::AddAction(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
+    if (wallet && wallet->WindowRunning())
+        follow_.Join(WrapperTripWallet::ResetKey(), Bind(&ETripWalletBubble::DoCountTimer));
 }
 
 void ETripWalletBubble::OnClick() {

@@ -82,7 +82,8 @@ private:
     RewardList rewardsClaim;
     std::string productId;
     int shownScore_ = 0;
-    bool counting_ = false, subscribed_ = false, closing_ = false;
+    CountdownFollow follow_;
+    bool subscribed_ = false, closing_ = false;
     RoutineHandle idle_;
 };
 
@@ -111,7 +112,7 @@ private:
     Animator* wallet_ = nullptr;
     EBubbleAnimCollect* animCollect_ = nullptr;
     RoutineHandle idle_;
-    bool counting_ = false;
+    CountdownFollow follow_;
 };
 
 }  // namespace lanehop

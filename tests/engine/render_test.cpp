@@ -210,6 +210,11 @@ TEST_F(Render, SoftArtStopsAtItsResolutionAndLettersAreMadeAheadOfNeed) {
     EXPECT_EQ(patches(), 1u);
 
     for (int frame = 0; frame < 60; ++frame) atlas.PrepareLetters();
+    // Their fields are worked out on workers, and join the atlas between frames.
+    for (int wait = 0; wait < 1000 && patches() < 95; ++wait) {
+        atlas.TakeFinished();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     const std::size_t made = patches();
     EXPECT_GT(made, 80u);
     for (const char32_t letter : std::u32string_view(U"Az9?~")) atlas.Find(letter);

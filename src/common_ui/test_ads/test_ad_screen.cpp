@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/layer.h"
@@ -118,11 +119,13 @@ void TestAdScreen::WarmArt() {
     };
     if (warmed_ < std::size(art)) {
         const Drawn& next = art[warmed_++];
+        const bool before = std::exchange(Atlas::Shared().inBackground, true);
         Atlas::Shared().Find(Sprite(next.art), ScaleOf(next));
+        Atlas::Shared().inBackground = before;
         return;
     }
-    // Then each kind of page is drawn for a frame beside the screen, where no one sees it, for what its first drawing
-    // costs: its buttons, its letters at their sizes, its art as that page lays it out.
+    // Then each kind of page is built for a frame, switched off, and its art prepared on worker threads as that page
+    // lays it out: its buttons, its letters, its pictures at their sizes. Drawn, it would rasterise them in the frame.
     const std::string mediation(AdNetworkName::kMediation), direct(AdNetworkName::kDirect);
     const TestAdShow rehearsals[] = {
         {.network = mediation, .kind = AdKind::Interstitial},
@@ -150,7 +153,9 @@ void TestAdScreen::WarmArt() {
     BuildFullScreen(rehearsal);
     Tick(rehearsal);
     if (progress_) progress_->SetValue(0.5f);
-    page_->Named("TestAdRehearsal").At(ui::CanvasSize().x * 2, 0);
+    page_->Named("TestAdRehearsal");
+    ui::PrepareArt(ui::ElementsOf(*page_), 1, true);
+    page_->SetActive(false);
     keys_.reset();
 }
 

@@ -88,6 +88,14 @@ void Atlas::TakeFinished() {
         Add(entry->first, entry->second);
         entry = pending_.erase(entry);
     }
+    for (auto entry = pendingLetters_.begin(); entry != pendingLetters_.end();) {
+        if (entry->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        AddLetter(entry->first, entry->second.get());
+        entry = pendingLetters_.erase(entry);
+    }
 }
 
 AtlasRegion Atlas::Add(Key key, std::future<Picture>& pending) {
@@ -103,20 +111,33 @@ AtlasRegion Atlas::Add(Key key, std::future<Picture>& pending) {
 
 void Atlas::PrepareLetters() {
     for (int made = 0; made < kLettersAheadPerFrame && nextLetter_ <= kLastLetterAhead; ++nextLetter_) {
-        if (glyphs_.contains(nextLetter_)) continue;
-        Find(nextLetter_);
+        if (glyphs_.contains(nextLetter_) || pendingLetters_.contains(nextLetter_)) continue;
+        // The font draws here; the field, which is most of the work, is worked out on a worker.
+        pendingLetters_.emplace(nextLetter_, std::async(std::launch::async, [ink = Glyphs::RenderInk(nextLetter_)] {
+                                    return Glyphs::ToField(ink);
+                                }));
         ++made;
     }
 }
 
+void Atlas::AddLetter(char32_t code, const Glyphs::Field& field) {
+    Glyph& glyph = glyphs_[code];
+    if (!field.picture.pixels.empty()) glyph = {Insert(field.picture), field.bounds};
+}
+
 const Atlas::Glyph& Atlas::Find(char32_t code) {
-    const auto [entry, added] = glyphs_.try_emplace(code);
-    if (added) {
-        const Glyphs::Field field = Glyphs::RenderField(code);
-        if (!field.picture.pixels.empty()) entry->second = {Insert(field.picture), field.bounds};
+    if (!glyphs_.contains(code)) {
+        const auto pending = pendingLetters_.find(code);
+        if (pending != pendingLetters_.end()) {
+            AddLetter(code, pending->second.get());
+            pendingLetters_.erase(pending);
+        } else {
+            AddLetter(code, Glyphs::RenderField(code));
+        }
     }
-    MarkUsed(entry->second.region);
-    return entry->second;
+    Glyph& glyph = glyphs_.at(code);
+    MarkUsed(glyph.region);
+    return glyph;
 }
 
 void Atlas::Trim() {
@@ -132,6 +153,7 @@ void Atlas::Trim() {
 
 void Atlas::Clear() {
     pending_.clear();  // each waits for its worker
+    pendingLetters_.clear();
     pages_.clear();
     sprites_.clear();
     glyphs_.clear();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/glyphs.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
@@ -52,8 +53,8 @@ public:
 
     /// Call between frames. Once the pages outgrow their memory, drops those that the last frame did not use.
     void Trim();
-    /// Call between frames: renders a few more of the printable letters, so that the first popup to show many new
-    /// ones has no wait for them.
+    /// Call between frames: starts a few more of the printable letters on worker threads, so that the first popup to
+    /// show many new ones has no wait for them. They join the atlas at TakeFinished, or when Find needs them.
     void PrepareLetters();
     /// By number. A number is never given twice.
     std::map<int, Page>& Pages() { return pages_; }
@@ -72,6 +73,8 @@ private:
     std::map<Key, AtlasRegion> sprites_;
     std::map<Key, std::future<Picture>> pending_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<char32_t, std::future<Glyphs::Field>> pendingLetters_;
+    void AddLetter(char32_t code, const Glyphs::Field& field);
     static constexpr char32_t kFirstLetterAhead = U' ', kLastLetterAhead = U'~';
     char32_t nextLetter_ = kFirstLetterAhead;  // the next printable letter to render ahead of need
 };

@@ -21,7 +21,7 @@ void SpreadAlong(float* line, int count, int stride) {
     struct Parabola {
         float apex, height, from;
     };
-    static std::vector<Parabola> envelope;
+    thread_local std::vector<Parabola> envelope;
     envelope.clear();
     for (int i = 0; i < count; ++i) {
         Parabola next{static_cast<float>(i), line[i * stride], -kFar};
@@ -57,7 +57,7 @@ std::vector<float> SquaredDistances(const Picture& letter, bool toInk) {
 
 }  // namespace
 
-Field RenderField(char32_t code) {
+Ink RenderInk(char32_t code) {
     TTF_Font* font = Typefaces::ForDrawing();
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, nullptr);
@@ -68,17 +68,24 @@ Field RenderField(char32_t code) {
     const glm::ivec2 ink(std::max(left, 0), std::max(TTF_FontAscent(font) - top, 0));
     const glm::ivec2 stored = (glm::ivec2(right - left, top - bottom) + 2 * kReachPixels + kShrink - 1) / kShrink;
     Picture letter = line.Cropped(ink.x - kReachPixels, ink.y - kReachPixels, stored.x * kShrink, stored.y * kShrink);
+    const Vec2 corner(left - kReachPixels, top + kReachPixels - letter.height);
+    return {std::move(letter), corner, stored};
+}
 
+Field ToField(Ink ink) {
+    Picture& letter = ink.letter;
+    if (letter.pixels.empty()) return {};
     const std::vector<float> outside = SquaredDistances(letter, true), inside = SquaredDistances(letter, false);
     for (std::size_t i = 0; i < letter.pixels.size(); ++i) {
         const float depth = std::sqrt(inside[i]) - std::sqrt(outside[i]);
         letter.pixels[i] = Picture::Pixel(Clamp01(0.5f + depth / (2 * kReachPixels)) * 255 + 0.5f);
     }
-
-    const Vec2 corner(left - kReachPixels, top + kReachPixels - letter.height);
     constexpr float kEm = Typefaces::kDrawingEm;
-    return {letter.Resized(stored.x, stored.y), {corner / kEm, (corner + Vec2(letter.width, letter.height)) / kEm}};
+    return {letter.Resized(ink.stored.x, ink.stored.y),
+            {ink.corner / kEm, (ink.corner + Vec2(letter.width, letter.height)) / kEm}};
 }
+
+Field RenderField(char32_t code) { return ToField(RenderInk(code)); }
 
 Picture RenderEmoji(std::string_view utf8) {
     const Picture line = TakePicture(TTF_RenderUTF8_Blended(Typefaces::Emoji(), std::string(utf8).c_str(), kInk));

@@ -18,6 +18,17 @@ struct Field {
     Rect bounds;      // in ems from the pen
 };
 
+/// A letter as the font draws it, at the drawing size, with room around it for its field.
+struct Ink {
+    Picture letter;     // empty for a blank
+    Vec2 corner;        // its bottom left, in drawing pixels from the pen
+    glm::ivec2 stored;  // the size of its field
+};
+
+/// Needs the font, so only on the thread that draws text.
+Ink RenderInk(char32_t code);
+/// Touches no font: any thread may work out a field.
+Field ToField(Ink ink);
 Field RenderField(char32_t code);
 /// Square; empty if the font cannot draw it.
 Picture RenderEmoji(std::string_view utf8);

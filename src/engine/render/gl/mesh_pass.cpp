@@ -133,7 +133,8 @@ void MeshPass::Gather(std::span<MeshRenderer* const> renderers, const View& view
     std::ranges::stable_sort(translucent_, std::greater(), [](const Batch& batch) { return batch.byDepth[0].first; });
 }
 
-void MeshPass::Draw(const std::vector<Batch>& batches, bool blended, const View& view, FrameStats& stats) {
+void MeshPass::Draw(const std::vector<Batch>& batches, bool blended, const View& view, FrameStats& stats,
+                    HandOver& handOver) {
     if (batches.empty()) return;
     std::vector<Instance> instances;
     for (const Batch& batch : batches)
@@ -168,6 +169,7 @@ void MeshPass::Draw(const std::vector<Batch>& batches, bool blended, const View&
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
         stats.Count(batch.mesh->indexCount / 3 * count);
+        handOver.After(batch.mesh->indexCount / 3 * count);
         start += count * sizeof(Instance);
     }
 }

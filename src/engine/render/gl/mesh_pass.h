@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/hand_over.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/view.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,8 +19,12 @@ public:
 
     /// Picks and orders what the two calls below will draw.
     void Gather(std::span<MeshRenderer* const> renderers, const View& view);
-    void DrawSolid(const View& view, FrameStats& stats) { Draw(solid_, false, view, stats); }
-    void DrawTranslucent(const View& view, FrameStats& stats) { Draw(translucent_, true, view, stats); }
+    void DrawSolid(const View& view, FrameStats& stats, HandOver& handOver) {
+        Draw(solid_, false, view, stats, handOver);
+    }
+    void DrawTranslucent(const View& view, FrameStats& stats, HandOver& handOver) {
+        Draw(translucent_, true, view, stats, handOver);
+    }
 
 private:
     struct Instance {
@@ -44,7 +49,7 @@ private:
         std::vector<std::pair<float, Instance>> byDepth;
     };
 
-    void Draw(const std::vector<Batch>& batches, bool blended, const View& view, FrameStats& stats);
+    void Draw(const std::vector<Batch>& batches, bool blended, const View& view, FrameStats& stats, HandOver& handOver);
 
     Program matt_, glossy_;
     Buffer instances_;

@@ -79,9 +79,9 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     const View view{camera.ViewProjection(), camera.GetNode().Forward(), Vec2(frame_->Size())};
     const std::vector<MeshRenderer*> renderers = MeshRenderer::AllLive();
     meshes_.Gather(renderers, view);
-    meshes_.DrawSolid(view, stats_);
+    meshes_.DrawSolid(view, stats_, handOver_);
     if (quality.shadows) shadows_.Draw(renderers, view, stats_);
-    meshes_.DrawTranslucent(view, stats_);
+    meshes_.DrawTranslucent(view, stats_, handOver_);
     // Over other layers it would blur their text.
     if (quality.smoothEdges && fills) redraw_->Draw(*frame_, *frame_, RedrawPass::Filter::SmoothEdges, stats_);
     DrawFlat(layers, LayerSpace::World, &camera, view.viewProjection);

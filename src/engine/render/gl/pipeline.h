@@ -27,6 +27,7 @@ private:
     void DrawFlat(Layers layers, LayerSpace space, const Camera* camera, const Mat4& viewProjection);
     void ClearIfBlank();
 
+    HandOver handOver_;
     MeshPass meshes_;
     ShadowPass shadows_;
     FlatPass flat_;

@@ -249,6 +249,34 @@ TEST_F(Render, ArtPreparedInTheBackgroundIsRasterisedOnceAndJoinsBetweenFrames) 
     EXPECT_EQ(patches(), 2u) << "neither is rasterised again";
 }
 
+TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {
+    // Each square is large enough for a page of its own, and four of them are over the budget.
+    std::vector<Sprite> squares;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "square" + std::to_string(i);
+        std::ofstream(TempDir() / (name + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" data-max-scale="400">)"
+            << R"(<rect width="10" height="10" fill="#0D64F2"/></svg>)";
+        squares.emplace_back(
+            (TempDir() / name).lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+    }
+    Atlas atlas;
+    for (const Sprite& square : squares) atlas.Find(square, 200);
+    ASSERT_EQ(atlas.Pages().size(), 4u);
+
+    // Only the first is drawn from now on. The others were prepared for a page that shows later.
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            atlas.Trim();
+            atlas.Find(squares[0], 200);
+        }
+    };
+    frames(9 * 60);
+    EXPECT_EQ(atlas.Pages().size(), 4u);
+    frames(2 * 60);
+    EXPECT_EQ(atlas.Pages().size(), 1u);
+}
+
 TEST_F(Render, AMissingSpriteIsReportedOnce) {
     EXPECT_EQ(Sprite("no/such").Size(), Sprite("no/such").Size());
     EXPECT_EQ(TakeExceptions().size(), 1u);

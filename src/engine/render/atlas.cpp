@@ -11,6 +11,9 @@ constexpr int kPageSide = 2048;
 /// A picture of more pixels, or longer than a page, gets a page to itself.
 constexpr int kLargestShared = 640 * 640;
 constexpr int kPixelBudget = 3 * kPageSide * kPageSide;
+/// Over the budget, a page that no frame has used for this many goes: ten seconds, so that art prepared ahead for a
+/// page that shows later is still there when it shows.
+constexpr int kIdleFramesKept = 600;
 constexpr float kLongestSide = 4000;
 constexpr float kShortestSide = 16;
 
@@ -19,8 +22,8 @@ constexpr float kStepsPerDoubling = 2;
 /// How far into the next step a sprite may be enlarged before it looks soft.
 constexpr float kStepSlack = 0.3f;
 
-/// Each letter takes about a millisecond to render, so the printable ones that are not yet needed are rendered a few
-/// at a frame.
+/// Each letter's field takes about a millisecond to work out, so the printable ones that are not yet needed are started
+/// a few at a frame.
 constexpr int kLettersAheadPerFrame = 2;
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
@@ -143,12 +146,13 @@ const Atlas::Glyph& Atlas::Find(char32_t code) {
 void Atlas::Trim() {
     int pixels = 0;
     for (const auto& [number, page] : pages_) pixels += page.size.x * page.size.y;
-    if (pixels > kPixelBudget && std::erase_if(pages_, [](const auto& entry) { return !entry.second.used; }) > 0) {
+    const auto idle = [](const auto& entry) { return entry.second.idleFrames >= kIdleFramesKept; };
+    if (pixels > kPixelBudget && std::erase_if(pages_, idle) > 0) {
         const auto dropped = [&](const AtlasRegion& region) { return region.page && !pages_.contains(*region.page); };
         std::erase_if(sprites_, [&](const auto& entry) { return dropped(entry.second); });
         std::erase_if(glyphs_, [&](const auto& entry) { return dropped(entry.second.region); });
     }
-    for (auto& [number, page] : pages_) page.used = false;
+    for (auto& [number, page] : pages_) ++page.idleFrames;
 }
 
 void Atlas::Clear() {
@@ -179,7 +183,7 @@ std::pair<int, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
 }
 
 void Atlas::MarkUsed(const AtlasRegion& region) {
-    if (region.page) pages_.at(*region.page).used = true;
+    if (region.page) pages_.at(*region.page).idleFrames = 0;
 }
 
 }  // namespace lanehop

@@ -37,7 +37,7 @@ public:
         glm::ivec2 size;
         std::vector<Shelf> shelves;
         std::vector<Patch> fresh;  // not in the texture yet
-        bool used = true;          // since the last Trim
+        int idleFrames = 0;        // Trims since a frame last used it
     };
 
     static Atlas& Shared();
@@ -51,7 +51,7 @@ public:
     void TakeFinished();
     const Glyph& Find(char32_t code);
 
-    /// Call between frames. Once the pages outgrow their memory, drops those that the last frame did not use.
+    /// Call between frames. Once the pages outgrow their memory, drops those that no recent frame has used.
     void Trim();
     /// Call between frames: starts a few more of the printable letters on worker threads, so that the first popup to
     /// show many new ones has no wait for them. They join the atlas at TakeFinished, or when Find needs them.

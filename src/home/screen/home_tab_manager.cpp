@@ -16,8 +16,10 @@ const auto& LookOf(HomePage page) { return kLooks[static_cast<int>(page)]; }
 
 /// Home's own first frames come first.
 constexpr float kPrepareAfterSeconds = 1;
-/// About a millisecond of rasterising a frame.
+/// Their pictures are rasterised on workers; drawing them into nothing costs the frame well under a millisecond.
 constexpr std::size_t kElementsPreparedAFrame = 4;
+/// Well within the atlas's keeping of art that no frame uses.
+constexpr float kPrepareAgainSeconds = 4;
 
 }  // namespace
 
@@ -78,14 +80,20 @@ void HomeTabManager::OnStarted() { StartRoutine(PrepareOtherPages()); }
 
 Routine HomeTabManager::PrepareOtherPages() {
     co_await WaitSeconds(kPrepareAfterSeconds);
-    for (std::size_t index = 0; index < pageNodes_.size(); ++index) {
-        if (pages_[index] == HomePage::Home || !pageNodes_[index]) continue;
-        const std::vector<Handle<ui::Element>> elements = ui::ElementsOf(*pageNodes_[index]);
-        for (std::size_t first = 0; first < elements.size(); first += kElementsPreparedAFrame) {
-            ui::PrepareArt(
-                std::span(elements).subspan(first, std::min(kElementsPreparedAFrame, elements.size() - first)));
-            co_await NextFrame();
+    // Again and again, so that art which the atlas let go while the pages were out of sight, or which a page gained
+    // since, is ready before the player turns to it.
+    for (;;) {
+        for (std::size_t index = 0; index < pageNodes_.size(); ++index) {
+            if (pages_[index] == HomePage::Home || !pageNodes_[index]) continue;
+            const std::vector<Handle<ui::Element>> elements = ui::ElementsOf(*pageNodes_[index]);
+            for (std::size_t first = 0; first < elements.size(); first += kElementsPreparedAFrame) {
+                ui::PrepareArt(
+                    std::span(elements).subspan(first, std::min(kElementsPreparedAFrame, elements.size() - first)), 1,
+                    true);
+                co_await NextFrame();
+            }
         }
+        co_await WaitSeconds(kPrepareAgainSeconds);
     }
 }
 

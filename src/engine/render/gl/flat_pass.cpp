@@ -58,6 +58,15 @@ void Clip(const std::optional<Rect>& clip, const std::optional<Rect>& bounds) {
     glScissor(min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
 }
 
+void SetState(bool depthTest) {
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    SetEnabled(GL_DEPTH_TEST, depthTest);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, depthTest);
+    glPolygonOffset(kDepthBiasSlope, kDepthBiasUnits);
+}
+
 }  // namespace
 
 FlatPass::FlatPass()
@@ -85,12 +94,7 @@ void FlatPass::Draw(const DrawList& list, const Mat4& viewProjection, bool depth
     Upload(GL_ARRAY_BUFFER, vertices_, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, list.Indices());
 
-    glEnable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    SetEnabled(GL_DEPTH_TEST, depthTest);
-    SetEnabled(GL_POLYGON_OFFSET_FILL, depthTest);
-    glPolygonOffset(kDepthBiasSlope, kDepthBiasUnits);
+    SetState(depthTest);
 
     for (const DrawList::Batch& batch : list.Batches()) {
         (batch.hasEffects ? withEffects_ : batch.page ? textured_ : plain_).Use(viewProjection);
@@ -101,6 +105,21 @@ void FlatPass::Draw(const DrawList& list, const Mat4& viewProjection, bool depth
         stats.Count(batch.indexCount / 3);
     }
     Clip(std::nullopt, bounds);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void FlatPass::Warm(bool depthTest) {
+    // One point three times: it covers no pixel, yet the draw builds the program for this state.
+    glBindVertexArray(layout_);
+    Upload(GL_ARRAY_BUFFER, vertices_, std::vector<DrawList::Vertex>(1));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, std::vector<std::uint32_t>(3, 0));
+    SetState(depthTest);
+    glDisable(GL_SCISSOR_TEST);
+    glBindTexture(GL_TEXTURE_2D, blank_);
+    for (const Program* program : {&plain_, &textured_, &withEffects_}) {
+        program->Use(Mat4(1));
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

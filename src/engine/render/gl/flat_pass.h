@@ -18,6 +18,9 @@ public:
     /// Nothing is drawn outside `bounds`, in pixels, when given; the scissor test is left on for them.
     void Draw(const DrawList& list, const Mat4& viewProjection, bool depthTest, FrameStats& stats,
               const std::optional<Rect>& bounds = std::nullopt);
+    /// Builds each program for the target that is bound, as Draw would use it there with that depth test, so that a
+    /// software rasteriser does not build it in the frame that first needs it. Draws nothing.
+    void Warm(bool depthTest);
     /// Copies what is new in the atlas to the textures. Draw does too, but a texture changed after the frame's first
     /// drawing makes the software rasteriser finish all that is queued before the copy, so call this first.
     void UpdateTextures();
@@ -27,6 +30,7 @@ private:
     VertexArray layout_;
     Buffer vertices_, indices_;
     std::map<int, Texture> textures_;  // by page
+    Texture blank_{{1, 1}};            // a page's kind, for Warm
 };
 
 }  // namespace lanehop::gl

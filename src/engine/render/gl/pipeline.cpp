@@ -64,13 +64,28 @@ void Pipeline::FitTargets() {
     frame_.emplace(size, 1);
     redraw_.emplace(size);
     multisampled_.reset();
+    frame_->Bind();
+    for (const bool depthTest : {false, true}) flat_.Warm(depthTest);
+}
+
+void Pipeline::WarmMultisampled() {
+    // A camera drawn over others, such as a highlight, first copies the frame into this target: a pixel of that copy
+    // now spares the frame that first shows one the wait for its program. The same for the flat layers in the world.
+    Scissor(Rect{{0, 0}, {1, 1}});
+    FrameStats uncounted;
+    redraw_->Draw(*frame_, *multisampled_, RedrawPass::Filter::None, uncounted);
+    Scissor(std::nullopt);
+    flat_.Warm(true);
 }
 
 void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     const Quality::Settings quality = Quality::Current();
     const bool multisample = quality.samples > 1;
     const bool fills = std::exchange(blank_, false) || camera.background;
-    if (multisample && !multisampled_) multisampled_.emplace(frame_->Size(), quality.samples);
+    if (multisample && !multisampled_) {
+        multisampled_.emplace(frame_->Size(), quality.samples);
+        WarmMultisampled();
+    }
     Scissor(camera.seen);
     if (multisample && !fills) redraw_->Draw(*frame_, *multisampled_, RedrawPass::Filter::None, stats_);
     (multisample ? *multisampled_ : *frame_).Bind();

@@ -21,7 +21,9 @@ public:
 private:
     using Layers = std::span<FlatLayer* const>;
 
+    /// Fits the frame's targets to the screen, and has the programs that draw into them built.
     void FitTargets();
+    void WarmMultisampled();
     void DrawCamera(const Camera& camera, Layers layers);
     void DrawScreenLayers(Layers layers);
     void DrawFlat(Layers layers, LayerSpace space, const Camera* camera, const Mat4& viewProjection);

@@ -17,6 +17,8 @@ constexpr Color kNight = Rgb(0x141A33);
 constexpr Color kShade = Rgb(0x000000, 0.55f);
 constexpr Vec2 kBannerDp{320, 50}, kMRecDp{300, 250};
 constexpr float kCornerSize = 260;
+/// Within the atlas's keeping of art that no frame draws.
+constexpr int kFramesBetweenWarmings = 240;
 
 /// The made-up adverts, one per poster.
 struct Advert {
@@ -138,7 +140,14 @@ void TestAdScreen::WarmArt() {
         {.network = mediation, .kind = AdKind::Native, .templateIndex = 3, .style = 0, .storeCorner = 3},
     };
     const std::size_t step = warmed_ - std::size(art);
-    if (step >= 2 * std::size(rehearsals)) return;
+    if (rehearsed_ || step >= 2 * std::size(rehearsals)) {
+        // The atlas lets go of art that no frame has drawn for a while: the pictures are looked up again now and then.
+        rehearsed_ = true;
+        if (++framesSinceWarmed_ < kFramesBetweenWarmings) return;
+        framesSinceWarmed_ = 0;
+        warmed_ = 0;
+        return;
+    }
     ++warmed_;
     if (page_) page_->Destroy();
     page_ = nullptr;

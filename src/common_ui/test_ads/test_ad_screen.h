@@ -40,6 +40,8 @@ private:
     ui::Node* strips_ = nullptr;  // the banners
     std::string shownKey_, stripsKey_;
     std::size_t warmed_ = 0;
+    bool rehearsed_ = false;
+    int framesSinceWarmed_ = 0;
     std::unique_ptr<Input::KeyGrab> keys_;
     kit::PushButton* close_ = nullptr;
     ui::Text* countdown_ = nullptr;

@@ -111,9 +111,15 @@ void PrepareArt(std::span<const Handle<Element>> elements, float scale, bool inB
 }
 
 Routine PrepareGrowingArt(std::vector<Handle<Element>> elements, float most, int halvings) {
-    for (int halving = 0; halving <= halvings; ++halving) {
-        PrepareArt(elements, most / static_cast<float>(1 << halving), true);
-        co_await NextFrame();
+    // The atlas lets go of art that no frame has drawn for a while, so it is looked up again every few seconds: what
+    // is there is kept, what went is rasterised again on the workers.
+    while (!elements.empty()) {
+        for (int halving = 0; halving <= halvings; ++halving) {
+            PrepareArt(elements, most / static_cast<float>(1 << halving), true);
+            co_await NextFrame();
+        }
+        std::erase_if(elements, [](const Handle<Element>& element) { return !element; });
+        co_await WaitSeconds(kPrepareAgainSeconds);
     }
 }
 

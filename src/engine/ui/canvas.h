@@ -38,8 +38,11 @@ std::vector<Handle<Element>> ElementsOfClosed(const lanehop::Node& branch);
 /// threads and join the atlas between frames. `scale` enlarges each, for art that will grow in.
 void PrepareArt(std::span<const Handle<Element>> elements, float scale = 1, bool inBackground = false);
 /// Prepares the elements' art in the background, a size a frame: at `most` times their size and at halves of that,
-/// `halvings` times, so that art which grows in from small finds each of its sizes ready.
+/// `halvings` times, so that art which grows in from small finds each of its sizes ready. Then again every few
+/// seconds for as long as any of them lives, so that the atlas keeps it.
 Routine PrepareGrowingArt(std::vector<Handle<Element>> elements, float most, int halvings);
+/// Within the atlas's keeping of art that no frame uses.
+inline constexpr float kPrepareAgainSeconds = 4;
 
 /// A rectangle that covers the view and follows its size. `parent` must sit at the origin, as a scene's root does.
 Node& AddCanvas(lanehop::Node& parent, int order = LayerOrder::kMainCanvas, std::string name = "Canvas");

@@ -18,8 +18,6 @@ const auto& LookOf(HomePage page) { return kLooks[static_cast<int>(page)]; }
 constexpr float kPrepareAfterSeconds = 1;
 /// Their pictures are rasterised on workers; drawing them into nothing costs the frame well under a millisecond.
 constexpr std::size_t kElementsPreparedAFrame = 4;
-/// Well within the atlas's keeping of art that no frame uses.
-constexpr float kPrepareAgainSeconds = 4;
 
 }  // namespace
 
@@ -93,7 +91,7 @@ Routine HomeTabManager::PrepareOtherPages() {
                 co_await NextFrame();
             }
         }
-        co_await WaitSeconds(kPrepareAgainSeconds);
+        co_await WaitSeconds(ui::kPrepareAgainSeconds);
     }
 }
 

@@ -130,6 +130,11 @@ TEST_F(RecordRulesAtTheDoor, EveryKindsGoodRecordPasses) {
     for (const Message& message : kMessages) EXPECT_TRUE(Passes(message, Json::Parse(message.good))) << message.event;
 }
 
+TEST_F(RecordRulesAtTheDoor, ARecordOfNoFieldsIsRefusedForEveryKind) {
+    for (const Message& message : kMessages)
+        if (Json::Parse(message.good).IsObject()) EXPECT_FALSE(Passes(message, Json::Object())) << message.event;
+}
+
 TEST_F(RecordRulesAtTheDoor, AHostileServersRecordIsRefusedForEveryKindOfEventAndSale) {
     const std::string bot65 = R"([{"code": 7, "name": )" + kName65 + R"(, "timeOneRound": 155}])";
     const std::string racer65 = R"([{"code": 7, "name": )" + kName65 + R"(, "timeOneRound": 200}])";
@@ -138,51 +143,38 @@ TEST_F(RecordRulesAtTheDoor, AHostileServersRecordIsRefusedForEveryKindOfEventAn
         const char* member;
         std::string value;  // JSON text; empty takes the member out
     } hostile[] = {
-        {"SCRushHour", "", "{}"},
         {"SCRushHour", "state", "5"},
         {"SCRushHour", "round", R"("1")"},
         {"SCRushHour", "botData", bot65},
-        {"SCDailyRanking", "", "{}"},
         {"SCDailyRanking", "point", "-1"},
         {"SCDailyRanking", "botData", R"([{"code": 7, "avatar": 12, "timeOneRound": 155}])"},
         {"SCDailyRanking", "botData", bot65},
-        {"SCWeeklyRanking", "", "{}"},
         {"SCWeeklyRanking", "id", R"("1")"},
         {"SCWeeklyRanking", "botData", bot65},
-        {"SCBusRace", "", "{}"},
         {"SCBusRace", "state", "3"},
         {"SCBusRace", "round", "11"},
         {"SCBusRace", "botData", R"([{"code": 7, "timeOneRound": 0}])"},
         {"SCBusRace", "botData", racer65},
-        {"SCLastJump", "", "{}"},
         {"SCLastJump", "level", "8"},
         {"SCLastJump", "numCanPlay", "4"},
         {"SCLastJump", "subscribe", "true"},
-        {"SCPinataParty", "", "{}"},
         {"SCPinataParty", "state", "3"},
         {"SCPinataParty", "point", R"("7")"},
-        {"SCRescueBus", "", "{}"},
         {"SCRescueBus", "tutorial", "2"},
         {"SCRescueBus", "claimed", "[-1]"},
-        {"SCTripWallet", "", "{}"},
         {"SCTripWallet", "score", "-5"},
         {"SCTripWallet", "firstTime", "2"},
         {"SCTripWallet", "productId", kName65},
-        {"SCLuckyWheel", "", "{}"},
         {"SCLuckyWheel", "free", "-1"},
         {"SCLuckyWheel", "isTutorial", "1"},
-        {"SCSuperVIP", "", "{}"},
         {"SCSuperVIP", "onOffPopupInGame", "2"},
         {"SCSuperVIP", "winStreak", R"("5")"},
-        {"SCSuperVipPack", "", "{}"},
         {"SCSuperVipPack", "buyCount", "[2, 0, 0]"},
-        {"SCCompanion", "", "{}"},
         {"SCCompanion", "countBuy", "4"},
         {"SCCompanion", "active", R"({"Forever": 1})"},
         {"SCPlayerLocalLeaderboard", "", R"([{"code": 7, "avatar": 12}])"},
         {"SCPlayerLeaderboard", "", R"([{"code": 7, "name": )" + kName65 + "}]"},
         {"SCPlayerLeaderboard", "", R"({"code": 7})"},
-        {"SCChristmasSalePack", "", "{}"},
         {"SCChristmasSalePack", "buy2", ""},
         {"SCHalloween", "buy", "-1"},
         {"SCHalloween", "buy2", R"("1")"},
@@ -199,7 +191,6 @@ TEST_F(RecordRulesAtTheDoor, AHostileServersPackIsRefusedForEveryPack) {
         const char* member;
         std::string value;
     } hostile[] = {
-        {"", "{}"},
         {"primaryPackData", ""},
         {"buy", "-1"},
         {"buy", R"("1")"},

@@ -801,12 +801,13 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
     for (const RecordKind& kind : kRecordKinds) kept[kind.name] = server->Record("phone", kind.name);
 
     // The value is written into the good record as it stands; no value takes the member out.
-    const struct {
+    struct Case {
         const char* kind;
         const char* member;
         std::string value;
-    } cases[] = {
-        {"levelData", "", "{}"},
+    };
+    const std::string name65 = '"' + std::string(65, 'x') + '"';
+    std::vector<Case> cases = {
         {"levelData", "/currentLevel", "-5"},
         {"levelData", "/currentLevel", "0"},
         {"levelData", "/currentLevel", R"("9")"},
@@ -844,7 +845,6 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"levelTracking", "/lastLevel/timePlayData/Success", "[30, -2]"},
         {"dailyRewardData", "/day", "-1"},
         {"dailyRewardData", "", "[]"},
-        {"dailyRewardData", "", "{}"},
         {"dailyRewardData", "/currentProgress", "29"},
         {"dailyRewardData", "/currentAdsGold", "5"},
         {"dailyRewardData", "/lastLoginDay", "1100001"},
@@ -855,7 +855,6 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"dailyRewardData", "/cache/currentMinigameRewardIDs", Dump(Json(std::vector<std::string>(13, "gold50")))},
         {"dailyRewardData", "/cache/claimedMinigameIndexes", "[12]"},
         {"dailyRewardData", "/cache/somethingNew", "1"},
-        {"adventureData", "", "{}"},
         {"adventureData", "/endTime", "1e20"},
         {"adventureData", "/endTime", ""},
         {"adventureData", "/vehicleType", "3"},
@@ -930,29 +929,22 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"boosterPack2", "/primaryPackData/rewards",
          Dump(Json(std::vector(101, Json{{"name", "Sort"}, {"amount", 1}})))},
         {"economyClass", "/buy", "-1"},
-        {"reclinerClass", "", "{}"},
         {"sleeperClass", "/primaryPackData", ""},
         {"deluxeClass", "/primaryPackData/productId", "7"},
         {"vipClass", "/primaryPackData/rewards", "{}"},
         {"presidentClass", "/packVersion", "2.5"},
         {"starterPack", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": "5"}])"},
         {"womenDayBonus", "/buy", R"("1")"},
-        {"lunar", "", "{}"},
         {"lunarBonus", "/primaryPackData/levelUnlock", "-1"},
-        {"superVip", "", "{}"},
-        {"superVipPack", "", "{}"},
-        {"rushHour", "", "{}"},
-        {"rushHour", "/botData/0/name", '"' + std::string(65, 'x') + '"'},
-        {"dailyRanking", "/botData/0/name", '"' + std::string(65, 'x') + '"'},
-        {"busRace", "", "{}"},
-        {"busRace", "/botData/0/name", '"' + std::string(65, 'x') + '"'},
-        {"lastJump", "", "{}"},
-        {"pinataParty", "", "{}"},
-        {"rescueBus", "", "{}"},
-        {"tripWallet", "/productId", '"' + std::string(65, 'x') + '"'},
-        {"luckyWheel", "", "{}"},
+        {"rushHour", "/botData/0/name", name65},
+        {"dailyRanking", "/botData/0/name", name65},
+        {"busRace", "/botData/0/name", name65},
+        {"tripWallet", "/productId", name65},
     };
-    for (const auto& c : cases) {
+    // A record of no fields, of every kind but the level tracking, which a fresh install sends with its sequence alone.
+    for (const RecordKind& kind : kRecordKinds)
+        if (std::string_view(kind.name) != "levelTracking") cases.push_back({kind.name, "", "{}"});
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << c.member << " = " << c.value);
         const RecordKind& kind = KindNamed(c.kind);
         Json record = GoodRecord(c.kind);

@@ -24,6 +24,21 @@ testing::AssertionResult Shows(const Picture& picture, Vec2 screenPoint, Color c
     return testing::AssertionFailure() << fmt::format("the pixel is {} {} {}", seen.r, seen.g, seen.b);
 }
 
+/// The patches of the atlas's pages that are not in a texture yet.
+std::size_t FreshPatches(Atlas& atlas) {
+    std::size_t count = 0;
+    for (const auto& [number, page] : atlas.Pages()) count += page.fresh.size();
+    return count;
+}
+
+/// Takes what the workers finish, between frames, until there are that many fresh patches or some seconds have gone.
+void TakeFinishedUntil(Atlas& atlas, std::size_t patches) {
+    for (int tries = 0; FreshPatches(atlas) < patches && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        atlas.TakeFinished();
+    }
+}
+
 class Painter : public FlatLayer {
 public:
     explicit Painter(std::function<void(DrawList&)> paint) : paint_(std::move(paint)) {}
@@ -53,6 +68,12 @@ protected:
         return node.Add<Camera>();
     }
     MeshRenderer& Cube(Vec3 base, Color paint) { return Place(base).Add<MeshRenderer>(cube_, Material{paint}); }
+    /// A picture written to the test's folder, as a sprite of the art.
+    Sprite ArtFile(const std::string& name, std::string_view svg) const {
+        std::ofstream(TempDir() / (name + ".svg")) << svg;
+        return Sprite(
+            (TempDir() / name).lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+    }
     static void Ground(float height) {
         Place(kUp * height).Add<MeshRenderer>(MeshBuilder().Use({kGround}).Plate({}, {20, 20}).Build());
     }
@@ -159,11 +180,9 @@ TEST_F(Render, ASignOnTheGroundIsHiddenBySolidsUnlessItIsOnTop) {
 }
 
 TEST_F(Render, SlicedSpritesKeepTheirBordersAndClipsNest) {
-    std::ofstream(TempDir() / "frame.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="30"
+    const Sprite frame = ArtFile("frame", R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="30"
         height="50" data-slice="10 20 5 5"><rect width="30" height="50" fill="#D91933"/>
-        <rect x="10" y="20" width="15" height="25" fill="#0D64F2"/></svg>)";
-    const Sprite frame(
-        (TempDir() / "frame").lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+        <rect x="10" y="20" width="15" height="25" fill="#0D64F2"/></svg>)");
     ASSERT_EQ(frame.Size(), Vec2(30, 50));
     Place({}).Add<Painter>([&](DrawList& list) {
         list.AddSliced(frame, {{0, 200}, {200, 400}});
@@ -194,44 +213,26 @@ TEST_F(Render, SpritesAreStillRightAfterTheAtlasHasDroppedThem) {
 }
 
 TEST_F(Render, SoftArtStopsAtItsResolutionAndLettersAreMadeAheadOfNeed) {
-    std::ofstream(TempDir() / "soft.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"
-        data-max-scale="2"><circle cx="5" cy="5" r="5" fill="#D91933"/></svg>)";
-    const Sprite soft(
-        (TempDir() / "soft").lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+    const Sprite soft = ArtFile("soft", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"
+        data-max-scale="2"><circle cx="5" cy="5" r="5" fill="#D91933"/></svg>)");
     Atlas atlas;
-    const auto patches = [&] {
-        std::size_t count = 0;
-        for (const auto& [number, page] : atlas.Pages()) count += page.fresh.size();
-        return count;
-    };
     const AtlasRegion region = atlas.Find(soft, 16);
     EXPECT_EQ(atlas.Pages().at(*region.page).fresh.back().picture.width, 20 + 2);  // with its rim
     atlas.Find(soft, 4);
-    EXPECT_EQ(patches(), 1u);
+    EXPECT_EQ(FreshPatches(atlas), 1u);
 
     for (int frame = 0; frame < 60; ++frame) atlas.PrepareLetters();
-    // Their fields are worked out on workers, and join the atlas between frames.
-    for (int wait = 0; wait < 1000 && patches() < 95; ++wait) {
-        atlas.TakeFinished();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    const std::size_t made = patches();
+    TakeFinishedUntil(atlas, 95);  // the letters' fields are worked out on workers
+    const std::size_t made = FreshPatches(atlas);
     EXPECT_GT(made, 80u);
     for (const char32_t letter : std::u32string_view(U"Az9?~")) atlas.Find(letter);
-    EXPECT_EQ(patches(), made);
+    EXPECT_EQ(FreshPatches(atlas), made);
 }
 
 TEST_F(Render, ArtPreparedInTheBackgroundIsRasterisedOnceAndJoinsBetweenFrames) {
-    std::ofstream(TempDir() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
-        <circle cx="5" cy="5" r="5" fill="#0D64F2"/></svg>)";
-    const Sprite disc(
-        (TempDir() / "disc").lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
+    const Sprite disc = ArtFile("disc", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <circle cx="5" cy="5" r="5" fill="#0D64F2"/></svg>)");
     Atlas atlas;
-    const auto patches = [&] {
-        std::size_t count = 0;
-        for (const auto& [number, page] : atlas.Pages()) count += page.fresh.size();
-        return count;
-    };
     atlas.inBackground = true;
     EXPECT_FALSE(atlas.Find(disc, 4).page) << "blank until it is done";
     EXPECT_FALSE(atlas.Find(disc, 16).page);
@@ -240,26 +241,20 @@ TEST_F(Render, ArtPreparedInTheBackgroundIsRasterisedOnceAndJoinsBetweenFrames) 
     const AtlasRegion needed = atlas.Find(disc, 4);  // waits for its worker
     ASSERT_TRUE(needed.page);
     EXPECT_EQ(atlas.Pages().at(*needed.page).fresh.back().picture.width, 40 + 2);
-    for (int tries = 0; patches() < 2 && tries < 500; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        atlas.TakeFinished();
-    }
-    EXPECT_EQ(patches(), 2u);
+    TakeFinishedUntil(atlas, 2);
+    EXPECT_EQ(FreshPatches(atlas), 2u);
     EXPECT_EQ(atlas.Find(disc, 16).uv.min, atlas.Find(disc, 16).uv.min);
-    EXPECT_EQ(patches(), 2u) << "neither is rasterised again";
+    EXPECT_EQ(FreshPatches(atlas), 2u) << "neither is rasterised again";
 }
 
 TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {
     // Each square is large enough for a page of its own, and four of them are over the budget.
     std::vector<Sprite> squares;
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "square" + std::to_string(i);
-        std::ofstream(TempDir() / (name + ".svg"))
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" data-max-scale="400">)"
-            << R"(<rect width="10" height="10" fill="#0D64F2"/></svg>)";
-        squares.emplace_back(
-            (TempDir() / name).lexically_relative(std::filesystem::canonical(Paths::Assets() / "art")).string());
-    }
+    for (int i = 0; i < 4; ++i)
+        squares.push_back(
+            ArtFile("square" + std::to_string(i),
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" data-max-scale="400">
+                                      <rect width="10" height="10" fill="#0D64F2"/></svg>)"));
     Atlas atlas;
     for (const Sprite& square : squares) atlas.Find(square, 200);
     ASSERT_EQ(atlas.Pages().size(), 4u);

@@ -18,6 +18,7 @@ namespace {
 /// How long the player looks away before it reads the board again, when nothing was free.
 constexpr double kWaitSeconds = 0.25;
 
+/// Stuck while the level goes on.
 Ending EndingOf(const Json& state) {
     if (state["gameState"].IsString() && state["gameState"].AsString() == "Win") return Ending::Won;
     const Json& loss = state["loss"];

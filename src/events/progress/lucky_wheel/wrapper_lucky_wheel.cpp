@@ -1,7 +1,6 @@
 #include "events/progress/lucky_wheel/wrapper_lucky_wheel.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common_ui/flow/queue_action_show.h"
 #include "engine/io/prefs.h"
@@ -128,9 +127,14 @@ std::optional<LuckyWheelData> WrapperLuckyWheel::OnInitClient() {
     LuckyWheelData fresh;
     fresh.id = 0;
     fresh.day = static_cast<int>(WrapperTime::CurrentDay());
-    fresh.endTime = std::numeric_limits<std::int64_t>::max();
+    // Each sync gives it the next day's start; until then it ends there too, a time the server keeps as it stands.
+    fresh.endTime = WrapperTime::SecondNextDay();
     fresh.ads = FirstDayAds;
     return fresh;
+}
+
+void WrapperLuckyWheel::OnInitializeComplete() {
+    if (data && data->endTime > WrapperTime::SecondNextDay()) data->endTime = WrapperTime::SecondNextDay();
 }
 
 // The spent spin and the prize it granted land in the store together: the player's record, where gold, boosters and

@@ -56,6 +56,7 @@ const char* Expected(Holds holds) {
         case Holds::End: return "a whole number of seconds before the year 2400";
         case Holds::Amount: return "a number of 0 or more, within an int";
         case Holds::Real: return "a number within an int";
+        case Holds::Flag: return "true or false";
         case Holds::Text: return "a text or null, within its bound";
         case Holds::Name: return "a text that is not empty, within its bound";
         case Holds::Object: return "an object";
@@ -100,6 +101,7 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
         case Holds::End: return IsWhole(value, 0, kLatestSecond);
         case Holds::Amount: return IsFinite(value, 0);
         case Holds::Real: return IsFinite(value, -static_cast<double>(kIntMax));
+        case Holds::Flag: return value.is_boolean();
         case Holds::Text: return value.is_null() || IsText(value, 0, rule.most);
         case Holds::Name: return IsText(value, 1, rule.most);
         case Holds::Object:

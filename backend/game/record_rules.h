@@ -21,6 +21,7 @@ enum class Holds {
     End,       // a whole number of seconds since 1970, before kLatestSecond: the end of a run, an offer or a wait
     Amount,    // a number of 0 or more
     Real,      // any number
+    Flag,      // true or false
     Text,      // a text of at most `most` bytes, or null
     Name,      // a text of 1 to `most` bytes
     Object,    // an object, whose members follow the rules given or else those of their names
@@ -345,6 +346,7 @@ inline constexpr MemberRule kLuckyWheelData[] = {
     {"ads", Holds::Count, false, {}, kMostLevel},
     {"cacheWin", Holds::Count, false, {}, kMostLevel},
     {"countTime", Holds::Count},
+    {"isTutorial", Holds::Flag},
 };
 
 inline constexpr RecordRule kRecordRules[] = {

@@ -922,7 +922,8 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"tripWallet", "/id", ""},
         {"luckyWheel", "/free", "-1"},
         {"luckyWheel", "/endTime", R"("soon")"},
-        {"luckyWheel", "/endTime", "1.5"},  // the game reads a whole number of seconds
+        {"luckyWheel", "/isTutorial", "1"},  // the game reads a flag
+        {"luckyWheel", "/endTime", "1.5"},   // the game reads a whole number of seconds
         {"luckyWheel", "/endTime", "1e300"},
         {"luckyWheel", "/endTime", "9223372036854775807"},
         {"busRace", "/round", "11"},

@@ -43,7 +43,8 @@ EventStatus WrapperLuckyWheel::Status() const {
     EventStatus status{.state = Free() > 0 ? "Free" : Ads() > 0 ? "Ads" : "NoSpin"};
     status.points = WinsTowardFreeSpin();
     status.round = data ? data->countTime : 0;
-    status.endTime = data ? data->endTime : 0;
+    // The day's spins end at the next midnight, whenever the record last heard so.
+    status.endTime = data ? WrapperTime::SecondNextDay() : 0;
     return status;
 }
 
@@ -117,6 +118,7 @@ void WrapperLuckyWheel::OnSyncFromServerComplete() {
 void WrapperLuckyWheel::OnInitNewDay() {
     // Spins left over from another day do not carry over.
     data->ads = MaxAdsInDay;
+    data->endTime = WrapperTime::SecondNextDay();
     SaveAndSend();
 }
 

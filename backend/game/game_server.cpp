@@ -138,6 +138,9 @@ void Session::OnUpdate(const RecordKind& kind, const Json& message) {
     Require(!device_.empty(), "not logged in");
     Json record = message.at(kind.updateField);
     CheckRecord(kind.name, record);
+    if (kind.order == RecordKind::Order::SharedSequence)
+        Require(IntOf(message, "sequence") >= 0 && IntOf(message, "sequence") <= kMostSequence,
+                "the sequence is not within 0..1000000000");
     std::pair<int, int> reached{0, 0};  // the current level before and after, of a progress update
 
     // A client that has lost its records may send its blank ones before ours reach it. Those must not win.

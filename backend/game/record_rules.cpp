@@ -13,7 +13,7 @@ namespace lanehop::backend {
 namespace {
 
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
-constexpr std::int64_t kLatestTime = std::int64_t{1} << 53;  // a double holds every whole number up to here
+constexpr std::int64_t kLatestTime = kLatestSecond * 1000;  // in milliseconds; a double holds it exactly
 
 bool IsWhole(const Json& value, std::int64_t lowest, std::int64_t highest) {
     if (value.is_number_unsigned()) {
@@ -40,8 +40,10 @@ bool IsList(const Json& value, std::int64_t longest) {
     return value.is_array() && value.size() <= static_cast<std::uint64_t>(longest);
 }
 
+/// The game reads a fraction only within the range of an int.
 bool IsFinite(const Json& value, double lowest) {
-    return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= lowest;
+    return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= lowest &&
+           std::abs(value.get<double>()) <= static_cast<double>(kIntMax);
 }
 
 const char* Expected(Holds holds) {
@@ -50,9 +52,11 @@ const char* Expected(Holds holds) {
         case Holds::Level: return "a whole number of 1 or more, within its bound";
         case Holds::Signed: return "a whole number of 32 bits";
         case Holds::Index: return "a whole number of -1 or more, within its bound";
-        case Holds::Time: return "a whole number in 0..2^53";
-        case Holds::Amount: return "a finite number of 0 or more";
-        case Holds::Real: return "a finite number";
+        case Holds::Time: return "a whole number of milliseconds before the year 2400";
+        case Holds::End: return "a whole number of seconds before the year 2400";
+        case Holds::Amount: return "a number of 0 or more, within an int";
+        case Holds::Real: return "a number within an int";
+        case Holds::Flag: return "true or false";
         case Holds::Text: return "a text or null, within its bound";
         case Holds::Name: return "a text that is not empty, within its bound";
         case Holds::Object: return "an object";
@@ -94,8 +98,10 @@ bool Fits(const Json& value, const MemberRule& rule, const std::string& path) {
         case Holds::Signed: return IsWhole(value, kIntMin, kIntMax);
         case Holds::Index: return IsWhole(value, -1, rule.most);
         case Holds::Time: return IsWhole(value, 0, kLatestTime);
+        case Holds::End: return IsWhole(value, 0, kLatestSecond);
         case Holds::Amount: return IsFinite(value, 0);
-        case Holds::Real: return IsFinite(value, -std::numeric_limits<double>::infinity());
+        case Holds::Real: return IsFinite(value, -static_cast<double>(kIntMax));
+        case Holds::Flag: return value.is_boolean();
         case Holds::Text: return value.is_null() || IsText(value, 0, rule.most);
         case Holds::Name: return IsText(value, 1, rule.most);
         case Holds::Object:

@@ -17,9 +17,11 @@ enum class Holds {
     Level,     // a count of 1 or more
     Signed,    // a whole number of 32 bits
     Index,     // a whole number of -1 (none yet) or more, within its bound
-    Time,      // a whole number in 0..2^53: seconds or milliseconds since 1970
+    Time,      // a whole number of seconds or milliseconds since 1970, before kLatestSecond in milliseconds
+    End,       // a whole number of seconds since 1970, before kLatestSecond: the end of a run, an offer or a wait
     Amount,    // a number of 0 or more
     Real,      // any number
+    Flag,      // true or false
     Text,      // a text of at most `most` bytes, or null
     Name,      // a text of 1 to `most` bytes
     Object,    // an object, whose members follow the rules given or else those of their names
@@ -37,18 +39,33 @@ inline constexpr std::int64_t kMostLevel = 1'000'000, kMostGold = 1'000'000'000,
 inline constexpr std::int64_t kLongestPackText = 256, kMostPackRewards = 100;
 /// A UTC day number far past any clock's: the year 5000.
 inline constexpr std::int64_t kMostDay = 1'100'000;
+/// A record's version: each save raises it by one, and far below the end of an int there is room for every save
+/// that follows.
+inline constexpr std::int64_t kMostSequence = 1'000'000'000;
+/// A second that no clock and no record reaches: 2400-01-01. A pack made on the device ends some 280 years on.
+inline constexpr std::int64_t kLatestSecond = 13'569'465'600;
+/// What one pack's row may give: a sum of all its rows stays within the most gold.
+inline constexpr std::int64_t kMostReward = 10'000'000;
+/// Purchases of one pack or sale, and the points of a player who paid.
+inline constexpr std::int64_t kMostPurchases = 10'000, kMostVipPoints = 1'000'000;
+/// One of the twelve avatars and of the frames.
+inline constexpr std::int64_t kMostAvatar = 11;
+/// No bot's round is shorter than a second nor longer than ten years, and no bot keeps on for more rounds.
+inline constexpr std::int64_t kMostRoundSeconds = 10LL * 365 * 86400, kMostBotRounds = 1'000'000;
 /// The steps of a track or the floors of a tower that a record may have claimed, each once: far more than the sheets'
 /// longest track of 25 steps.
 inline constexpr std::int64_t kMostSteps = 100;
+
+inline constexpr std::int64_t kIntMost = 2'147'483'647;
 
 struct MemberRule {
     std::string_view name;
     Holds holds;
     bool required = false;
     std::span<const MemberRule> members = {};  // of an Object
-    std::int64_t most = 2'147'483'647;         // of a Count, a Level or a Pair; the length of a Text or a Name; Rows
+    std::int64_t most = kIntMost;              // of a Count, a Level or a Pair; the length of a Text or a Name; Rows
     bool closed = false;                       // an Object that may hold no member but those given
-    std::int64_t longest = 2'147'483'647;      // the most items of Counts or Texts
+    std::int64_t longest = kIntMost;           // the most items of Counts or Texts
 };
 
 struct RecordRule {
@@ -60,7 +77,7 @@ struct RecordRule {
 
 // clang-format off
 inline constexpr MemberRule kPlayerData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"currentLevel", Holds::Level, true, {}, kMostLevel},
     {"boosterFreeUsageTimeByName", Holds::Boosters, true},
     {"gold", Holds::Count, true, {}, kMostGold},
@@ -81,22 +98,22 @@ inline constexpr MemberRule kPlayerData[] = {
 
 inline constexpr MemberRule kUserInfo[] = {
     {"code", Holds::Count, true},  // 0 until the server gives one, and then set by the server
-    {"avatar_id", Holds::Count},
-    {"frame_id", Holds::Count},
+    {"avatar_id", Holds::Count, false, {}, kMostAvatar},
+    {"frame_id", Holds::Count, false, {}, kMostAvatar},
     {"displayName", Holds::Text},
-    {"changeNameCount", Holds::Count},
+    {"changeNameCount", Holds::Count, false, {}, kMostLevel},
     {"lastTimeLogin", Holds::Time},
-    {"vipPoint", Holds::Count},
-    {"isRemoveAds", Holds::Count},
+    {"vipPoint", Holds::Count, false, {}, kMostVipPoints},
+    {"isRemoveAds", Holds::Count, false, {}, 1},
     {"totalScore", Holds::Amount},
     {"totalWeight", Holds::Amount},
 };
 
 inline constexpr MemberRule kLiveData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"lives", Holds::Count, true},
-    {"nextTimeBonus", Holds::Time},
-    {"endTimeUnlimited", Holds::Time},
+    {"nextTimeBonus", Holds::End},
+    {"endTimeUnlimited", Holds::End},
     {"tutorial", Holds::Count},
     {"adsTime", Holds::Count},  // a count of lives bought with ads
     {"day", Holds::Count},
@@ -111,13 +128,13 @@ inline constexpr MemberRule kTrackingData[] = {
 };
 
 inline constexpr MemberRule kLevelTrackingData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"currentLevel", Holds::Object, false, kTrackingData},
     {"lastLevel", Holds::Object, false, kTrackingData},
 };
 
 inline constexpr MemberRule kSuperVIPData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"winStreak", Holds::Count, true, {}, kMostLevel},
     {"lastWinStreak", Holds::Count, false, {}, kMostLevel},
     {"onOffTutorialInHome", Holds::Count, false, {}, 1},
@@ -126,11 +143,11 @@ inline constexpr MemberRule kSuperVIPData[] = {
 };
 
 inline constexpr MemberRule kSuperVipPackData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"id", Holds::Count},
     {"code", Holds::Count},
     {"day", Holds::Count},
-    {"endTime", Holds::Time},
+    {"endTime", Holds::End},
     {"buyCount", Holds::Counts, true, {}, 1},  // one a tier, 1 once bought
 };
 
@@ -140,7 +157,7 @@ inline constexpr MemberRule kCompanionCharges[] = {
 };
 
 inline constexpr MemberRule kCompanionData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"nextTimeOpen", Holds::Time},
     {"nextLevelOpen", Holds::Count, false, {}, kMostLevel},
     {"countBuy", Holds::Count, false, {}, 3},
@@ -150,38 +167,38 @@ inline constexpr MemberRule kCompanionData[] = {
 
 inline constexpr MemberRule kRewardInfo[] = {
     {"name", Holds::Name, true, {}, kLongestPackText},
-    {"amount", Holds::Count, true, {}, kMostGold},
+    {"amount", Holds::Count, true, {}, kMostReward},
     {"data", Holds::Text, false, {}, kLongestPackText},
 };
 
 inline constexpr MemberRule kPrimaryPackData[] = {
     {"productId", Holds::Name, true, {}, kLongestPackText},
     {"rewards", Holds::Rows, false, kRewardInfo, kMostPackRewards},
-    {"limitedBuy", Holds::Count},
+    {"limitedBuy", Holds::Count, false, {}, kMostPurchases},
     {"levelUnlock", Holds::Count, false, {}, kMostLevel},
     {"levelPass", Holds::Count},
 };
 
 inline constexpr MemberRule kPackData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"id", Holds::Count},
     {"code", Holds::Count},
     {"day", Holds::Count},
-    {"endTime", Holds::Time},
+    {"endTime", Holds::End},
     {"packVersion", Holds::Signed},  // -1 in a record the game made before it heard from us
-    {"buy", Holds::Count},
+    {"buy", Holds::Count, false, {}, kMostPurchases},
     {"primaryPackData", Holds::Object, true, kPrimaryPackData},
 };
 
-/// A sale whose two packs the game defines: the purchases of each, which the game will not do without.
+/// A sale whose two packs the game defines: its end and the purchases of each, which the game will not do without.
 inline constexpr MemberRule kSaleData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"id", Holds::Count},
     {"code", Holds::Count},
     {"day", Holds::Count},
-    {"endTime", Holds::Time},
-    {"buy", Holds::Count, true},
-    {"buy2", Holds::Count, true},
+    {"endTime", Holds::End, true},
+    {"buy", Holds::Count, true, {}, kMostPurchases},
+    {"buy2", Holds::Count, true, {}, kMostPurchases},
 };
 
 /// One simulated opponent of a live event.
@@ -189,30 +206,30 @@ inline constexpr MemberRule kBotData[] = {
     {"code", Holds::Count, true},
     {"name", Holds::Text, false, {}, 64},
     {"avatar", Holds::Count, false, {}, 11},
-    {"round", Holds::Count},
+    {"round", Holds::Count, false, {}, kMostBotRounds},
     {"point", Holds::Count, false, {}, kMostGold},
-    {"timeOneRound", Holds::Count},  // seconds
-    {"limitedChase", Holds::Count},
+    {"timeOneRound", Holds::Level, true, {}, kMostRoundSeconds},  // seconds
+    {"limitedChase", Holds::Count, false, {}, kMostBotRounds},
     {"botType", Holds::Count, false, {}, 2},
 };
 
 /// What every live event's record begins with: its run, its player, its day and its end.
 inline constexpr MemberRule kEventData[] = {
-    {"sequence", Holds::Count},
+    {"sequence", Holds::Count, false, {}, kMostSequence},
     {"id", Holds::Count, true},
     {"code", Holds::Count},
     {"day", Holds::Count},
-    {"endTime", Holds::Time},
+    {"endTime", Holds::End},
 };
 
 /// Rush hour: a state of 0..4, four bots at most, and the five racers' codes in order.
 inline constexpr MemberRule kRushHourData[] = {
     {"state", Holds::Count, true, {}, 4},
     {"timeStartEventState", Holds::Time},
-    {"round", Holds::Count},
+    {"round", Holds::Count, false, {}, kMostLevel},
     {"point", Holds::Count, false, {}, kMostGold},
     {"botData", Holds::Rows, false, kBotData, 4},
-    {"topRank", Holds::Counts},
+    {"topRank", Holds::Counts, false, {}, kIntMost, false, 5},
 };
 
 /// The rankings: a state of 0..2, a win streak of 0..4 (daily), 19 or 49 bots, and the racers' codes in order.
@@ -220,18 +237,18 @@ inline constexpr MemberRule kDailyRankingData[] = {
     {"state", Holds::Count, true, {}, 2},
     {"timeStart", Holds::Time},
     {"winStreak", Holds::Count, false, {}, 4},
-    {"round", Holds::Count},
+    {"round", Holds::Count, false, {}, kMostLevel},
     {"point", Holds::Count, false, {}, kMostGold},
     {"botData", Holds::Rows, false, kBotData, 19},
-    {"topRank", Holds::Counts},
+    {"topRank", Holds::Counts, false, {}, kIntMost, false, 20},
 };
 inline constexpr MemberRule kWeeklyRankingData[] = {
     {"state", Holds::Count, true, {}, 2},
     {"timeStart", Holds::Time},
-    {"round", Holds::Count},
+    {"round", Holds::Count, false, {}, kMostLevel},
     {"point", Holds::Count, false, {}, kMostGold},
     {"botData", Holds::Rows, false, kBotData, 49},
-    {"topRank", Holds::Counts},
+    {"topRank", Holds::Counts, false, {}, kIntMost, false, 50},
 };
 
 /// One of the bus race's bots: its own fields, and no round past the finish.
@@ -240,17 +257,17 @@ inline constexpr MemberRule kBusRaceBotData[] = {
     {"round", Holds::Count, false, {}, 10},
     {"name", Holds::Text, false, {}, 64},
     {"avatar", Holds::Count, false, {}, 11},
-    {"timeOneRound", Holds::Count},  // seconds
+    {"timeOneRound", Holds::Level, true, {}, kMostRoundSeconds},  // seconds
 };
 
 /// The bus race: a state of -1..2 (the game holds it to them), four bots at most, and the finishers' codes in order.
 inline constexpr MemberRule kBusRaceData[] = {
-    {"id", Holds::Signed, true},
+    {"id", Holds::Index, true, {}, kIntMost},  // -1 in a race made on the device
     {"state", Holds::Index, true, {}, 2},
     {"timeStartEventState", Holds::Time},
     {"round", Holds::Count, false, {}, 10},
     {"botData", Holds::Rows, false, kBusRaceBotData, 4},
-    {"topRank", Holds::Counts},
+    {"topRank", Holds::Counts, false, {}, kIntMost, false, 5},
 };
 
 /// The daily login's card of the day: twelve tiles, each showing a reward by name, and the tiles scratched, each once.
@@ -263,25 +280,25 @@ inline constexpr MemberRule kDailyLoginCard[] = {
 
 /// The daily login: a track of 28 points with five chests, each claimed once, four ad steps a day, and the card.
 inline constexpr MemberRule kDailyLoginData[] = {
-    {"lastLoginDay", Holds::Count, false, {}, kMostDay},
-    {"currentProgress", Holds::Count, false, {}, 28},
+    {"lastLoginDay", Holds::Count, true, {}, kMostDay},
+    {"currentProgress", Holds::Count, true, {}, 28},
     {"claimedProgressIndexes", Holds::Counts, false, {}, 4, false, 5},
     {"lastClaimedMinigameDay", Holds::Count, false, {}, kMostDay},
     {"cache", Holds::Object, false, kDailyLoginCard, 0, true},
-    {"nextFreeGoldTime", Holds::Time},
-    {"availableAdsTime", Holds::Time},
+    {"nextFreeGoldTime", Holds::End},
+    {"availableAdsTime", Holds::End},
     {"currentAdsGold", Holds::Count, false, {}, 4},
 };
 
 /// The vehicle adventure: a season of one of three kinds of vehicle (-1 before the first), and its steps claimed on
 /// either track, each once.
 inline constexpr MemberRule kVehicleAdventureData[] = {
-    {"endTime", Holds::Time, true},
+    {"endTime", Holds::End, true},
     {"vehicleType", Holds::Index, false, {}, 2},
     {"season", Holds::Index, false, {}, kMostLevel},
     {"level", Holds::Count, false, {}, kMostLevel},
     {"prePoint", Holds::Count, false, {}, kMostGold},
-    {"doubleEndTime", Holds::Time},
+    {"doubleEndTime", Holds::End},
     {"activeGolden", Holds::Count, false, {}, 1},
     {"claimedFree", Holds::Counts, false, {}, kMostLevel, false, kMostSteps},
     {"claimedGolden", Holds::Counts, false, {}, kMostLevel, false, kMostSteps},
@@ -322,14 +339,14 @@ inline constexpr MemberRule kTripWalletData[] = {
     {"timeResetWhenFull", Holds::Time},
 };
 
-/// The lucky wheel's spins and count of wins. A record made on the device never ends: its end is the largest 64-bit
-/// value, past a time's range, until the first sync gives it the next day's start.
+/// The lucky wheel's spins and count of wins. Its end is the next day's start, as each sync sets it.
 inline constexpr MemberRule kLuckyWheelData[] = {
-    {"endTime", Holds::Real},
+    {"endTime", Holds::End},
     {"free", Holds::Count, false, {}, kMostLevel},
     {"ads", Holds::Count, false, {}, kMostLevel},
     {"cacheWin", Holds::Count, false, {}, kMostLevel},
     {"countTime", Holds::Count},
+    {"isTutorial", Holds::Flag},
 };
 
 inline constexpr RecordRule kRecordRules[] = {

@@ -124,15 +124,28 @@ Json Changed(const Message& message, std::string_view member, const std::string&
 }
 
 const std::string kName65 = '"' + std::string(65, 'x') + '"';
+
+std::string Dump(const std::vector<int>& items) { return ToJsonValue(items).Dump(); }
+
+/// A pack's rows of rewards of one gold each.
+std::string Rows(int count) {
+    std::string rows = "[";
+    for (int i = 0; i < count; ++i) rows += std::string(i ? ", " : "") + R"({"name": "Gold", "amount": 1})";
+    return rows + "]";
+}
 const std::string kText257 = '"' + std::string(257, 'x') + '"';
 
 TEST_F(RecordRulesAtTheDoor, EveryKindsGoodRecordPasses) {
     for (const Message& message : kMessages) EXPECT_TRUE(Passes(message, Json::Parse(message.good))) << message.event;
 }
 
-TEST_F(RecordRulesAtTheDoor, ARecordOfNoFieldsIsRefusedForEveryKind) {
-    for (const Message& message : kMessages)
+TEST_F(RecordRulesAtTheDoor, ARecordOfNoFieldsOrOfNullIsRefusedForEveryKind) {
+    for (const Message& message : kMessages) {
         if (Json::Parse(message.good).IsObject()) EXPECT_FALSE(Passes(message, Json::Object())) << message.event;
+        // Read as a blank record, it would wipe what the player has. The super VIP's message may carry none.
+        if (Json::Parse(message.good).IsObject() && message.event != std::string_view("SCSuperVIP"))
+            EXPECT_FALSE(Passes(message, Json())) << message.event << " null";
+    }
 }
 
 TEST_F(RecordRulesAtTheDoor, AHostileServersRecordIsRefusedForEveryKindOfEventAndSale) {
@@ -178,6 +191,16 @@ TEST_F(RecordRulesAtTheDoor, AHostileServersRecordIsRefusedForEveryKindOfEventAn
         {"SCChristmasSalePack", "buy2", ""},
         {"SCHalloween", "buy", "-1"},
         {"SCHalloween", "buy2", R"("1")"},
+        // Past what the next save can raise, or an end that never comes.
+        {"SCRushHour", "sequence", "2147483647"},
+        {"SCSuperVIP", "sequence", "1000000001"},
+        {"SCCompanion", "sequence", "2147483647"},
+        {"SCBusRace", "endTime", "9223372036854775807"},
+        {"SCBusRace", "id", "-2"},
+        {"SCLuckyWheel", "endTime", "13569465601"},
+        {"SCRescueBus", "claimed", Dump(std::vector(101, 0))},
+        {"SCChristmasSalePack", "buy", "10001"},
+        {"SCHalloween", "buy2", "2147483647"},
     };
     for (const auto& c : hostile) {
         const Message& message = Named(c.event);
@@ -199,6 +222,14 @@ TEST_F(RecordRulesAtTheDoor, AHostileServersPackIsRefusedForEveryPack) {
         {"primaryPackData", R"({"productId": "inapp_5_usd", "rewards": [{"name": "Gold", "amount": 1000000001}]})"},
         {"primaryPackData", R"({"productId": "inapp_5_usd", "rewards": [{"name": )" + kText257 + "}]}"},
         {"primaryPackData", R"({"productId": "inapp_5_usd", "rewards": [{"name": "Sort", "data": )" + kText257 + "}]}"},
+        {"buy", "2147483647"},
+        {"sequence", "2147483647"},
+        {"endTime", "9223372036854775807"},
+        {"primaryPackData", R"({"productId": "inapp_5_usd", "limitedBuy": 10001})"},
+        // Rows within the old rule each, whose sum in a banner would run past an int.
+        {"primaryPackData", R"({"productId": "inapp_5_usd", "rewards": [{"name": "Gold", "amount": 1000000000},
+            {"name": "Gold", "amount": 1000000000}, {"name": "Gold", "amount": 1000000000}]})"},
+        {"primaryPackData", R"({"productId": "inapp_5_usd", "rewards": )" + Rows(101) + "}"},
     };
     for (const Message& message : kMessages) {
         if (message.good != kPack) continue;

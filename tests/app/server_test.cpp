@@ -83,10 +83,19 @@ TEST_F(Server, ARecordThatBreaksTheRulesIsRefusedWholeAndTheLocalOneStands) {
         {R"({"currentLevel": 9, "gold": 40, "boosterFreeUsageTimeByName": {"Nope": 1}})", "unknown booster"},
         {R"({"currentLevel": 9, "gold": 40, "boosterFreeUsageTimeByName": {}, "winStreak": -1})", "count below 0"},
     };
+    // Around a good player record: past what the next save can raise, and a profile no play reaches.
+    const std::string hostileBundles[] = {
+        R"("sequence": 1000000001)",
+        R"("sequence": 1000000000, "userInfo": {"code": 5, "avatar_id": 2147483647})",
+        R"("sequence": 1000000000, "userInfo": {"code": 5, "frame_id": 12})",
+        R"("sequence": 1000000000, "userInfo": {"code": 5, "vipPoint": 2147483647})",
+    };
+    for (const std::string& bundle : hostileBundles)
+        EXPECT_FALSE(Sync(fmt::format(R"({{{}, "levelData": {{{}}}}})", bundle, kGood))) << bundle;
     for (const auto& c : hostile) {
-        EXPECT_FALSE(Sync(fmt::format(R"({{"sequence": 2147483000, "levelData": {}}})", c.levelData))) << c.why;
+        EXPECT_FALSE(Sync(fmt::format(R"({{"sequence": 1000000000, "levelData": {}}})", c.levelData))) << c.why;
         EXPECT_FALSE(
-            Sync(fmt::format(R"({{"sequence": 2147483000, "userInfo": {{"code": -1}}, "levelData": {{{}}}}})", kGood)))
+            Sync(fmt::format(R"({{"sequence": 1000000000, "userInfo": {{"code": -1}}, "levelData": {{{}}}}})", kGood)))
             << "a user code below 1";
         EXPECT_EQ(GameContext::LevelCurrent(), 6) << c.why;
         EXPECT_EQ(Player().Data().gold, 20) << c.why;
@@ -97,7 +106,7 @@ TEST_F(Server, ARecordThatBreaksTheRulesIsRefusedWholeAndTheLocalOneStands) {
     EXPECT_EQ(GameContext::LevelCurrent(), 6);
     EXPECT_EQ(Player().Data().gold, 20);
 
-    EXPECT_TRUE(Sync(fmt::format(R"({{"sequence": 2147483000, "levelData": {{{}}}}})", kGood)));
+    EXPECT_TRUE(Sync(fmt::format(R"({{"sequence": 1000000000, "levelData": {{{}}}}})", kGood)));
     EXPECT_EQ(GameContext::LevelCurrent(), 9);
     EXPECT_EQ(Player().Data().gold, 40);
 }

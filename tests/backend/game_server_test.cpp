@@ -7,6 +7,7 @@
 
 #include "backend/backend_test.h"
 #include "backend/game/record_kinds.h"
+#include "backend/game/record_rules.h"
 #include "backend/log_limit.h"
 #include "engine/io/paths.h"
 
@@ -97,7 +98,8 @@ TEST_F(GameServerTest, RecordsAreNotEchoedAndReturnAfterARestartWithTheServersOw
     const Json code = ClientData(LogIn())["userInfo"]["code"];
     const std::pair<std::string, Json> updates[] = {
         {"CSUpdateUserInfo", {{"userInfo", {{"code", 5}, {"displayName", "Ann"}}}}},
-        {"cs_update_daily_reward_data", {{"sequence", 1}, {"dailyRewardData", {{"id", 0}, {"currentProgress", 2}}}}},
+        {"cs_update_daily_reward_data",
+         {{"sequence", 1}, {"dailyRewardData", {{"id", 0}, {"lastLoginDay", 20'458}, {"currentProgress", 2}}}}},
         {"cs_update_adventure_data",
          {{"sequence", 2}, {"adventureData", {{"id", 0}, {"endTime", 1767614400}, {"level", 3}}}}},
         {"CSUpdateLiveData", {{"data", {{"sequence", 40}, {"lives", 4}}}}},
@@ -400,7 +402,7 @@ TEST_F(GameServerTest, TheTripWalletComesAtLevel20AndAfterEveryLoginAndTheWheelC
                         {"id", 0},
                         {"code", code},
                         {"day", start / 86'400},
-                        {"endTime", std::numeric_limits<std::int64_t>::max()},
+                        {"endTime", (start / 86'400 + 1) * 86'400},
                         {"free", 1},
                         {"ads", 4},
                         {"cacheWin", 2},
@@ -656,7 +658,7 @@ Json GoodRecord(std::string_view kind) {
             {"UsedFreeMerge", 1},
             {"UsedFreeSlotBooster", 1}}},
           {"gold", 1'000'000'000},
-          {"timeEndBonusSlot", std::int64_t{1} << 53},
+          {"timeEndBonusSlot", kLatestSecond * 1000},
           {"streak", -3},
           {"revivalTime", 2},
           {"cacheInGame", {{"gate", 1}}},
@@ -755,10 +757,10 @@ Json GoodRecord(std::string_view kind) {
           {"score", 12000},
           {"productId", "inapp_4_usd"},
           {"timeResetWhenFull", 1767700800}}},
-        // Made on the device, it never ends until a sync.
+        // Made on the device, it ends at the next day's start.
         {"luckyWheel",
          {{"id", 0},
-          {"endTime", std::numeric_limits<std::int64_t>::max()},
+          {"endTime", 1767657600},
           {"free", 2},
           {"ads", 5},
           {"cacheWin", 9},
@@ -827,7 +829,10 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"levelData", "/boosterFreeUsageTimeByName", "[]"},
         {"levelData", "/boosterFreeUsageTimeByName", ""},
         {"levelData", "/streak", "-2147483649"},
-        {"levelData", "/timeEndBonusSlot", "9007199254740993"},
+        {"levelData", "/timeEndBonusSlot", "13569465600001"},  // past the year 2400 in milliseconds
+        {"levelData", "/sequence", "1000000001"},              // no room left for the saves that follow
+        {"levelData", "/elo", "1e300"},                        // the game reads a fraction within an int
+        {"levelData", "/averagePlayTime", "3e9"},
         {"levelData", "/timeEndBonusSlot", "-1"},
         {"levelData", "/revivalTime", "4294967296"},  // a count, whatever its name says
         {"levelData", "/averagePlayTime", "-0.5"},
@@ -838,6 +843,12 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"userInfo", "/code", ""},
         {"userInfo", "/displayName", "7"},
         {"userInfo", "/totalScore", "-1"},
+        {"userInfo", "/avatar_id", "2147483647"},
+        {"userInfo", "/frame_id", "12"},
+        {"userInfo", "/vipPoint", "2147483647"},
+        {"userInfo", "/isRemoveAds", "2"},
+        {"lives", "/endTimeUnlimited", "9223372036854775807"},
+        {"lives", "/nextTimeBonus", "13569465601"},
         {"lives", "/lives", "-1"},
         {"lives", "/lives", ""},
         {"lives", "/nextTimeBonus", R"("9")"},
@@ -847,6 +858,9 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"dailyRewardData", "", "[]"},
         {"dailyRewardData", "/currentProgress", "29"},
         {"dailyRewardData", "/currentAdsGold", "5"},
+        {"dailyRewardData", "/lastLoginDay", ""},  // the game will not do without its progress
+        {"dailyRewardData", "/currentProgress", ""},
+        {"dailyRewardData", "/availableAdsTime", "13569465601"},
         {"dailyRewardData", "/lastLoginDay", "1100001"},
         {"dailyRewardData", "/claimedProgressIndexes", "[5]"},
         {"dailyRewardData", "/claimedProgressIndexes", "[0, 1, 2, 3, 4, 0]"},
@@ -857,6 +871,8 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"dailyRewardData", "/cache/somethingNew", "1"},
         {"adventureData", "/endTime", "1e20"},
         {"adventureData", "/endTime", ""},
+        {"adventureData", "/endTime", "9223372036854775807"},
+        {"adventureData", "/doubleEndTime", "13569465601"},
         {"adventureData", "/vehicleType", "3"},
         {"adventureData", "/vehicleType", "-2"},
         {"adventureData", "/season", "-2"},
@@ -879,23 +895,43 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"companion", "/active/Forever", "1"},
         {"companion", "/active/FreeRevive", ""},
         {"revival", "/buy", "-1"},
+        {"revival", "/buy", "2147483647"},  // a level pack would leave sale for good
+        {"revival", "/endTime", "9223372036854775807"},
+        {"starterPack", "/primaryPackData/limitedBuy", "10001"},
+        // Rows within their rule each, whose sum would run past an int in a banner.
+        {"starterPack", "/primaryPackData/rewards",
+         Dump(Json(std::vector(3, Json{{"name", "Gold"}, {"amount", 1'000'000'000}})))},
+        {"christmasSale", "/buy", "10001"},
         {"womenDay", "/buy", "-1"},
         {"newYear", "/primaryPackData/rewards", R"([{"name": "Gold", "amount": 1000000001}])"},
         {"rushHour", "/state", "5"},
         {"rushHour", "/id", ""},
         {"rushHour", "/botData/0/botType", "3"},
         {"rushHour", "/botData/0/avatar", "12"},
+        {"rushHour", "/round", "1000001"},
+        {"rushHour", "/botData/0/timeOneRound", "0"},  // the game wants a round of a second at least
+        {"rushHour", "/botData/0/timeOneRound", ""},
+        {"rushHour", "/botData/0/round", "1000001"},
+        {"rushHour", "/topRank", "[1, 2, 3, 4, 5, 6]"},
+        {"dailyRanking", "/round", "1000001"},
+        {"weeklyRanking", "/botData/0/limitedChase", "1000001"},
+        {"dailyRanking", "/endTime", "9223372036854775807"},
         {"rushHour", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
         {"tripWallet", "/score", "12001"},
         {"tripWallet", "/firstTime", "2"},
         {"tripWallet", "/id", ""},
         {"luckyWheel", "/free", "-1"},
         {"luckyWheel", "/endTime", R"("soon")"},
+        {"luckyWheel", "/isTutorial", "1"},  // the game reads a flag
+        {"luckyWheel", "/endTime", "1.5"},   // the game reads a whole number of seconds
+        {"luckyWheel", "/endTime", "1e300"},
+        {"luckyWheel", "/endTime", "9223372036854775807"},
         {"busRace", "/round", "11"},
         {"busRace", "/state", ""},
         {"busRace", "/state", "3"},
         {"busRace", "/state", "-2"},
         {"busRace", "/botData/0/round", "11"},
+        {"busRace", "/botData/0/timeOneRound", "0"},
         {"busRace", "/botData", R"([{"code": 1}, {"code": 2}, {"code": 3}, {"code": 4}, {"code": 5}])"},
         {"lastJump", "/level", "2.5"},
         {"lastJump", "/level", "8"},
@@ -915,6 +951,8 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         {"rescueBus", "/tutorial", "2"},
         {"christmasSale", "/buy2", ""},  // the game refuses a sale without either count
         {"christmasSale", "/buy", R"("1")"},
+        {"christmasSale", "/endTime", ""},
+        {"busRace", "/id", "-2"},
         {"halloween", "/buy", ""},
         {"halloween", "/buy2", "-1"},
         {"revival2", "/primaryPackData", ""},
@@ -957,7 +995,7 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
             record = Json::parse(c.value);
         else
             record[member] = "@";
-        std::string packet = Dump(Json::array({kind.updateEvent, Update(kind, std::move(record), 2147483000)}));
+        std::string packet = Dump(Json::array({kind.updateEvent, Update(kind, std::move(record), kMostSequence)}));
         if (!c.value.empty() && !whole) packet.replace(packet.find(R"("@")"), 3, c.value);
 
         now += 60'000;  // past the log's limit
@@ -967,6 +1005,16 @@ TEST_F(GameServerTest, ARecordThatBreaksItsRulesIsRefusedAndWhatWasKeptStands) {
         EXPECT_EQ(complaints, 1);
         if (!member.empty()) EXPECT_THAT(Complaint(), testing::HasSubstr(member.back()));
         for (const auto& [name, record] : kept) EXPECT_EQ(server->Record("phone", name), record) << name;
+    }
+
+    // Past what the next save can raise, in the message or in the record.
+    for (const char* name : {"levelData", "lives", "revival", "halloween"}) {
+        now += 60'000;
+        complaints = 0;
+        const RecordKind& kind = KindNamed(name);
+        EXPECT_EQ(client->Say(kind.updateEvent, Update(kind, GoodRecord(name), kMostSequence + 1)), Json::object());
+        EXPECT_EQ(complaints, 1) << name;
+        EXPECT_EQ(server->Record("phone", name), kept[name]) << name;
     }
 
     EXPECT_EQ(ClientData(LogIn())["sequence"], 5);

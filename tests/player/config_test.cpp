@@ -30,6 +30,24 @@ TEST_F(Config, AWinStreakListThatIsTooShortGivesTheDefault) {
     EXPECT_EQ(Player().LevelUnlockWinStreak(), 21);
 }
 
+TEST_F(Config, ARemoteNumberNoPlayReachesIsItsDefault) {
+    const struct {
+        int maxLives;
+        const char* levels;
+        int lives, gara;
+    } cases[] = {{2'147'483'647, "1_2_3", 10, 1}, {0, "1_2_3", 10, 1}, {-5, "1_2_3", 10, 1}, {5, "1_2_3", 5, 1},
+                 {5, "2147483647", 5, 16},        {5, "-5", 5, 16}};
+    for (const auto& c : cases) {
+        ChangeConfig([&](RemoteConfigData& config) {
+            config.maxLives = c.maxLives;
+            config.levelShowGara = c.levels;
+        });
+        Restart();
+        EXPECT_EQ(WrapperLive::MaxLives(), c.lives) << c.maxLives;
+        EXPECT_EQ(GameContext::GetDataAB(KeyDataConfig::levelShowGara), c.gara) << c.levels;
+    }
+}
+
 TEST_F(Config, ACountryOutsideTheTableIsOfTheLastTier) {
     for (const auto& [code, tier] : {std::pair{"US", 1}, {"NZ", 1}, {"CN", 2}, {"MT", 3}, {"GB", 4}, {"S ", 4}})
         EXPECT_EQ(GameContext::GetCountryTier(code), tier) << code;

@@ -78,7 +78,7 @@ protected:
     /// A pack as the server defines it, stamped with today.
     static std::string Pack(const std::string& product, int limitedBuy, int levelUnlock, std::string_view rewards,
                             int buy = 0) {
-        return fmt::format(R"({{"id": 1, "sequence": 0, "day": {}, "endTime": 99999999999, "packVersion": 1,
+        return fmt::format(R"({{"id": 1, "sequence": 0, "day": {}, "endTime": 9999999999, "packVersion": 1,
                                "buy": {}, "primaryPackData": {{"productId": "{}", "limitedBuy": {},
                                "levelUnlock": {}, "rewards": [{}]}}}})",
                            WrapperTime::CurrentDay(), buy, product, limitedBuy, levelUnlock, rewards);

@@ -38,7 +38,7 @@ protected:
         }
     }
     static std::string Economy(int version, int sequence, int buy, int levelUnlock = 1) {
-        return fmt::format(R"({{"id": 4, "sequence": {}, "endTime": 99999999999, "packVersion": {}, "buy": {},
+        return fmt::format(R"({{"id": 4, "sequence": {}, "endTime": 9999999999, "packVersion": {}, "buy": {},
                                "primaryPackData": {{"productId": "inapp_8_usd", "levelUnlock": {},
                                "rewards": [{{"name": "Gold", "amount": 3000}}, {{"name": "Sort", "amount": 2}},
                                            {{"name": "Hat", "amount": 1}}]}}}})",

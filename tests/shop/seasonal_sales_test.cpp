@@ -87,7 +87,11 @@ TEST_F(SeasonalSales, TheServersCopyWinsWithASequenceNotOlderOrAnotherRunAndItsE
     const struct {
         int id, sequence, buy;
         bool replaces;
-    } cases[] = {{7, 2, 0, false}, {7, 9, 0, true}, {7, 30, 0, true}, {8, 2, 0, true}};
+    } cases[] = {{7, 2, 0, false},
+                 {7, 9, 0, true},
+                 {7, 30, 0, true},
+                 {8, 2, 0, true},
+                 {6, 30, 0, false}};  // an older run, however new its copy
     ASSERT_TRUE(Send("SCChristmasSalePack", Sale(7, 0, 0, 0)));
     for (const auto& c : cases) {
         ChristmasSalePackData& local = *Christmas()->data;
@@ -103,8 +107,8 @@ TEST_F(SeasonalSales, TheServersCopyWinsWithASequenceNotOlderOrAnotherRunAndItsE
 
 TEST_F(SeasonalSales, ASaleWithoutACountOrWithANegativeOneIsRefusedAndTheLocalRecordStands) {
     ASSERT_TRUE(Send("SCHalloween", Sale(7, 0, 1, 0)));
-    for (const char* record : {R"({"id": 7, "sequence": 5, "endTime": 99999999999, "buy": 0})",
-                               R"({"id": 7, "sequence": 5, "endTime": 99999999999, "buy": -1, "buy2": 0})",
+    for (const char* record : {R"({"id": 7, "sequence": 5, "endTime": 9999999999, "buy": 0})",
+                               R"({"id": 7, "sequence": 5, "endTime": 9999999999, "buy": -1, "buy2": 0})",
                                R"({"id": 7, "sequence": 5, "buy": 0, "buy2": 0})"}) {
         EXPECT_FALSE(Send("SCHalloween", record)) << record;
         EXPECT_EQ(Halloween()->BuyNum(), (std::array{1, 0}));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "toolkit/time/time_extension.h"
@@ -62,6 +64,17 @@ TEST_F(Clock, KeepsTimeOnUnevenFramesAndArmsEachNewDay) {
     EXPECT_EQ(WrapperTime::CurrentSecond(), midnight + 90);
     WrapperTime::AddAction(WrapperTime::kTimeRemainNextDay, listener);
     EXPECT_THAT(heard, ElementsAre(WrapperTime::SecondOneDay - 90));
+}
+
+TEST_F(Clock, ATimeNoClockShowsIsRefusedAndTheClockGoesOn) {
+    WrapperTime::Instance().OverrideTimeServer(1'767'614'400'000);
+    for (const std::int64_t milliseconds :
+         {std::numeric_limits<std::int64_t>::max(), std::int64_t{-1}, (WrapperTime::kLatestSecond + 1) * 1000}) {
+        EXPECT_FALSE(WrapperTime::Instance().OverrideTimeServer(milliseconds)) << milliseconds;
+        EXPECT_EQ(WrapperTime::CurrentSecond(), 1'767'614'400) << milliseconds;
+    }
+    EXPECT_TRUE(WrapperTime::Instance().OverrideTimeServer(WrapperTime::kLatestSecond * 1000));
+    EXPECT_TRUE(WrapperTime::IsRunning(WrapperTime::kTimeRemainNextDay));
 }
 
 TEST(CountdownText, Formats) {

@@ -42,16 +42,16 @@ std::vector<int> VersionParts(std::string version) {
     return {std::istream_iterator<int>(numbers), {}};
 }
 
-void SetClock(std::int64_t milliseconds) {
-    GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(milliseconds);
+bool SetClock(std::int64_t milliseconds) {
+    return GameDataCenter::GetOrCreate<WrapperTime>().OverrideTimeServer(milliseconds);
 }
 
 void GetSystemTimeByLocal() { SetClock(WallClock::NowMilliseconds()); }
 
+/// A server's time that no clock shows is taken as none.
 void OnSystemTime(const CSSCResponse& answer) {
     const auto milliseconds = WholeNumber<std::int64_t>(answer.message);
-    if (!answer.success || !milliseconds) return GetSystemTimeByLocal();
-    SetClock(*milliseconds);
+    if (!answer.success || !milliseconds || !SetClock(*milliseconds)) GetSystemTimeByLocal();
 }
 
 /// Where there is a server the device's time is not taken even for a moment: set ahead, it would refill the lives.

@@ -24,4 +24,9 @@ void CheckKey(std::string_view key, const FieldLimits& limits) {
         ThrowFault(fmt::format("{} is not a known key", Json(key).Dump().substr(0, 40)));
 }
 
+void CheckCount(std::size_t entries, const FieldLimits& limits) {
+    if (limits.mostItems && static_cast<std::int64_t>(entries) > *limits.mostItems)
+        ThrowFault(fmt::format("{} entries are more than {}", entries, *limits.mostItems));
+}
+
 }  // namespace lanehop::detail

@@ -9,7 +9,8 @@
 //
 // Beyond what reading already demands, every record is held to these, whatever its rules say:
 // - a number is a JSON number (never text), a string is a string and a flag is a flag;
-// - a number is 0 or more, unless its field may have any sign, and a fraction lies within the range of an int.
+// - a number is 0 or more, unless its field may have any sign, and a fraction lies within the range of an int;
+// - a record of null stands only where its kind requires no field.
 // A field's rules apply to what it holds, also inside lists, maps and optionals. Rules named for a base record apply
 // to every record built on it.
 #pragma once
@@ -29,12 +30,13 @@ namespace lanehop {
 
 struct FieldRule {
     enum Kind {
-        Required,  // present, and not null
-        AtLeast,   // a number of `bound` or more
-        AtMost,    // a number of `bound` or less
-        AnySign,   // a number that may be below 0
-        KeysFrom,  // a map whose keys are all in `keys`
-        Longest,   // a text of at most `bound` bytes
+        Required,   // present, and not null
+        AtLeast,    // a number of `bound` or more
+        AtMost,     // a number of `bound` or less
+        AnySign,    // a number that may be below 0
+        KeysFrom,   // a map whose keys are all in `keys`
+        Longest,    // a text of at most `bound` bytes
+        MostItems,  // a list or a map of at most `bound` entries
     };
 
     std::string_view record;  // its kRecordName
@@ -82,11 +84,13 @@ struct FieldLimits {
     std::span<const std::string_view> keys;
     bool keysChecked = false;
     std::optional<std::int64_t> longest;
+    std::optional<std::int64_t> mostItems;
 };
 
 [[noreturn]] void ThrowFault(std::string_view fault);
 void CheckNumber(const Json& raw, double value, const FieldLimits& limits);
 void CheckKey(std::string_view key, const FieldLimits& limits);
+void CheckCount(std::size_t entries, const FieldLimits& limits);
 
 template <class T>
 void CollectNames(std::vector<std::string_view>& names) {
@@ -98,17 +102,19 @@ void CollectNames(std::vector<std::string_view>& names) {
 template <class T>
 void CheckValue(const Json& raw, const T& value, const RecordRules& rules, const FieldLimits& limits);
 
+/// A record of null is refused where its kind requires a field: reading it would keep a blank record.
 template <class T>
 void CheckFields(const Json& raw, const T& record, const RecordRules& rules) {
-    if (raw.IsNull()) return;
-    if (!raw.IsObject()) ThrowFault("expected an object, found " + raw.Dump().substr(0, 40));
+    if (!raw.IsNull() && !raw.IsObject()) ThrowFault("expected an object, found " + raw.Dump().substr(0, 40));
     std::vector<std::string_view> names;
     CollectNames<T>(names);
     rules.ForRecord(names, [&](const FieldRule& rule) {
         if (rule.kind != FieldRule::Required) return;
+        if (raw.IsNull()) ThrowFault("is null");
         if (const Json* member = raw.Find(rule.field); !member || member->IsNull())
             RethrowAt(rule.field, JsonError("is missing"));
     });
+    if (raw.IsNull()) return;
     ForEachField(record, [&](const char* name, const auto& field) {
         const Json* member = raw.Find(name);
         if (!member) return;
@@ -119,6 +125,7 @@ void CheckFields(const Json& raw, const T& record, const RecordRules& rules) {
             if (rule.kind == FieldRule::AnySign) limits.anySign = true;
             if (rule.kind == FieldRule::KeysFrom) limits.keys = rule.keys, limits.keysChecked = true;
             if (rule.kind == FieldRule::Longest) limits.longest = rule.bound;
+            if (rule.kind == FieldRule::MostItems) limits.mostItems = rule.bound;
         });
         try {
             CheckValue(*member, field, rules, limits);
@@ -134,10 +141,10 @@ void CheckValue(const Json& raw, const T& value, const RecordRules& rules, const
         // Its own form: whoever reads it further checks it.
     } else if constexpr (Nullable<T>) {
         if (value) CheckValue(raw, *value, rules, limits);
+    } else if constexpr (Record<T>) {
+        CheckFields(raw, value, rules);  // null only where nothing is required
     } else if (raw.IsNull()) {
         // Reading kept what was there.
-    } else if constexpr (Record<T>) {
-        CheckFields(raw, value, rules);
     } else if constexpr (std::same_as<T, bool>) {
         if (!raw.IsBool()) ThrowFault("expected true or false, found " + raw.Dump().substr(0, 40));
     } else if constexpr (std::is_enum_v<T> || std::integral<T> || std::floating_point<T>) {
@@ -151,6 +158,7 @@ void CheckValue(const Json& raw, const T& value, const RecordRules& rules, const
         if (limits.longest && static_cast<std::int64_t>(value.size()) > *limits.longest)
             ThrowFault(std::to_string(value.size()) + " bytes is longer than " + std::to_string(*limits.longest));
     } else if constexpr (MapLike<T>) {
+        CheckCount(raw.Size(), limits);
         // Each entry is read again on its own: a look-up per key would be slow on a large map.
         for (const auto& [key, entry] : raw.Members()) {
             if (limits.keysChecked) CheckKey(key, limits);
@@ -161,6 +169,7 @@ void CheckValue(const Json& raw, const T& value, const RecordRules& rules, const
             }
         }
     } else {
+        CheckCount(raw.Size(), limits);
         for (const Json& item : raw.Items())
             CheckValue(item, FromJsonValue<typename T::value_type>(item), rules, limits);
     }

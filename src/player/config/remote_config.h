@@ -111,6 +111,7 @@ inline constexpr std::string_view REMOTE_CONFIG_KEY = "vespar_sc_remote_config";
 
 /// The values last set, in this run or an earlier one; else the defaults.
 const RemoteConfigData& Config();
+/// A number beyond what play can reach (no life, or two billion of them) is its default's.
 void SetConfig(RemoteConfigData config);
 
 /// A field that holds integers joined by underscores.

@@ -1,5 +1,7 @@
 #include "player/records/client_data.h"
 
+#include <limits>
+
 #include "player/records/stored_record.h"
 #include "toolkit/context/game_data_center.h"
 
@@ -20,7 +22,8 @@ int ClientData::Sequence() { return Prefs::GetInt(kSequenceKey); }
 void ClientData::SetSequence(int sequence) { Prefs::SetInt(kSequenceKey, sequence); }
 
 int ClientData::NextSequence() {
-    SetSequence(Sequence() + 1);
+    // A damaged store could hold the end of an int; the server's copies are held far below it.
+    if (Sequence() < std::numeric_limits<int>::max()) SetSequence(Sequence() + 1);
     return Sequence();
 }
 

@@ -1,6 +1,7 @@
 #include "player/records/record_rules.h"
 
 #include "player/rewards/rewards.h"
+#include "toolkit/time/wrapper_time.h"
 
 namespace lanehop {
 namespace {
@@ -11,6 +12,22 @@ using enum FieldRule::Kind;
 constexpr std::int64_t kMostLevel = 1'000'000;
 constexpr std::int64_t kMostGold = 1'000'000'000;
 constexpr std::int64_t kMostBoosters = 1'000'000;
+/// What one pack's row may give, and its rows: a banner's sum of them stays within the most gold.
+constexpr std::int64_t kMostReward = 10'000'000;
+constexpr std::int64_t kMostPackRewards = 100;
+/// A record's version: each save raises it by one, and far below the end of an int there is room for every save
+/// that follows.
+constexpr std::int64_t kMostSequence = 1'000'000'000;
+/// A moment of the server's clock, in seconds, that no record reaches. A pack made on the device ends some 280 years
+/// from its making.
+constexpr std::int64_t kLatestSecond = WrapperTime::kLatestSecond;
+/// Purchases of one pack or sale, and the points of a player who paid.
+constexpr std::int64_t kMostPurchases = 10'000;
+constexpr std::int64_t kMostVipPoints = 1'000'000;
+/// One of the twelve avatars and of the frames.
+constexpr std::int64_t kMostAvatar = 11;
+/// The floors of a tower or the steps of a track that a record may have claimed, each once.
+constexpr std::int64_t kMostSteps = 100;
 
 /// A live event's state is one of its few; the record names it by number.
 constexpr std::int64_t kMostRushHourState = 4;  // End
@@ -35,6 +52,13 @@ constexpr std::string_view kCompanionCharges[] = {"Full3Slot", "FreeRevive"};
 constexpr std::int64_t kMostCharges = 1'000'000;
 
 constexpr FieldRule kRules[] = {
+    // Every record's version, and every event's and pack's end.
+    {"EDataBase", "sequence", AtMost, kMostSequence},
+    {"LevelTrackingData", "sequence", AtMost, kMostSequence},
+    {"ClientData", "sequence", AtMost, kMostSequence},
+    {"EData", "endTime", AtMost, kLatestSecond},
+    {"LiveData", "nextTimeBonus", AtMost, kLatestSecond},
+    {"LiveData", "endTimeUnlimited", AtMost, kLatestSecond},
     // The player's progress. Wins and losses in a row count as a signed streak, and a rating may fall below 0.
     {"PlayerData", "currentLevel", Required},
     {"PlayerData", "currentLevel", AtLeast, 1},
@@ -49,15 +73,23 @@ constexpr FieldRule kRules[] = {
     // A profile the server hands back is one it has given a code.
     {"UserInfo", "code", Required},
     {"UserInfo", "code", AtLeast, 1},
+    {"UserInfo", "avatar_id", AtMost, kMostAvatar},
+    {"UserInfo", "frame_id", AtMost, kMostAvatar},
+    {"UserInfo", "vipPoint", AtMost, kMostVipPoints},
+    {"UserInfo", "changeNameCount", AtMost, kMostLevel},
+    {"UserInfo", "isRemoveAds", AtMost, 1},
     {"LiveData", "lives", Required},
     {"EloLevelData", "eloLevel", AnySign},
     // What a pack or an event hands out. A row of no known kind is passed over where it is read.
-    {"RewardInfo", "amount", AtMost, kMostGold},
+    {"RewardInfo", "amount", AtMost, kMostReward},
     {"RewardInfo", "name", Longest, kLongestPackText},
     {"RewardInfo", "data", Longest, kLongestPackText},
     // A pack's record: the device's own has version -1, the server's are newer.
     {"PData", "primaryPackData", Required},
     {"PData", "packVersion", AnySign},
+    {"PData", "buy", AtMost, kMostPurchases},
+    {"PrimaryPackData", "rewards", MostItems, kMostPackRewards},
+    {"PrimaryPackData", "limitedBuy", AtMost, kMostPurchases},
     {"PrimaryPackData", "productId", Required},
     {"PrimaryPackData", "productId", Longest, kLongestPackText},
     // Super VIP: counts of won levels, and flags that are 0 or 1.
@@ -82,9 +114,13 @@ constexpr FieldRule kRules[] = {
     {"ChristmasSalePackData", "endTime", Required},
     {"ChristmasSalePackData", "buy", Required},
     {"ChristmasSalePackData", "buy2", Required},
+    {"ChristmasSalePackData", "buy", AtMost, kMostPurchases},
+    {"ChristmasSalePackData", "buy2", AtMost, kMostPurchases},
     {"HalloweenData", "endTime", Required},
     {"HalloweenData", "buy", Required},
     {"HalloweenData", "buy2", Required},
+    {"HalloweenData", "buy", AtMost, kMostPurchases},
+    {"HalloweenData", "buy2", AtMost, kMostPurchases},
     // Rush hour: the server's record names its run and its state; its racers are checked by its message.
     {"RushHourData", "id", Required},
     {"RushHourData", "state", Required},
@@ -116,6 +152,7 @@ constexpr FieldRule kRules[] = {
     {"LuckyWheelData", "cacheWin", AtMost, kMostLevel},
     // The bus race: a state of -1..2, and no racer past the finish.
     {"BusRaceData", "id", Required},
+    {"BusRaceData", "id", AtLeast, -1},  // a race made on the device, which the server keeps
     {"BusRaceData", "state", Required},
     {"BusRaceData", "state", AtLeast, -1},
     {"BusRaceData", "state", AtMost, kMostBusRaceState},
@@ -163,6 +200,7 @@ constexpr FieldRule kRules[] = {
     {"RescueBusData", "finish", AtMost, 1},
     {"RescueBusData", "point", AtMost, kMostLevel},
     {"RescueBusData", "claimed", AtMost, kMostLevel},
+    {"RescueBusData", "claimed", MostItems, kMostSteps},
     // The daily login: a track of 28 points with five chests, four ad steps a day, and a card of twelve tiles. Its
     // event members are not used; the card of the server's copy is dropped where it enters. A copy without its
     // progress is none of the game's.
@@ -173,6 +211,9 @@ constexpr FieldRule kRules[] = {
     {"DailyLoginData", "currentAdsGold", AtMost, 4},
     {"DailyLoginData", "lastLoginDay", AtMost, kMostDay},
     {"DailyLoginData", "lastClaimedMinigameDay", AtMost, kMostDay},
+    {"DailyLoginData", "claimedProgressIndexes", MostItems, 5},
+    {"DailyLoginData", "nextFreeGoldTime", AtMost, kLatestSecond},
+    {"DailyLoginData", "availableAdsTime", AtMost, kLatestSecond},
     // The vehicle adventure: a season of one of three kinds of vehicle, begun by -1 before the first. The steps are
     // clamped to the track by the wrapper.
     {"VehicleAdventureData", "endTime", Required},
@@ -185,6 +226,9 @@ constexpr FieldRule kRules[] = {
     {"VehicleAdventureData", "activeGolden", AtMost, 1},
     {"VehicleAdventureData", "claimedFree", AtMost, kMostLevel},
     {"VehicleAdventureData", "claimedGolden", AtMost, kMostLevel},
+    {"VehicleAdventureData", "claimedFree", MostItems, kMostSteps},
+    {"VehicleAdventureData", "claimedGolden", MostItems, kMostSteps},
+    {"VehicleAdventureData", "doubleEndTime", AtMost, kLatestSecond},
     // A purchase of a sale names one of its two packs.
     {"SaleOffer", "index", Required},
     {"SaleOffer", "index", AtLeast, 0},

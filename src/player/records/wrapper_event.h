@@ -6,6 +6,7 @@
 #pragma once
 
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -42,8 +43,11 @@ public:
     }
 
     /// The local record stays only if it is newer and of the same run. The end time is then the server's, unless the
-    /// event keeps its own (KeepLocalEndTime).
+    /// event keeps its own (KeepLocalEndTime). A copy of an older run than the local one is dropped: runs only follow
+    /// each other.
     virtual void SyncFromServer(const EventData& server) {
+        if (data && server.id < data->id)
+            return Log::Error("Dropped the server's {} of run {}, older than run {}", Key(), server.id, data->id);
         if (!data || server.sequence >= data->sequence || server.id != data->id)
             data = server;
         else if (!KeepLocalEndTime(server))
@@ -60,7 +64,7 @@ public:
         if (!data)
             return Log::Error("Data is null for {}, cannot save. Please ensure the data is initialized properly.",
                               Key());
-        ++data->sequence;
+        if (data->sequence < std::numeric_limits<int>::max()) ++data->sequence;
         saved_ = Snapshot(*data);
         DoAllTheSameThingOneTime::DoAction(Key() + "Client", {}, Bind(&WrapperEvent::StoreAndAnnounce));
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/immortal.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "toolkit/context/messenger.h"
 
@@ -23,11 +24,16 @@ void WrapperTime::OnInitialize() {
     StartRoutine(Tick());
 }
 
-void WrapperTime::OverrideTimeServer(std::int64_t timeServerMilliseconds) {
+bool WrapperTime::OverrideTimeServer(std::int64_t timeServerMilliseconds) {
+    if (timeServerMilliseconds < 0 || timeServerMilliseconds / 1000 > kLatestSecond) {
+        Log::Error("Refused a clock of {} ms", timeServerMilliseconds);
+        return false;
+    }
     totalSeconds_ = timeServerMilliseconds / 1000;
     totalMilliseconds_ = timeServerMilliseconds;
     ArmNextDay();
     Messenger::Send<ClockSet>();
+    return true;
 }
 
 void WrapperTime::ArmNextDay() { Add(kTimeRemainNextDay, SecondNextDay(), {}, Bind(&WrapperTime::ArmNextDay)); }

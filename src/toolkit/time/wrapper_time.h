@@ -21,6 +21,8 @@ public:
     using Listener = Callback<void(std::int64_t)>;
 
     static constexpr int SecondOneDay = 86400;
+    /// No clock and no record reaches it: 2400-01-01, some centuries off, with room for a day's number in an int.
+    static constexpr std::int64_t kLatestSecond = 13'569'465'600;
     /// The countdown to the next UTC midnight. It exists once the clock has been set.
     static constexpr const char* kTimeRemainNextDay = "TimeRemainNextDay";
 
@@ -31,8 +33,9 @@ public:
     /// another one armed for a calendar moment arms it again when that moment has moved.
     struct ClockSet {};
 
-    /// Sets the clock, which counts up from 0 until the first call.
-    void OverrideTimeServer(std::int64_t timeServerMilliseconds);
+    /// Sets the clock, which counts up from 0 until the first call. A time before 1970 or past kLatestSecond is
+    /// refused, and the clock goes on: false.
+    bool OverrideTimeServer(std::int64_t timeServerMilliseconds);
     /// The time last given; it does not tick.
     std::int64_t TotalMilliseconds() const { return totalMilliseconds_; }
 

@@ -170,6 +170,24 @@ TEST_F(DailyLogin, AStoredDayLaterThanTodayCountsAsToday) {
     EXPECT_EQ(Daily().Data().currentProgress, 28);  // and a full track is not reset
 }
 
+TEST_F(DailyLogin, AClockTenYearsOnAndBackLeavesTheNextDayANewOneWithItsCard) {
+    constexpr std::int64_t kTenYears = 3650LL * WrapperTime::SecondOneDay;
+    // Back while the game runs, and before a start.
+    for (const bool atStart : {false, true}) {
+        const std::int64_t now = WrapperTime::CurrentSecond();
+        GameDataCenter::Get<WrapperTime>()->OverrideTimeServer((now + kTenYears) * 1000);
+        Daily().SetLastLoginDay(Today());
+        Daily().SetLastClaimedMiniGameDay(Today());
+        const DailyLoginData jumped = Daily().Data();
+        GameDataCenter::Get<WrapperTime>()->OverrideTimeServer(now * 1000);
+        if (atStart) Store(jumped);
+        EXPECT_TRUE(Daily().IsCardWon()) << atStart;  // today's, won in the jump
+        SkipTime(static_cast<double>(WrapperTime::SecondNextDay() - now + 1));
+        EXPECT_TRUE(Daily().IsNewDay()) << atStart;
+        EXPECT_FALSE(Daily().IsCardWon()) << atStart;
+    }
+}
+
 TEST_F(DailyLogin, OpensByItselfAboveItsLevelOnceADay) {
     SetLevel(10);
     EXPECT_FALSE(Daily().ConditionTutorial());

@@ -143,6 +143,30 @@ TEST_F(VehicleAdventure, ANewSeasonTakesTheNextVehicleAndKeepsDoubleTime) {
     EXPECT_EQ(Adventure().ItemData(0)->require, 15);  // from the third season on, the second requirement
 }
 
+TEST_F(VehicleAdventure, AClockTenYearsOnAndBackLeavesTheSeasonEndingAtTheComingMonday) {
+    constexpr std::int64_t kTenYears = 3650 * kDay;
+    // Back while the game runs, at the next start, and in the server's copy that the jump sent.
+    for (const char* when : {"running", "at a start", "in the server's copy"}) {
+        At(kMonday + 2 * kDay);
+        Adventure();
+        At(kMonday + 2 * kDay + kTenYears);
+        RunSeconds(1.1);  // the season ends, and the next one ends ten years on
+        const Json jumped = ToJsonValue(Adventure().Data());
+        ASSERT_GT(Adventure().Data().endTime, kMonday + kTenYears) << when;
+        if (std::string_view(when) != "running") GameDataCenter::Remove<WrapperVehicleAdventure>();
+        At(kMonday + 2 * kDay);
+        if (std::string_view(when) == "in the server's copy") Adventure().SyncFromServer(jumped);
+        EXPECT_EQ(Adventure().Status().endTime, kMonday + 7 * kDay) << when;
+        EXPECT_EQ(Adventure().Data().endTime, kMonday + 7 * kDay) << when;
+        const int season = Adventure().Data().season;
+        At(kMonday + 7 * kDay - 1);
+        RunSeconds(3.1);  // 1, 0, and the end
+        EXPECT_EQ(Adventure().Data().season, season + 1) << when << ": the season goes on to the next";
+        EXPECT_EQ(Adventure().Data().endTime, kMonday + 14 * kDay) << when;
+        GameDataCenter::Remove<WrapperVehicleAdventure>();
+    }
+}
+
 TEST_F(VehicleAdventure, TheServersCopyOfAnotherSeasonBringsItsTrackAndAHostileOneIsDropped) {
     WrapperVehicleAdventure& adventure = Stored({.vehicleType = 0, .season = 0});
     ASSERT_EQ(adventure.StepCount(), 20);

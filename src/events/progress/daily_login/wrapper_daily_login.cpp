@@ -48,6 +48,17 @@ void WrapperDailyLogin::Settle(DailyLoginData& record) {
     record.currentAdsGold = std::clamp(record.currentAdsGold, 0, kAdsSteps);
     std::erase_if(record.claimedProgressIndexes,
                   [](int index) { return index < 0 || index >= static_cast<int>(milestonesProgress.size()); });
+    KeepDaysWithinToday(record);
+}
+
+bool WrapperDailyLogin::KeepDaysWithinToday(DailyLoginData& record) {
+    // A clock a few days behind the server's gives no second card: only a day no clock slip explains is pulled back.
+    constexpr int kDaysAhead = 7;
+    if (record.lastLoginDay <= Today() + kDaysAhead && record.lastClaimedMinigameDay <= Today() + kDaysAhead)
+        return false;
+    record.lastLoginDay = std::min(record.lastLoginDay, Today());
+    record.lastClaimedMinigameDay = std::min(record.lastClaimedMinigameDay, Today());
+    return true;
 }
 
 // ---- Days ----
@@ -70,7 +81,8 @@ bool WrapperDailyLogin::KeepCooldownsWithinLength() {
 }
 
 void WrapperDailyLogin::OnClockSet() {
-    if (KeepCooldownsWithinLength()) SaveOnClient();
+    const bool cooldowns = KeepCooldownsWithinLength();
+    if (KeepDaysWithinToday(data_) || cooldowns) SaveOnClient();
     // Set forward past the midnight, the countdown ends at the next sweep by itself.
     if (dayChangeAt_ <= WrapperTime::SecondNextDay()) return;
     dayChangeAt_ = WrapperTime::SecondNextDay();

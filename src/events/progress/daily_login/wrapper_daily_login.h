@@ -119,6 +119,9 @@ private:
     /// A clock set back across midnight (the server's time after the device's) brings the day change forward.
     /// No wait for the ladder's next step or the free gold is longer than its own length; whether one was cut.
     bool KeepCooldownsWithinLength();
+    /// A day more than a week past today was set by a clock that has since gone back: it is today, and tomorrow is a
+    /// new day again. Whether one was.
+    static bool KeepDaysWithinToday(DailyLoginData& record);
     void OnClockSet();
     /// Clamps what no play can reach, so the screens can trust the record.
     static void Settle(DailyLoginData& record);

@@ -1,7 +1,6 @@
 #include "events/progress/lucky_wheel/wrapper_lucky_wheel.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common_ui/flow/queue_action_show.h"
 #include "engine/io/prefs.h"
@@ -44,7 +43,8 @@ EventStatus WrapperLuckyWheel::Status() const {
     EventStatus status{.state = Free() > 0 ? "Free" : Ads() > 0 ? "Ads" : "NoSpin"};
     status.points = WinsTowardFreeSpin();
     status.round = data ? data->countTime : 0;
-    status.endTime = data ? data->endTime : 0;
+    // The day's spins end at the next midnight, whenever the record last heard so.
+    status.endTime = data ? WrapperTime::SecondNextDay() : 0;
     return status;
 }
 
@@ -118,6 +118,7 @@ void WrapperLuckyWheel::OnSyncFromServerComplete() {
 void WrapperLuckyWheel::OnInitNewDay() {
     // Spins left over from another day do not carry over.
     data->ads = MaxAdsInDay;
+    data->endTime = WrapperTime::SecondNextDay();
     SaveAndSend();
 }
 
@@ -128,9 +129,14 @@ std::optional<LuckyWheelData> WrapperLuckyWheel::OnInitClient() {
     LuckyWheelData fresh;
     fresh.id = 0;
     fresh.day = static_cast<int>(WrapperTime::CurrentDay());
-    fresh.endTime = std::numeric_limits<std::int64_t>::max();
+    // Each sync gives it the next day's start; until then it ends there too, a time the server keeps as it stands.
+    fresh.endTime = WrapperTime::SecondNextDay();
     fresh.ads = FirstDayAds;
     return fresh;
+}
+
+void WrapperLuckyWheel::OnInitializeComplete() {
+    if (data && data->endTime > WrapperTime::SecondNextDay()) data->endTime = WrapperTime::SecondNextDay();
 }
 
 // The spent spin and the prize it granted land in the store together: the player's record, where gold, boosters and

@@ -83,6 +83,8 @@ protected:
     void OnSyncFromServerComplete() override;
     void OnInitNewDay() override;
     std::optional<LuckyWheelData> OnInitClient() override;
+    /// A record stored by an older build never ended; it now ends at the next day's start, as a sync would set it.
+    void OnInitializeComplete() override;
 
 private:
     /// Writes the record now, in the same frame as whatever the caller granted.

@@ -65,11 +65,26 @@ void WrapperVehicleAdventure::OnInitialize() {
     if (WrapperTime::CurrentSecond() < data.endTime) {
         data.vehicleType = std::clamp(data.vehicleType, 0, 2);
         data.level = std::clamp(data.level, 0, StepCount());
+        if (KeepEndWithinSeason()) saved_ = ToEventData(data);
         UpdateCache();
     } else {
         DoStartNewSeason();
     }
     ArmSeasonTimer();
+    Messenger::Subscribe<WrapperTime::ClockSet>(Bind(&WrapperVehicleAdventure::OnClockSet));
+}
+
+bool WrapperVehicleAdventure::KeepEndWithinSeason() {
+    if (data.endTime <= GetNextEndTime()) return false;
+    data.endTime = GetNextEndTime();
+    return true;
+}
+
+void WrapperVehicleAdventure::OnClockSet() {
+    // Set forward past the end, the countdown starts the next season at its next sweep by itself.
+    if (!KeepEndWithinSeason()) return;
+    WrapperTime::Override(kKey, data.endTime);
+    SaveAndSend();
 }
 
 void WrapperVehicleAdventure::GetDictionaryItem() {
@@ -269,6 +284,7 @@ void WrapperVehicleAdventure::SyncFromServer(const Json& record) {
         // waits for the next start, as the track that this run has shown stays.
         if (data.season != seasonBefore) GetDictionaryItem();
         data.level = std::clamp(data.level, 0, StepCount());
+        KeepEndWithinSeason();
         UpdateCache();
     } else {
         DoStartNewSeason();

@@ -156,6 +156,9 @@ private:
     void GetDictionaryItem();
     void DoStartNewSeason();
     static std::int64_t GetNextEndTime();
+    /// A season's end past the coming Monday was set by a clock that has since gone back: the season ends then.
+    bool KeepEndWithinSeason();
+    void OnClockSet();
     void ArmSeasonTimer();
     void UpdateCache();
     bool Claim(int id, bool golden);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/ad_wait_screen.h"
 #include "ads/admob/ad_flow_guard.h"
 #include "ads/admob/admob_main_thread.h"
 #include "ads/mediation_log.h"
@@ -337,9 +338,11 @@ bool MultiCallRunner::ShowAdmob(AdmobFullscreenAds& ads, const std::string& wher
                                          fail();
                                      }};
     if (!ads.ShowBest(where, std::move(callbacks))) return false;
-    After(WaitRealSeconds(MultiCall::ShowWatchdogSeconds), [settled, fail] {
-        if (!*settled) fail();
-    });
+    const auto giveUp = [settled, fail] {
+        if (!std::exchange(*settled, true)) fail();
+    };
+    After(WaitRealSeconds(MultiCall::ShowWatchdogSeconds), giveUp);
+    AdWaitScreen::Instance().Wait([settled] { return !*settled; }, giveUp);
     return true;
 }
 
@@ -383,10 +386,17 @@ void MultiCallRunner::ShowRewardedInternal(const std::string& where, std::functi
     }
     MultiCall::NotifyMaxPlacement(AdType::Reward, where);
     SendAttribution("af_rewarded_show");
-    After(WaitRealSeconds(MultiCall::ShowWatchdogSeconds), [this, generation] {
-        if (generation != crossShowGen_ || !rewardedRequestPending_) return;
+    const Handle<MultiCallRunner> self(*this);
+    const auto pending = [self, generation] {
+        return self && generation == self->crossShowGen_ && self->rewardedRequestPending_;
+    };
+    After(WaitRealSeconds(MultiCall::ShowWatchdogSeconds), [self, pending] {
+        if (!pending()) return;
         MediationLog::Warning("[MultiCall] The rewarded ad reported nothing in time: it fails");
-        FailRewarded();
+        self->FailRewarded();
+    });
+    AdWaitScreen::Instance().Wait(pending, [self, pending] {
+        if (pending()) self->FailRewarded();
     });
 }
 
@@ -415,10 +425,17 @@ void MultiCallRunner::ShowInterstitialInternal(const std::string& where, std::fu
     }
     SendAttribution("af_inters_show");
     MultiCall::NotifyMaxPlacement(AdType::Interstitial, where);
-    After(WaitRealSeconds(MultiCall::ShowWatchdogSeconds), [this, generation] {
-        if (generation != interstitialGen_ || !interstitialRequestPending_) return;
+    const Handle<MultiCallRunner> self(*this);
+    const auto pending = [self, generation] {
+        return self && generation == self->interstitialGen_ && self->interstitialRequestPending_;
+    };
+    After(WaitRealSeconds(MultiCall::ShowWatchdogSeconds), [self, pending] {
+        if (!pending()) return;
         MediationLog::Warning("[MultiCall] The interstitial reported nothing in time: it fails");
-        FailInterstitial();
+        self->FailInterstitial();
+    });
+    AdWaitScreen::Instance().Wait(pending, [self, pending] {
+        if (pending()) self->FailInterstitial();
     });
 }
 

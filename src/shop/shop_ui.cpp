@@ -4,6 +4,7 @@
 #include "common_ui/ads/popup_ads.h"
 #include "common_ui/widgets/ui_resource_gold.h"
 #include "engine/input/input_lock.h"
+#include "engine/ui/canvas.h"
 #include "home/screen/home_tab_manager.h"
 #include "player/config/game_context.h"
 #include "sdk/facade/vocabulary.h"
@@ -188,7 +189,7 @@ void UIBannerPack::ClaimReward() {
 
 void ShopUI::OnCreated() {
     Element::OnCreated();
-    ui::AddImage(GetNode(), kWhite).Gradient(kSkyTop, kSkyBottom).Stretch().BlockTaps();
+    ui::Bleed(ui::AddImage(GetNode(), kWhite).Gradient(kSkyTop, kSkyBottom).Stretch().BlockTaps().GetNode());
     BuildHeader(GetNode());
 
     const float bottom = ownsGold_ && HomeTabManager::TryInstance() ? HomeTabManager::kTabBarHeight : 30;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "platform/simulated_phone.h"
 #include "support/ui_test.h"
 
@@ -63,6 +65,28 @@ TEST_F(TestAdScreenTest, TheCloseButtonEndsTheAdAndABannerShowsWhileItIsShown) {
     phone.mediation.HideBanner("strip");
     RunFrames(1);
     EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains("Mediation network  |  strip  |  $5.00 eCPM")));
+}
+
+// A banner is laid out in canvas units as every other piece is: it keeps its share of the interface's middle at
+// every window, and a window that is resized after launch neither widens it over the boosters nor cuts it.
+TEST_F(TestAdScreenTest, ABannerFollowsTheWindow) {
+    Screen::SetSize(1200, 800);  // as launched so
+    phone.mediation.CreateBanner("strip", MediationBannerPosition::BottomCenter);
+    phone.mediation.ShowBanner("strip");
+    RunSeconds(0.5);
+    const auto banner = [] {
+        return static_cast<ui::Node&>(*TestAdScreen::Instance().GetNode().Find("PhoneScreen/AdStrips/AdBanner"))
+            .WorldRect();
+    };
+    for (const glm::ivec2 pixels : {glm::ivec2{1200, 800}, {540, 1170}, {768, 1024}, {1920, 1080}}) {
+        Screen::SetSize(pixels.x, pixels.y);
+        RunFrames(2);
+        const Rect box = banner();
+        EXPECT_NEAR(box.max.x - box.min.x, 840, 1) << pixels.x;
+        EXPECT_NEAR(box.min.x, -box.max.x, 1) << "in the middle at " << pixels.x;
+        EXPECT_NEAR(box.min.y, -ui::CanvasSize().y / 2, 1) << "along the bottom at " << pixels.x;
+    }
+    Screen::SetSize(540, 1170);
 }
 
 }  // namespace

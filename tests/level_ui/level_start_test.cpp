@@ -44,26 +44,23 @@ struct WideHud : LevelScreenTest {
     ~WideHud() override { Screen::SetSize(540, 1170); }
 };
 
-// The canvas of a screen 2000 high is 1344 wide at 1400 pixels, and a little more at 1401: too little to put the
-// compliments as far out as on a landscape screen without meeting the gear.
-TEST_F(WideHud, AboveFourteenHundredPixelsTheTitleMakesWayAndTheBottomBarKeepsTogether) {
+// However wide the window, the HUD is laid out as on a 3:4 screen at most, in the middle: its title, its gear and its
+// compliments keep their places, and the bottom bar keeps its controls together.
+TEST_F(WideHud, InAWideWindowTheHudStandsInTheMiddleAsOnATablet) {
     const struct {
         glm::ivec2 pixels;
-        bool title;
-        float barWidth;
-        Vec2 compliments;
-    } cases[] = {{{1400, 2000}, true, 1344, {0, -140}},
-                 {{1600, 900}, false, 1300, {480, 0}},
-                 {{1401, 2000}, false, 1300, {672.5f - 190 - 150, 0}}};
+        float width;
+    } cases[] = {{{1400, 2000}, 1344}, {{768, 1024}, 1440}, {{1600, 900}, 1440}, {{1920, 1080}, 1440}};
     for (const auto& c : cases) {
         Screen::SetSize(c.pixels.x, c.pixels.y);
         Open(TestLevel().Car(kRed, 0, 0));
-        EXPECT_EQ(HudPart("Title").IsActive(), c.title) << c.pixels.x;
-        EXPECT_NEAR(HudPart("BottomBar").Width(), c.barWidth, 1) << c.pixels.x;
+        EXPECT_TRUE(HudPart("Title").IsActiveInScene()) << c.pixels.x;
+        EXPECT_NEAR(HudPart("BottomBar").Width(), c.width, 1) << c.pixels.x;
+        const Rect gear = HudPart("InGameSetting/Column/Settings").WorldRect();
+        EXPECT_NEAR(gear.max.x, c.width / 2, 160) << c.pixels.x;
         auto* combo = SceneUi::Instance().ScreenLayer().GetInChildren<ComboPanel>();
         ASSERT_TRUE(combo);
-        EXPECT_NEAR(combo->GetNode().AnchoredPosition().x, c.compliments.x, 1) << c.pixels.x;
-        EXPECT_EQ(combo->GetNode().AnchoredPosition().y, c.compliments.y) << c.pixels.x;
+        EXPECT_EQ(combo->GetNode().AnchoredPosition(), Vec2(0, -140)) << c.pixels.x;
         combo->ShowCount(2);
     }
     SaveShot("hud_wide");

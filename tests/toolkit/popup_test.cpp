@@ -120,6 +120,46 @@ TEST_F(PopupsTest, TheStackReappearsAfterFadingOutEvenIfAClosingPopupAskedForIt)
     EXPECT_EQ(manager.StackPopupTrans().Get<ui::Group>()->Alpha(), 1);
 }
 
+/// Shows its name, so that a test can see whether it is drawn.
+template <class T>
+struct Titled : Probe<T> {
+    void Build(ui::Node& root) override { ui::AddText(root, TypeName(typeid(T))).Stretch(); }
+};
+struct Lower : Titled<Lower> {};
+struct Upper : Titled<Upper> {};
+struct Bare : Titled<Bare>, IPopupNotBlackFade {};
+
+TEST_F(PopupsTest, OneShowsAtATimeAndTheOneBeneathComesBackWhenTheTopOneCloses) {
+    Lower::Show();
+    Upper::Show();
+    Bare::Show();
+    RunFrames(1);
+    EXPECT_THAT(Popups(), ElementsAre("Lower", "Upper", "Bare")) << "those beneath stay open";
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Bare"));
+    Bare::Get().OnClickBack();
+    RunFrames(1);
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Upper"));
+    Upper::Get().HidePopup();
+    Lower::Show();
+    RunFrames(1);
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Lower"));
+    Upper::Show();
+    Lower::Show();
+    RunFrames(1);
+    EXPECT_THAT(Popups(), ElementsAre("Upper", "Lower"));
+    EXPECT_THAT(ui::VisibleTexts(), ElementsAre("Lower")) << "the one brought up again is on top";
+}
+
+TEST_F(PopupsTest, ACoveredBackdropTakesNoTaps) {
+    B::Show();
+    Upper::Show();
+    EXPECT_FALSE(Tap("-----Fade-----B"));
+    EXPECT_THAT(Popups(), ElementsAre("B", "Upper"));
+    Upper::Get().OnClickBack();
+    EXPECT_TRUE(Tap("-----Fade-----B"));
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
 using Toast = SceneUiTest;
 
 TEST_F(Toast, ARepeatDoesNotLengthenItAndAnotherTextCutsItOff) {

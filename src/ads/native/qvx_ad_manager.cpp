@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ads/ad_wait_screen.h"
 #include "ads/admob/admob_hooks.h"
 #include "ads/ads_manager.h"
 #include "ads/mediation_log.h"
@@ -490,6 +491,20 @@ void QvxAdManager::ScheduleHideOverlayAfterNativeShown() {
 }
 
 void QvxAdManager::StartNativeShowCompletionWatchdog(QvxAdType type, int showSequence, std::shared_ptr<QvxAd> ad) {
+    // A player who closes the wait for an ad that never came up ends the show as the watchdog would, at once.
+    const Handle<QvxAdManager> self(*this);
+    const auto awaited = [self, type, showSequence, ad] {
+        if (!self) return false;
+        const PreparedAdInfo& info = self->InfoOf(type);
+        return info.showSequence == showSequence && info.showingAdInstance == ad;
+    };
+    AdWaitScreen::Instance().Wait(awaited, [self, type, showSequence, ad, awaited] {
+        if (!awaited()) return;
+        self->HideTrackedNative(type);
+        if (awaited())
+            Logged("ending a native show given up on",
+                   [&] { self->ForceCompleteStuckNativeShow(type, showSequence, ad); });
+    });
     if (nativeShowCompletionTimeoutSeconds_ <= 0) return;
     StartRoutine([this, type, showSequence, ad, timeout = nativeShowCompletionTimeoutSeconds_]() -> Routine {
         const auto pending = [&] {

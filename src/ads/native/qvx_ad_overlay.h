@@ -13,8 +13,8 @@ namespace lanehop {
 
 class QvxAdOverlay : public PersistentSingleton<QvxAdOverlay> {
 public:
-    /// Above the game's popups and loading screen, below what the phone draws over the app.
-    static constexpr int kOrder = LayerOrder::kPhoneScreen - 1;
+    /// Above the game's popups and loading screen, below the wait for a late ad and what the phone draws over the app.
+    static constexpr int kOrder = LayerOrder::kPhoneScreen - 2;
 
     /// Showing when shown, or hiding when hidden, changes nothing.
     void Show();

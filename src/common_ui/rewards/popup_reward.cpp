@@ -1,6 +1,7 @@
 #include "common_ui/rewards/popup_reward.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace lanehop {
@@ -17,6 +18,7 @@ PopupReward& PopupReward::Open(Action onOpen, Action onClaim) {
 void PopupReward::Build(ui::Node& root) {
     content = nullptr;  // the dimming must cover the screen from the first frame
     fade_ = &ui::AddImage(root, Rgb(0x101A44)).BlockTaps();
+    ui::Bleed(fade_->GetNode());
     Button = &kit::Button(root, "Claim", kit::Green, Bind(&PopupReward::ClickButton)).At(0, -690).Pulsing();
 }
 

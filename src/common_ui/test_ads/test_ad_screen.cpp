@@ -8,7 +8,6 @@
 #include "engine/render/layer.h"
 #include "engine/ui/ui.h"
 #include "platform/ad_market.h"
-#include "platform/device.h"
 
 namespace lanehop {
 namespace {
@@ -47,12 +46,12 @@ std::string Credits(std::string_view network, std::string_view unit, double pric
     return fmt::format("{}  |  {}  |  ${:.2f} eCPM", NetworkTitle(network), unit, price);
 }
 
-/// Canvas units to one density-independent pixel of the phone.
-float UnitsPerDp() {
-    const DeviceFacts facts = IDevice::Current().Facts();
-    const float density = static_cast<float>(facts.screenDpi) / 160;
-    return density * ui::CanvasSize().x / static_cast<float>(std::max(facts.screenWidth, 1));
-}
+/// How many density-independent pixels a phone's screen is wide: 1080 pixels at 420 dots an inch.
+constexpr float kPhoneWidthDp = 1080.f * 160 / 420;
+
+/// Canvas units to one density-independent pixel. A strip takes the share of the narrowest interface that it takes
+/// of a phone's screen, and like every other piece it is laid out in canvas units: it follows the window.
+float UnitsPerDp() { return ui::kReferenceSize.x / kPhoneWidthDp; }
 
 /// The orange "Test ad" tag.
 ui::Image& Tag(ui::Node& parent, float height = 96) {
@@ -268,11 +267,16 @@ void TestAdScreen::BuildNative(ui::Node& page, const TestAdShow& show) {
     const auto action = [&](ui::Node& parent) -> kit::PushButton& {
         return kit::Button(parent, advert.action, kit::Green, Bind([] { AdMarket::Current().Click(); }));
     };
-    const auto appLine = [&](ui::Node& parent, Color edge) {
+    const auto appLine = [&](ui::Node& parent, bool onWhite) {
         ui::Node& row = ui::AddNode(parent, "App").Size(900, 200);
         kit::Picture(row, Sprite("test_ads/native_icon"), 180).Dock(ui::Left);
-        kit::Label(row, advert.headline, 64, edge).Dock(ui::Left).Pivot(ui::Left).At(210, 36).FitWidth(680);
-        kit::Label(row, advert.line, 40, edge).Dock(ui::Left).Pivot(ui::Left).At(210, -44).FitWidth(680);
+        const auto text = [&](std::string words, float size) -> ui::Text& {
+            // White with an outline on a picture or colour; dark on the white of a page.
+            return onWhite ? kit::Caption(row, std::move(words), size)
+                           : kit::Label(row, std::move(words), size, kit::kNavy);
+        };
+        text(advert.headline, 64).Dock(ui::Left).Pivot(ui::Left).At(210, 36).FitWidth(680);
+        text(advert.line, 40).Dock(ui::Left).Pivot(ui::Left).At(210, -44).FitWidth(680);
         return &row;
     };
     switch (show.templateIndex) {
@@ -280,14 +284,14 @@ void TestAdScreen::BuildNative(ui::Node& page, const TestAdShow& show) {
             ui::AddImage(page, kBlack).Stretch();
             ui::AddImage(page, Sprite(advert.art)).Size(1080, 1500).Cover().At(0, 120);
             ui::Image& foot = ui::AddImage(page, kShade).Dock(ui::Bottom).Size(0, 560).StretchX();
-            appLine(foot, kit::kNavy)->Dock(ui::Top).At(0, -40);
+            appLine(foot, false)->Dock(ui::Top).At(0, -40);
             action(foot).Dock(ui::Bottom).At(0, 110);
             break;
         }
         case 1: {  // media on top, white below
             ui::AddImage(page, kWhite).Stretch();
             ui::AddImage(page, Sprite(advert.art)).Dock(ui::Top).Size(0, 900).StretchX().Cover();
-            appLine(page, kit::kNavy)->Dock(ui::Top).At(0, -960);
+            appLine(page, true)->Dock(ui::Top).At(0, -960);
             kit::Body(page, "Tap a car, beat the jam, and collect every toy in town.", 48)
                 .Size(900, 200)
                 .Dock(ui::Top)
@@ -300,7 +304,7 @@ void TestAdScreen::BuildNative(ui::Node& page, const TestAdShow& show) {
             ui::AddImage(page, Sprite(advert.art)).Stretch().Cover();
             kit::Picture(page, Icon::Play, 220).At(0, 200);
             ui::Image& foot = ui::AddImage(page, kWhite).Dock(ui::Bottom).Size(0, 420).StretchX();
-            appLine(foot, kit::kNavy)->Dock(ui::Top).At(0, -20);
+            appLine(foot, true)->Dock(ui::Top).At(0, -20);
             action(foot).Dock(ui::Bottom).At(0, 40);
             break;
         }
@@ -309,7 +313,7 @@ void TestAdScreen::BuildNative(ui::Node& page, const TestAdShow& show) {
             ui::AddImage(page, kShade).Stretch();
             ui::Image& card = kit::Plate(page, {960, 1240});
             ui::AddImage(card, Sprite(advert.art)).Dock(ui::Top).Size(900, 520).At(0, -30);
-            appLine(card, kit::kNavy)->Dock(ui::Top).At(0, -580);
+            appLine(card, false)->Dock(ui::Top).At(0, -580);
             kit::Label(card, "Tap a car, beat the jam, and collect every toy in town.", 46)
                 .Size(880, 160)
                 .Dock(ui::Top)
@@ -347,7 +351,7 @@ void TestAdScreen::AddCorner(ui::Node& page, int corner, bool store, bool skip) 
     }
     countdown_ = &kit::Label(slot, "", 60);
     if (skip) {
-        slot.At(30, 30);
+        slot.At(-10, -10);  // nearer the middle of the fold: the wide button stays on the page
         close_ = &kit::Button(slot, "Skip", kit::Grey, Bind([] { AdMarket::Current().Close(); }))
                       .Named(kCloseName)
                       .Size(200, 110);

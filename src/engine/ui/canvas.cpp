@@ -18,6 +18,18 @@ class ScreenFit : public Element {
     void OnUpdate() override { GetNode().SetSize(CanvasSize()); }
 };
 
+/// Keeps a node as high as the view and as wide as the column.
+class ColumnFit : public Element {
+    void OnEnabled() override { OnUpdate(); }
+    void OnUpdate() override { GetNode().SetSize({ColumnWidth(), CanvasSize().y}); }
+};
+
+/// Keeps a node out to the screen's sides.
+class BleedFit : public Element {
+    void OnEnabled() override { OnUpdate(); }
+    void OnUpdate() override { GetNode().StretchAlong(0, -SideRoom(), -SideRoom()); }
+};
+
 bool HasLiveCanvas(const lanehop::Node& node) {
     const Canvas* canvas = node.Get<Canvas>();
     return canvas && canvas->IsLive();
@@ -130,6 +142,14 @@ Node& AddCanvas(lanehop::Node& parent, int order, std::string name) {
     return node;
 }
 
+Node& AddPortraitColumn(lanehop::Node& parent, std::string name) {
+    Node& node = AddNode(parent, std::move(name));
+    node.Add<ColumnFit>();
+    return node;
+}
+
+void Bleed(Node& node) { node.GetOrAdd<BleedFit>(); }
+
 void Lift(Node& node, int order) {
     Canvas& canvas = node.GetOrAdd<Canvas>();
     canvas.order = order;
@@ -155,6 +175,8 @@ float PixelsPerUnit() {
 }
 
 Vec2 CanvasSize() { return Screen::Size() / PixelsPerUnit(); }
+float ColumnWidth() { return std::min(CanvasSize().x, kWidestColumn); }
+float SideRoom() { return (CanvasSize().x - ColumnWidth()) / 2; }
 Vec2 ScreenToCanvas(Vec2 pixel) { return (pixel - Screen::Size() / 2.f) / PixelsPerUnit(); }
 Vec2 CanvasToScreen(Vec2 point) { return point * PixelsPerUnit() + Screen::Size() / 2.f; }
 

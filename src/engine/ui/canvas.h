@@ -67,6 +67,18 @@ Node& AddWorldCanvas(lanehop::Node& parent, WorldCanvasOptions options = {});
 
 /// The size of every screen canvas.
 Vec2 CanvasSize();
+/// The widest that a screen's interface is laid out: a 3:4 screen's. In a wider window it stands in the middle.
+inline constexpr float kWidestColumn = kReferenceSize.y * 3 / 4;
+/// The canvas's width, up to kWidestColumn.
+float ColumnWidth();
+/// How far the screen reaches past each side of the column.
+float SideRoom();
+/// A node as high as the canvas and as wide as the column, in the middle: the interface of a wide window. It follows
+/// the view's size. `parent` must fill its canvas.
+Node& AddPortraitColumn(lanehop::Node& parent, std::string name = "Column");
+/// Keeps a node that fills its parent reaching out sideways to the screen's edges too, when that parent is as wide as
+/// the column and in its middle: for backdrops that a wide window shows beside the interface.
+void Bleed(Node& node);
 float PixelsPerUnit();
 Vec2 ScreenToCanvas(Vec2 pixel);
 Vec2 CanvasToScreen(Vec2 point);

@@ -1,5 +1,6 @@
 #include "events/leaderboard/leaderboard_ui.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "home/profile/popup_change_name.h"
 #include "home/screen/home_tab_manager.h"
@@ -95,7 +96,7 @@ void LeaderboardUI::Build(ui::Node& page) { ui::AddNode(page, "LeaderboardUI").S
 
 void LeaderboardUI::OnCreated() {
     ui::Node& root = static_cast<ui::Node&>(GetNode());
-    ui::AddImage(root, "leaderboard/backdrop").Stretch();
+    ui::Bleed(ui::AddImage(root, "leaderboard/backdrop").Stretch().GetNode());
     kit::Ribbon(root, "Leaderboard", kit::Blue).Size(700, 170).Dock(ui::Top).At(0, -kTitleTop);
     ui::Layout& buttons = ui::AddRow(root, 12).Dock(ui::Top).At(0, -kTitleTop - 180);
     for (int i = 0; i < 4; ++i) {

@@ -26,13 +26,16 @@ void HomeTabManager::OnCreated() {
     for (const auto& [page, build] : builders) pages_.push_back(page);
     pages_.push_back(HomePage::Home);
 
+    // The pages are as wide as the screen, so that one slides all the way out as the next comes in, and each lays
+    // out its interface in the column in its middle.
     view_ = &ui::AddScrollView(GetNode(), ui::ScrollView::Direction::Horizontal).Stretch().Paged();
+    ui::Bleed(view_->GetNode());
     view_->SetInteractable(!builders.empty());
     const auto addPage = [this](HomePage page) -> ui::Node& {
         ui::Node& node =
             ui::AddNode(view_->Content(), fmt::format("{}Page", LookOf(page).name)).Size(view_->GetNode().GetSize());
         pageNodes_.emplace_back(&node);
-        return node;
+        return ui::AddPortraitColumn(node);
     };
     for (const auto& [page, build] : builders) build(addPage(page));
 

@@ -24,6 +24,7 @@ void LogClick(const char* button) {
 void InGameSetting::OnCreated() {
     Element::OnCreated();
     fadeSetting_ = &ui::AddImage(GetNode(), Rgb(0x0A1030, 0)).Named("SettingsFade").Shown(false);
+    ui::Bleed(fadeSetting_->GetNode());
     fadeSetting_->GetNode().Add<ui::Button>(Bind([this] {
         if (open_) OnClickSetting();
     }));

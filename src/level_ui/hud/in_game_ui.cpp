@@ -4,13 +4,10 @@
 #include "common_ui/difficulty_look.h"
 #include "common_ui/feature_hooks.h"
 #include "common_ui/notices/popup_notify.h"
-#include "common_ui/widgets/rect_size_limiter.h"
 #include "core/board/manager_level.h"
-#include "core/feedback/combo_panel.h"
 #include "core/game/game_manager.h"
 #include "core/vehicle/behavior_bus.h"
 #include "core/vehicle/manager_bus_move.h"
-#include "engine/render/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "level_ui/hud/hide_ui_ux_mkt.h"
@@ -25,12 +22,6 @@
 namespace lanehop {
 namespace {
 
-constexpr int kWidestNarrowScreen = 1400;  // pixels
-/// On a wide screen the title makes way, and the compliments stand beside the middle of the top.
-constexpr Vec2 kWideComplimentPlace{480, 0};
-constexpr float kGearGap = 24;
-/// On a wide screen the bottom bar keeps its controls within reach of each other.
-constexpr Vec2 kWideBottomBarMaxSize{1300, 0};
 constexpr float kBottomBarHeight = 220, kBottomBarLift = 44, kBannerGap = 24;
 /// Up to here a player has too little to lose to be told of a sync.
 constexpr int kLastSilentSyncLevel = 5;
@@ -46,10 +37,8 @@ void InGameUI::OnCreated() {
         ui::AddImage(root, kit::Toned("button", look.tone)).Named("Title").Size(360, 112).Dock(ui::Top).At(0, -30);
     tLevel_ = &kit::Label(title, "", 58, kit::EdgeOf(look.tone)).Stretch({34, 0, 34, 14});
     if (look.tone != kit::Green) kit::Picture(title, look.icon, 104).Anchor(ui::Left).At(-6, 8).Turned(10);
-    const bool wide = Screen::Width() > kWidestNarrowScreen;
-    title.Shown(!wide);
 
-    BuildBottomBar(root, wide);
+    BuildBottomBar(root);
     adsBanner_ = &ui::AddNode(root, "AdsBanner").Stretch();
     adsBanner_->Add<UIAdsBanner>();
     AdsManager::Instance().OnLoadedBanner.Add(Bind([this] {
@@ -69,10 +58,9 @@ void InGameUI::OnCreated() {
         AdsManager::Instance().ShowBannerAds();
 }
 
-void InGameUI::BuildBottomBar(Node& root, bool wide) {
+void InGameUI::BuildBottomBar(Node& root) {
     bottomBar_ =
         &ui::AddNode(root, "BottomBar").Dock(ui::Bottom).At(0, kBottomBarLift).Size(0, kBottomBarHeight).StretchX();
-    bottomBar_->Add<RectSizeLimiter>(wide ? kWideBottomBarMaxSize : Vec2(0));
     boosterBar_ = &ui::AddRow(*bottomBar_, 46).Named("Boosters").Dock(ui::Bottom).GetNode();
 }
 
@@ -89,12 +77,6 @@ void InGameUI::OnStart() {
     tLevel_->SetText(fmt::format("Level {}", GameContext::LevelCurrent()));
     UpdateGold();
     CanvasTarget();
-    if (auto* combo = GetNode().Parent()->GetInChildren<ComboPanel>(); combo && Screen::Width() > kWidestNarrowScreen) {
-        // A screen that is only just wide, such as a tablet's, has too little room for that beside the gear.
-        constexpr float kGearReach = -InGameSetting::kCorner.x + InGameSetting::kButtonSize / 2 + kGearGap;
-        const float room = ui::CanvasSize().x / 2 - kGearReach - combo->GetNode().Width() / 2;
-        combo->At(std::min(kWideComplimentPlace.x, room), kWideComplimentPlace.y);
-    }
 
     GameManager::Get<Manager_BusMove>()->CallbackGetCarFull.Add([](Behavior_Bus& bus) {
         FeatureHooks::Instance().onVehicleFull(bus.Data.weight, ui::BoardToCanvas(bus.GetNode().Position()));

@@ -55,7 +55,7 @@ private:
     /// The floating rewards go back to their pool.
     void OnDisabled() override;
     void BuildTopBar(Node& root);
-    void BuildBottomBar(Node& root, bool wide);
+    void BuildBottomBar(Node& root);
     void UpdateGold();
     Routine Float(Handle<UIReward> item);
 

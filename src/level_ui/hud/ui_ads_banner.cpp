@@ -2,7 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "common_ui/feature_hooks.h"
-#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "level_ui/hud/in_game_ui.h"
 #include "player/config/game_context.h"
 #include "toolkit/context/messenger.h"
@@ -10,8 +10,10 @@
 namespace lanehop {
 namespace {
 
-constexpr int kWideScreen = 1400;  // pixels
 constexpr float kWideStrip = 1400, kNarrowStrip = 1100;
+/// A phone's 320 dp banner takes 840 of the narrowest interface's 1080: the button stands in the room beside it,
+/// clear of the boosters above.
+constexpr float kBannerHalfWidth = 420, kButtonSize = 110, kButtonGap = 6;
 
 }  // namespace
 
@@ -20,8 +22,8 @@ void UIAdsBanner::OnCreated() {
     rectSizeLimiter_ = &rectPanelAds_->Add<RectSizeLimiter>();
     btnCloseAds_ =
         &kit::RoundButton(*rectPanelAds_, "RemoveAds", Icon::NoAds, kit::Blue, Bind(&UIAdsBanner::OnClickBtnRemoveAds))
-             .Anchor(ui::TopRight)
-             .At(-80, 50)
+             .Size(kButtonSize)
+             .At(kBannerHalfWidth + kButtonGap + kButtonSize / 2, 0)
              .Shown(false)
              .GetNode();
     AdsManager::Instance().OnLoadedBanner.Add(Bind(&UIAdsBanner::UpdateRectBannerAds));
@@ -35,7 +37,7 @@ void UIAdsBanner::UpdateRectBannerAds() {
 }
 
 void UIAdsBanner::SetupRectBannerAds(ui::Node& rectPanelAds) {
-    const float width = Screen::Width() > kWideScreen ? kWideStrip : kNarrowStrip;
+    const float width = ui::ColumnWidth() > kWideStrip ? kWideStrip : kNarrowStrip;
     rectSizeLimiter_->SetMaxSize({width, 0});
     rectPanelAds.SetWidth(width);
 }

@@ -21,6 +21,7 @@ constexpr float kAnnouncementY = 330;
 void NotifierInGameBooster::OnCreated() {
     Element::OnCreated();
     imageFade_ = &ui::AddImage(GetNode(), Rgb(0x0A1030, 0));
+    ui::Bleed(imageFade_->GetNode());
 }
 
 Animator& NotifierInGameBooster::AddAnnouncement(Sprite picture, std::string name) {

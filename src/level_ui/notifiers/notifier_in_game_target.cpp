@@ -19,6 +19,7 @@ constexpr float kFlightSeconds = 0.3f;
 void NotifierInGameTarget::OnCreated() {
     Element::OnCreated();
     fade_ = &ui::AddImage(GetNode(), Rgb(0x0A1030, 0));
+    ui::Bleed(fade_->GetNode());
     backgroundRect_ =
         &ui::AddImage(GetNode(), kit::Toned("button", kit::Blue)).Size(0, 340).At(0, kBannerY).StretchX(-80, -80);
     backgroundRect_->GetNode().SetLocalScale({1, 0, 1});

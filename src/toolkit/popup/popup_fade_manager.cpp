@@ -2,6 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 
 namespace lanehop::inline KivVesparToolkit {
@@ -10,7 +11,7 @@ namespace {
 constexpr Color kBackdropColor = Rgb(0x0B1230);
 constexpr float kBackdropAlpha = 0.85f;
 constexpr float kFadeSeconds = 0.1f;
-constexpr float kOverhang = 500;  // above and below the screen
+constexpr float kOverhang = 500;  // above and below the screen; it reaches the sides of a wide one too
 
 const Prefab kFadePrefab("Backdrop", [](Node& parent) -> Node& {
     ui::Node& node = ui::AddImage(parent, Sprite()).Tint(kBackdropColor);
@@ -32,6 +33,7 @@ void PopupFadeManager::ShowBackdrop(Popup& popup, ui::Node& stack) {
     Tween::KillAll(backdrop);  // a fade-out under way would put it back into the pool
 
     ui::Node& node = backdrop->Named("-----Fade-----" + popup.GetNode().Name()).Stretch({0, -kOverhang});
+    ui::Bleed(node);
     node.SetAsLastSibling();
     backdrop->SetAlpha(kBackdropAlpha);
     if (Has<IPopupDoFade>(popup)) Tween::Fade(backdrop, kBackdropAlpha, kFadeSeconds).From(0.f).Unscaled();
@@ -39,6 +41,11 @@ void PopupFadeManager::ShowBackdrop(Popup& popup, ui::Node& stack) {
     Signal<>& onClick = node.Get<ui::Button>()->OnClick;
     onClick.Clear();
     if (Has<IPopupBackOnFade>(popup)) onClick.Add(popup.Bind(&Popup::OnClickBack));
+}
+
+ui::Image* PopupFadeManager::BackdropOf(const Popup& popup) const {
+    const auto found = activeFade_.find(&popup);
+    return found == activeFade_.end() ? nullptr : found->second.Get();
 }
 
 void PopupFadeManager::ReturnBackdrop(Popup& popup) {

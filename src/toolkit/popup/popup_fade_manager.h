@@ -13,6 +13,8 @@ public:
     /// As the last child of `stack`, unless the popup wants none.
     void ShowBackdrop(Popup& popup, ui::Node& stack);
     void ReturnBackdrop(Popup& popup);
+    /// While shown or fading out; null for none.
+    ui::Image* BackdropOf(const Popup& popup) const;
 
 private:
     /// Showing or fading out.

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/context.h"
 #include "engine/ui/group.h"
 #include "toolkit/extensions/transform_extension.h"
 #include "toolkit/popup/popup_fade_manager.h"
@@ -13,6 +14,20 @@ constexpr float kFadeAllSeconds = 0.1f;
 /// Art is prepared ahead once the scene has settled. What grows in within a popup may start at an eighth of its size.
 constexpr float kPrepareAfterSeconds = 1;
 constexpr int kPreparedHalvings = 3;
+
+/// Hides a showing popup, or its backdrop, while another popup lies over it: one popup shows at a time, and the one
+/// beneath comes back as it was when that one closes. It stays open, and it still hears the back key.
+class Covered : public ui::Element {
+public:
+    bool covered = false;
+
+private:
+    void Modify(ui::Context& context) const override {
+        if (covered) context.alpha = 0;
+    }
+};
+
+void SetCovered(Node& node, bool covered) { node.GetOrAdd<Covered>().covered = covered; }
 
 void MoveUnder(ui::Node& node, ui::Node& parent) {
     node.SetParent(parent, Keep::LocalPose);
@@ -50,7 +65,17 @@ void PopupUIManager::ShowPopup(std::type_index type) {
 
     std::erase(showing_, type);
     showing_.push_back(type);
+    CoverAllButTop();
     CallbackShowPopup.RaiseGuarded("after showing a popup");
+}
+
+void PopupUIManager::CoverAllButTop() {
+    for (const std::type_index type : showing_) {
+        Popup& popup = *popups_.at(type);
+        const bool covered = type != showing_.back();
+        SetCovered(popup.GetNode(), covered);
+        if (ui::Image* backdrop = fadeManager_->BackdropOf(popup)) SetCovered(backdrop->GetNode(), covered);
+    }
 }
 
 void PopupUIManager::HidePopup(std::type_index type) {
@@ -61,6 +86,8 @@ void PopupUIManager::HidePopup(std::type_index type) {
     popup.GetNode().SetActive(false);
 
     std::erase(showing_, type);
+    SetCovered(popup.GetNode(), false);
+    CoverAllButTop();
     CallbackHidePopup.RaiseGuarded("after hiding a popup");
     if (!IsShowing(type)) fadeManager_->ReturnBackdrop(popup);  // a callback may have shown it again
 }

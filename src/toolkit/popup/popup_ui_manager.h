@@ -47,6 +47,8 @@ private:
     void OnCreated() override;
     ui::Node& AddPopupNode(std::type_index type);
     void Register(Popup& popup) { popups_[typeid(popup)] = &popup; }
+    /// One popup shows at a time: those beneath the top one, and their backdrops, are hidden until it closes.
+    void CoverAllButTop();
     void PrepareArtOf(const std::vector<Popup*>& popups);
 
     ui::Node* poolPopupTrans_ = nullptr;

@@ -12,11 +12,12 @@ void SceneUi::OnCreated() {
     // Now, while this is the newest scene: made on first use, a pool might land in the loading scene.
     for (const auto name : {Pool::kGeneral, Pool::kEffect, Pool::kIcon, Pool::kFade}) Pool::Named(name);
 
-    ui::Node& mainCanvas = ui::AddCanvas(GetNode());
-    screenLayer_ = &ui::AddNode(mainCanvas, "Screen").Stretch();
-    ui::AddNode(mainCanvas, "Notifiers").Stretch().Add<NotifyManager>();
-    ui::AddNode(mainCanvas, "Popups").Stretch().Add<PopupUIManager>();
-    ui::AddNode(mainCanvas, "CollectEffects").Stretch().Add<UICollectEffect>();
+    // A wide window shows the portrait game in its middle, and the board or the backdrops beside it.
+    ui::Node& column = ui::AddPortraitColumn(ui::AddCanvas(GetNode()));
+    screenLayer_ = &ui::AddNode(column, "Screen").Stretch();
+    ui::AddNode(column, "Notifiers").Stretch().Add<NotifyManager>();
+    ui::AddNode(column, "Popups").Stretch().Add<PopupUIManager>();
+    ui::AddNode(column, "CollectEffects").Stretch().Add<UICollectEffect>();
     overlayCanvas_ = &ui::AddCanvas(GetNode(), LayerOrder::kOverlayCanvas, "Overlay");
 }
 

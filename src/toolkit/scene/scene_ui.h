@@ -9,7 +9,7 @@
 
 namespace lanehop::inline KivVesparToolkit {
 
-/// From the bottom up, the main canvas holds the screen, NotifyManager, PopupUIManager and UICollectEffect.
+/// From the bottom up, the main canvas's column holds the screen, NotifyManager, PopupUIManager and UICollectEffect.
 class SceneUi : public MMSingleton<SceneUi> {
 public:
     /// Also makes the scene's pools.

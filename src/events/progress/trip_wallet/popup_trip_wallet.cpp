@@ -8,6 +8,7 @@
 #include "common_ui/store/iap_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "home/bubbles/bubble_frame.h"
 #include "home/bubbles/e_bubble_anim_collect.h"
 #include "home/screen/home_tab_manager.h"
@@ -199,7 +200,7 @@ void PopupTripWallet::Build(ui::Node& root) {
 
     // The full wallet's chest, over the whole screen.
     g_AnimationPiggy = &ui::AddNode(root, "PiggyChest").Stretch().OutsideLayout().GetNode();
-    ui::AddImage(*g_AnimationPiggy, kWhite).Tint(Color(0, 0, 0, 0.55f)).Stretch();
+    ui::Bleed(ui::AddImage(*g_AnimationPiggy, kWhite).Tint(Color(0, 0, 0, 0.55f)).Stretch().GetNode());
     rewardsPlate_ = &kit::Plate(*g_AnimationPiggy, kPlateSize).Named("BundlePlate").At(kPlateAt).GetNode();
     fxIdleOpenPiggy = &ui::AddParticles(*g_AnimationPiggy, ChestGlints());
     fxIdleOpenPiggy->At(Vec2(kChestRest) + Vec2(0, 60));

@@ -92,9 +92,12 @@ struct Mark {
 std::string Shown(Json progress, bool withLives = true) {
     if (progress.IsNull()) return "null";
     if (!withLives) progress.Erase("lives");
-    Json boosters = Json::Object();
+    // In the order of names, whatever order they were first held in.
+    std::map<std::string, std::int64_t> held;
     for (const Json::Member& booster : progress["boosters"].Members())
-        if (booster.value.AsInt64() != 0) boosters[booster.key] = booster.value;
+        if (booster.value.AsInt64() != 0) held[booster.key] = booster.value.AsInt64();
+    Json boosters = Json::Object();
+    for (const auto& [name, count] : held) boosters[name] = Json(count);
     progress["boosters"] = std::move(boosters);
     return progress.Dump();
 }
@@ -229,6 +232,15 @@ Verdict Judge(const std::vector<Mark>& before, const Mark& launched, bool killed
     return {.firstLost = firstLost};
 }
 
+/// The last lines of a trail, each after its promises, for a fault's report.
+std::string LastMarks(const std::vector<Mark>& trail) {
+    std::string shown = trail.empty() ? "nothing" : "";
+    for (std::size_t at = trail.size() > 3 ? trail.size() - 3 : 0; at < trail.size(); ++at)
+        shown += fmt::format("\n  {} {} at frame {}", Json::Array(trail[at].promises).Dump(), Shown(trail[at].progress),
+                             trail[at].frame);
+    return shown;
+}
+
 /// A run's own words for a rule that broke: a purchase finished twice or never paid, a grant nobody paid for, gold,
 /// boosters or lives below zero, seats that do not match their passengers, a game that stopped answering.
 constexpr std::string_view kBrokenRules[] = {"exception",      "the game finished ", "no purchase of it was paid for",
@@ -351,8 +363,7 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
             const Verdict verdict = Judge(before, *launched, lastWasKilled);
             firstLost.push_back(verdict.firstLost);
             ASSERT_EQ(verdict.fault, "") << "launch " << round << " found " << Shown(launched->progress) << " with "
-                                         << Json::Array(launched->promises).Dump() << "\nafter "
-                                         << (before.empty() ? "nothing" : Shown(before.back().progress));
+                                         << Json::Array(launched->promises).Dump() << "\nafter " << LastMarks(before);
         }
         int status = 0;
         if (!last) status = KillAtRandom(round, child, random);

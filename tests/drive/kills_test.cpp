@@ -212,10 +212,14 @@ Verdict Judge(const std::vector<Mark>& before, const Mark& launched, bool killed
         return !progress.IsNull() &&
                Shown(WithClaimsBoth(progress, found), withLives) == Shown(WithClaimsBoth(found, progress), withLives);
     };
-    // The kill came after a frame's promises and its saves, before its line.
+    // The kill came after a frame's saves, with its promises if it made any, and before its line: what that frame
+    // claimed or did to the lives is not written down, and is taken as found.
     const Mark& lastLine =
         *std::find_if(before.rbegin(), before.rend(), [](const Mark& mark) { return !mark.progress.IsNull(); });
-    if (cutShort && same(Moved(lastLine.progress, before.back().promises, 1))) return {.firstLost = before.size()};
+    Json unseen = Moved(lastLine.progress, cutShort ? before.back().promises : std::vector<Json>{}, 1);
+    unseen["claims"] = found["claims"];
+    unseen["lives"] = found["lives"];
+    if (same(unseen)) return {.firstLost = before.size()};
     const auto held =
         std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return same(mark.progress); });
     if (held == before.rend()) return {"it was never reached", before.size()};
@@ -311,6 +315,7 @@ struct Kills : EngineTest {
             if (aiming && Promises(round) > promisedAtLaunch) {
                 killAt = Clock::now() + std::chrono::microseconds(random.Range(0, kLongestAimMicroseconds));
                 aiming = false;
+                ++aimedKills;
             }
             if (Clock::now() >= killAt) break;
         }
@@ -319,6 +324,9 @@ struct Kills : EngineTest {
         waitpid(child, &status, 0);
         return status;
     }
+
+    /// Kills aimed at a moment soon after a promise.
+    int aimedKills = 0;
 
     std::string Output(int round) const { return Files::Read(TempDir() / fmt::format("{}.out", round)).value_or(""); }
 
@@ -409,8 +417,10 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
     // The golden track grants a status alone, no gold or boosters: the book's finish holds it.
     paidFor.erase("UnlockGoldenAdventure");
     EXPECT_EQ(grantedFor, paidFor) << "the frames that granted each kind of offer, against its purchases paid";
-    std::cout << fmt::format("{} kills, {} runs that ended by themselves, {} purchases paid; reached {}\n", killed,
-                             ended, paid, reached);
+    std::cout << fmt::format(
+        "{} kills ({} soon after a promise), {} runs that ended by themselves, {} purchases paid; "
+        "reached {}\n",
+        killed, aimedKills, ended, paid, reached);
 }
 
 }  // namespace

@@ -95,11 +95,12 @@ Copy ReadCopy() {
 /// The copy's values; empty where there is none or it cannot be read.
 Values ReadBackup() { return ReadCopy().values; }
 
-/// Refreshes the whole copy from what has been committed. A failure is logged, and the copy before stays.
+/// Refreshes the whole copy from what has been committed. A failure is logged, and the copy before stays; so does
+/// the copy of anything where the store holds nothing.
 void BackUp() {
     Store& store = TheStore();
     store.backUpAtNextCommit = false;
-    if (!store.database) return;
+    if (!store.database || store.values.empty()) return;
     try {
         store.database->BackUpTo(BackupFile());
     } catch (const StoreError& error) {

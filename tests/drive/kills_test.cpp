@@ -201,12 +201,13 @@ struct Verdict {
 };
 
 /// A launch that granted at once, or a kill that cut promises short, is judged without the lives, which a purchase may
-/// make unlimited.
+/// make unlimited; so is one whose lives were saved in another frame than the rest, as a life given back at a win
+/// is saved at once and the win itself with the player's record.
 Verdict Judge(const std::vector<Mark>& before, const Mark& launched, bool killed) {
     const auto loaded = std::ranges::find_if(before, [](const Mark& mark) { return !mark.progress.IsNull(); });
     if (loaded == before.end()) return {.firstLost = before.size()};
     const bool cutShort = before.back().progress.IsNull();
-    const bool withLives = launched.promises.empty() && !cutShort;
+    bool withLives = launched.promises.empty() && !cutShort;
     const Json found = Moved(launched.progress, launched.promises, -1);
     const auto same = [&](const Json& progress) {
         return !progress.IsNull() &&
@@ -220,8 +221,11 @@ Verdict Judge(const std::vector<Mark>& before, const Mark& launched, bool killed
     unseen["claims"] = found["claims"];
     unseen["lives"] = found["lives"];
     if (same(unseen)) return {.firstLost = before.size()};
-    const auto held =
-        std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return same(mark.progress); });
+    const auto lastHeld = [&] {
+        return std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return same(mark.progress); });
+    };
+    auto held = lastHeld();
+    if (held == before.rend() && std::exchange(withLives, false)) held = lastHeld();
     if (held == before.rend()) return {"it was never reached", before.size()};
     // The found progress held until the first later line that differs, or to the end; the promises cut short after
     // the last line are undone with it.
@@ -246,10 +250,18 @@ std::string LastMarks(const std::vector<Mark>& trail) {
 }
 
 /// A run's own words for a rule that broke: a purchase finished twice or never paid, a grant nobody paid for, gold,
-/// boosters or lives below zero, seats that do not match their passengers, a game that stopped answering.
-constexpr std::string_view kBrokenRules[] = {"exception",      "the game finished ", "no purchase of it was paid for",
-                                             "gold is -",      "the player owns -",  "lives are -",
-                                             "free seats for", "quiet seconds"};
+/// boosters or lives below zero, seats that do not match their passengers, a game that stopped answering, a saved
+/// record refused or saves found short, which a kill alone never makes.
+constexpr std::string_view kBrokenRules[] = {"exception",
+                                             "the game finished ",
+                                             "no purchase of it was paid for",
+                                             "gold is -",
+                                             "the player owns -",
+                                             "lives are -",
+                                             "free seats for",
+                                             "quiet seconds",
+                                             "A saved value is damaged",
+                                             "holds less than its copy"};
 
 struct Kills : EngineTest {
     std::filesystem::path data = TempDir() / "saves";

@@ -20,6 +20,8 @@
 #include "app/shop_wiring.h"
 #include "common_ui/test_ads/test_ad_screen.h"
 #include "engine/base/random.h"
+#include "engine/io/files.h"
+#include "engine/io/paths.h"
 #include "engine/io/prefs.h"
 #include "engine/loop/application.h"
 #include "engine/scene/scenes.h"
@@ -29,6 +31,7 @@
 namespace lanehop {
 void Boot(const BootOptions& options) {
     Prefs::Open();
+    Files::RemoveDraftsLeftBehind(Paths::Data());
     SeedRandom(options.seed);
     WireClock();
 

@@ -5,7 +5,11 @@
 #include "common_ui/store/popup_purchase_notify.h"
 #include "common_ui/store/popup_store_checkout.h"
 #include "engine/input/input.h"
+#include "engine/io/prefs.h"
+#include "engine/io/store_file.h"
+#include "engine/loop/application.h"
 #include "engine/ui/inspection.h"
+#include "player/config/game_context.h"
 #include "player/player_test.h"
 #include "player/records/client_data.h"
 #include "sdk/facade/vocabulary.h"
@@ -120,6 +124,29 @@ TEST_F(Store, APurchasePaidBeforeAKillIsGrantedOnceAtTheNextStart) {
     EXPECT_EQ(Player().Data().gold, 2000);
     EXPECT_EQ(ClientData::UserInfo().vipPoint, 2);
     EXPECT_TRUE(IStore::Current().Pending().empty());
+    Revive();
+    EXPECT_EQ(Player().Data().gold, 2000);
+}
+
+TEST_F(Store, AGrantIsCommittedWithItsMarkInOneTransactionWhateverItSavesOnItsOwn) {
+    // A grant that flushes its saves half way, as a claim does: a kill after that flush must find nothing of it.
+    ASSERT_TRUE(Prefs::Open());
+    const auto onDisk = [] { return StoreFile(Prefs::File(), StoreFile::Access::Read).Load(); };
+    std::optional<StoreValues> atGrant, halfWay;
+    IAPManager::SetGranter(kGoldRow, owner.Bind([&](const PurchaseRequest&) {
+        atGrant = onDisk();
+        Player().SetGold(Player().Data().gold + 1000);
+        Application::FlushSaves();
+        halfWay = onDisk();
+        Player().SetGold(Player().Data().gold + 1000);
+    }));
+    Buy(StoreScript::Answer::Buy);
+    RunSeconds(1);
+    ASSERT_TRUE(atGrant && halfWay);
+    EXPECT_TRUE(*halfWay == *atGrant) << "nothing of the grant is committed before all of it is";
+    const StoreValues after = onDisk();
+    EXPECT_TRUE(after.contains(kRecordName<PurchaseLedger>));
+    EXPECT_TRUE(after.contains(std::string(GameContext::LastPurchaseTimeKey)));
     Revive();
     EXPECT_EQ(Player().Data().gold, 2000);
 }

@@ -4,15 +4,18 @@
 // after every frame and each move of gold or boosters that the game logged with its reason in it, so every change of
 // the progress must be what a promise made it, and the next launch must find the progress of the killed run as it
 // stood at most a second before the kill (a reward paid twice shows as gold or boosters that were never held). Every
-// purchase that the store took payment for is granted once, by the next start if the kill came first. A handful of
-// kills by default; for more:
-//   LANEHOP_KILLS=200 build/release/tests/drive_tests --gtest_filter='Kills.*'
+// purchase that the store took payment for is granted once, by the next start if the kill came first: a grant counts
+// only where the next launch found it, so one that a kill undid must be granted again, and one that was kept must not.
+// Half the kills fall soon after a promise, while money moves, and every commit of the saves is followed by a pause,
+// so that kills land between the commits of one frame too. A handful of kills by default; for more:
+//   LANEHOP_KILLS=300 build/release/tests/drive_tests --gtest_filter='Kills.*'
 #include <chrono>
 #include <csignal>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
+#include <span>
 #include <thread>
 
 #include <fcntl.h>
@@ -35,6 +38,13 @@ constexpr int kDefaultKills = 5;
 constexpr int kFramesOfGrace = 60;  // one second of play
 constexpr auto kLongestLaunch = 30s;
 constexpr int kLongestRunMs = 3000;
+/// Half the kills are aimed: they fall within this long after the run's first promise, while it grants, pays a claim
+/// or spends, and the run waits this much longer for one.
+constexpr int kLongestAimMicroseconds = 200'000;
+constexpr int kLongestWaitForAPromiseMs = 6000;
+/// Each commit of the saves is followed by this long a pause, so that a kill falls after a commit within a frame, and
+/// before the next, as often as anywhere else.
+constexpr char kSavePauseMs[] = "25";
 constexpr int kFirstBoosterUses = 1;
 /// Home, the shop and the events come in with these, and the first wins already fill the events' chests.
 constexpr char kFirstLaunch[] = "--progress 36";
@@ -82,9 +92,12 @@ struct Mark {
 std::string Shown(Json progress, bool withLives = true) {
     if (progress.IsNull()) return "null";
     if (!withLives) progress.Erase("lives");
-    Json boosters = Json::Object();
+    // In the order of names, whatever order they were first held in.
+    std::map<std::string, std::int64_t> held;
     for (const Json::Member& booster : progress["boosters"].Members())
-        if (booster.value.AsInt64() != 0) boosters[booster.key] = booster.value;
+        if (booster.value.AsInt64() != 0) held[booster.key] = booster.value.AsInt64();
+    Json boosters = Json::Object();
+    for (const auto& [name, count] : held) boosters[name] = Json(count);
     progress["boosters"] = std::move(boosters);
     return progress.Dump();
 }
@@ -180,40 +193,75 @@ Json WithClaimsBoth(Json progress, const Json& other) {
     return progress;
 }
 
-/// Empty if the progress found on launch fits the trail of the run before it; else what is wrong. A launch that granted
-/// at once, or a kill that cut promises short, is judged without the lives, which a purchase may make unlimited.
-std::string Judge(const std::vector<Mark>& before, const Mark& launched, bool killed) {
+/// What the next launch made of a run: a fault, empty if the progress it found fits the run's trail, and the first of
+/// the run's marks whose promises the kill undid (as many as the marks where it undid none).
+struct Verdict {
+    std::string fault;
+    std::size_t firstLost = 0;
+};
+
+/// A launch that granted at once, or a kill that cut promises short, is judged without the lives, which a purchase may
+/// make unlimited; so is one whose lives were saved in another frame than the rest, as a life given back at a win
+/// is saved at once and the win itself with the player's record.
+Verdict Judge(const std::vector<Mark>& before, const Mark& launched, bool killed) {
     const auto loaded = std::ranges::find_if(before, [](const Mark& mark) { return !mark.progress.IsNull(); });
-    if (loaded == before.end()) return {};
+    if (loaded == before.end()) return {.firstLost = before.size()};
     const bool cutShort = before.back().progress.IsNull();
-    const bool withLives = launched.promises.empty() && !cutShort;
+    bool withLives = launched.promises.empty() && !cutShort;
     const Json found = Moved(launched.progress, launched.promises, -1);
     const auto same = [&](const Json& progress) {
         return !progress.IsNull() &&
                Shown(WithClaimsBoth(progress, found), withLives) == Shown(WithClaimsBoth(found, progress), withLives);
     };
-    // The kill came after a frame's promises and its saves, before its line.
+    // The kill came after a frame's saves, with its promises if it made any, and before its line: what that frame
+    // claimed or did to the lives is not written down, and is taken as found.
     const Mark& lastLine =
         *std::find_if(before.rbegin(), before.rend(), [](const Mark& mark) { return !mark.progress.IsNull(); });
-    if (cutShort && same(Moved(lastLine.progress, before.back().promises, 1))) return {};
-    const auto held =
-        std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return same(mark.progress); });
-    if (held == before.rend()) return "it was never reached";
-    // The found progress held until the first later line that differs, or to the end.
+    Json unseen = Moved(lastLine.progress, cutShort ? before.back().promises : std::vector<Json>{}, 1);
+    unseen["claims"] = found["claims"];
+    unseen["lives"] = found["lives"];
+    if (same(unseen)) return {.firstLost = before.size()};
+    const auto lastHeld = [&] {
+        return std::find_if(before.rbegin(), before.rend(), [&](const Mark& mark) { return same(mark.progress); });
+    };
+    auto held = lastHeld();
+    if (held == before.rend() && std::exchange(withLives, false)) held = lastHeld();
+    if (held == before.rend()) return {"it was never reached", before.size()};
+    // The found progress held until the first later line that differs, or to the end; the promises cut short after
+    // the last line are undone with it.
     const auto changed =
         std::find_if(held.base(), before.end(), [&](const Mark& mark) { return !same(mark.progress); });
-    if (changed == before.end()) return {};
-    if (!killed) return "a quit should have kept the last progress, " + Shown(before.back().progress);
+    const auto firstLost = static_cast<std::size_t>(changed - before.begin());
+    if (changed == before.end()) return {.firstLost = before.size() - (cutShort ? 1 : 0)};
+    if (!killed) return {"a quit should have kept the last progress, " + Shown(before.back().progress), firstLost};
     const std::int64_t behind = before.back().frame - changed->frame;
-    if (behind > kFramesOfGrace) return fmt::format("it is {} frames behind {}", behind, Shown(before.back().progress));
-    return {};
+    if (behind > kFramesOfGrace)
+        return {fmt::format("it is {} frames behind {}", behind, Shown(before.back().progress)), firstLost};
+    return {.firstLost = firstLost};
+}
+
+/// The last lines of a trail, each after its promises, for a fault's report.
+std::string LastMarks(const std::vector<Mark>& trail) {
+    std::string shown = trail.empty() ? "nothing" : "";
+    for (std::size_t at = trail.size() > 3 ? trail.size() - 3 : 0; at < trail.size(); ++at)
+        shown += fmt::format("\n  {} {} at frame {}", Json::Array(trail[at].promises).Dump(), Shown(trail[at].progress),
+                             trail[at].frame);
+    return shown;
 }
 
 /// A run's own words for a rule that broke: a purchase finished twice or never paid, a grant nobody paid for, gold,
-/// boosters or lives below zero, seats that do not match their passengers, a game that stopped answering.
-constexpr std::string_view kBrokenRules[] = {"exception",      "the game finished ", "no purchase of it was paid for",
-                                             "gold is -",      "the player owns -",  "lives are -",
-                                             "free seats for", "quiet seconds"};
+/// boosters or lives below zero, seats that do not match their passengers, a game that stopped answering, a saved
+/// record refused or saves found short, which a kill alone never makes.
+constexpr std::string_view kBrokenRules[] = {"exception",
+                                             "the game finished ",
+                                             "no purchase of it was paid for",
+                                             "gold is -",
+                                             "the player owns -",
+                                             "lives are -",
+                                             "free seats for",
+                                             "quiet seconds",
+                                             "A saved value is damaged",
+                                             "holds less than its copy"};
 
 struct Kills : EngineTest {
     std::filesystem::path data = TempDir() / "saves";
@@ -235,10 +283,11 @@ struct Kills : EngineTest {
             const std::string firstValue(first.empty() ? "" : first.substr(first.find(' ') + 1));
             if (first.empty()) {
                 execl(driver.c_str(), driver.c_str(), "--backend", "--data-dir", data.c_str(), "--trail", trail.c_str(),
-                      "--seed", seedText.c_str(), "-", nullptr);
+                      "--seed", seedText.c_str(), "--save-pause", kSavePauseMs, "-", nullptr);
             } else {
                 execl(driver.c_str(), driver.c_str(), "--backend", firstOption.c_str(), firstValue.c_str(),
-                      "--data-dir", data.c_str(), "--trail", trail.c_str(), "--seed", seedText.c_str(), "-", nullptr);
+                      "--data-dir", data.c_str(), "--trail", trail.c_str(), "--seed", seedText.c_str(), "--save-pause",
+                      kSavePauseMs, "-", nullptr);
             }
             _exit(127);
         }
@@ -256,6 +305,40 @@ struct Kills : EngineTest {
         }
         return std::nullopt;
     }
+
+    /// The promises that the run has written down so far.
+    std::size_t Promises(int round) const {
+        const std::string text = Files::Read(TrailOf(round)).value_or("");
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = text.find("{\"promise\"", at)) != text.npos; ++at) ++count;
+        return count;
+    }
+
+    /// Kills the run with SIGKILL at a random moment of its play or, half the time, at a random moment soon after it
+    /// first promises something after its launch. Its exit status; a run that ends by itself first is not killed.
+    int KillAtRandom(int round, pid_t child, Rng& random) {
+        const bool aimed = random.Range(0, 2) == 0;
+        auto killAt = Clock::now() +
+                      std::chrono::milliseconds(aimed ? kLongestWaitForAPromiseMs : random.Range(0, kLongestRunMs));
+        const std::size_t promisedAtLaunch = Promises(round);
+        for (bool aiming = aimed;; std::this_thread::sleep_for(1ms)) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) return status;
+            if (aiming && Promises(round) > promisedAtLaunch) {
+                killAt = Clock::now() + std::chrono::microseconds(random.Range(0, kLongestAimMicroseconds));
+                aiming = false;
+                ++aimedKills;
+            }
+            if (Clock::now() >= killAt) break;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    /// Kills aimed at a moment soon after a promise.
+    int aimedKills = 0;
 
     std::string Output(int round) const { return Files::Read(TempDir() / fmt::format("{}.out", round)).value_or(""); }
 
@@ -278,6 +361,7 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
     const int kills = KillCount();
     int killed = 0, ended = 0;
     bool lastWasKilled = false;
+    std::vector<std::size_t> firstLost;  // by round, of its trail's marks
     std::string reached;
     for (int round = 0;; ++round) {
         // A way that finds another screen ends its run early, more often in the first launches.
@@ -296,15 +380,14 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
         ASSERT_TRUE(launched) << "launch " << round << " did not load the saves:\n" << Output(round);
         if (round > 0) {
             const std::vector<Mark> before = ReadTrail(TrailOf(round - 1));
-            const std::string fault = Judge(before, *launched, lastWasKilled);
-            ASSERT_EQ(fault, "") << "launch " << round << " found " << Shown(launched->progress) << " with "
-                                 << Json::Array(launched->promises).Dump() << "\nafter "
-                                 << (before.empty() ? "nothing" : Shown(before.back().progress));
+            const Verdict verdict = Judge(before, *launched, lastWasKilled);
+            firstLost.push_back(verdict.firstLost);
+            ASSERT_EQ(verdict.fault, "") << "launch " << round << " found " << Shown(launched->progress) << " with "
+                                         << Json::Array(launched->promises).Dump() << "\nafter " << LastMarks(before);
         }
-        if (!last) std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, kLongestRunMs)));
-        if (!last) kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
+        if (!last) status = KillAtRandom(round, child, random);
+        if (last) waitpid(child, &status, 0);
         ASSERT_EQ(Unpromised(ReadTrail(TrailOf(round))), "") << "launch " << round;
         ASSERT_EQ(BrokenRule(round), "") << "launch " << round;
         if (last) {
@@ -332,8 +415,11 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
             std::ranges::any_of(book["granted"].Items(), [&](const Json& each) { return each.AsString() == id; }))
             << id << " was paid and never granted";
     }
+    // Of each killed run, only the grants that its next launch found count; those the kill undid must be granted again.
     for (int round = 0; std::filesystem::exists(TrailOf(round)); ++round) {
-        for (const Mark& mark : ReadTrail(TrailOf(round))) {
+        const std::vector<Mark> trail = ReadTrail(TrailOf(round));
+        const std::size_t kept = round < std::ssize(firstLost) ? firstLost[round] : trail.size();
+        for (const Mark& mark : std::span(trail).first(std::min(kept, trail.size()))) {
             std::set<std::string> kinds;
             for (const Json& promise : mark.promises) kinds.insert(promise["why"].AsString());
             for (const std::string& kind : kinds) grantedFor[kind] += paidFor.contains(kind);
@@ -343,8 +429,10 @@ TEST_F(Kills, EachNextLaunchHoldsExactlyWhatWasPromisedBeforeTheKill) {
     // The golden track grants a status alone, no gold or boosters: the book's finish holds it.
     paidFor.erase("UnlockGoldenAdventure");
     EXPECT_EQ(grantedFor, paidFor) << "the frames that granted each kind of offer, against its purchases paid";
-    std::cout << fmt::format("{} kills, {} runs that ended by themselves, {} purchases paid; reached {}\n", killed,
-                             ended, paid, reached);
+    std::cout << fmt::format(
+        "{} kills ({} soon after a promise), {} runs that ended by themselves, {} purchases paid; "
+        "reached {}\n",
+        killed, aimedKills, ended, paid, reached);
 }
 
 }  // namespace

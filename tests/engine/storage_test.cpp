@@ -74,9 +74,13 @@ TEST_F(Storage, AKilledProcessLeavesWholeFramesOnly) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        // The store's copy is the one before or the one being written, whole either way.
-        if (std::filesystem::exists(Prefs::BackupFile())) {
-            const StoreValues copy = StoreFile(Prefs::BackupFile(), StoreFile::Access::ReadAsIs).Load();
+        // The store's copy is the one before or the one being written, whole either way. A kill before the first
+        // save leaves nothing in the copy that the quit below makes.
+        const StoreValues copy = std::filesystem::exists(Prefs::BackupFile())
+                                     ? StoreFile(Prefs::BackupFile(), StoreFile::Access::ReadAsIs).Load()
+                                     : StoreValues{};
+        if (copy.empty()) ASSERT_EQ(frame, 0);
+        if (!copy.empty()) {
             const std::int64_t copied = std::get<std::int64_t>(copy.at("a"));
             ASSERT_EQ(std::get<std::int64_t>(copy.at("z")), copied);
             ASSERT_EQ(std::get<std::string>(copy.at("m")), filler(static_cast<int>(copied)));
@@ -121,8 +125,8 @@ TEST_F(Storage, AStoreThatIsGoneComesBackFromItsCopy) {
     EXPECT_EQ(Prefs::Notice(), "");
 }
 
-/// The store, its log and the log's index as a kill leaves them: "a" at 1 in the store, then saved at 2 and at 3 in
-/// the log. The index is also taken as it stood after the first of those saves.
+/// The store, its log, the log's index and the store's copy as a kill leaves them: "a" at 1 in the store and the copy,
+/// then saved at 2 and at 3 in the log. The index is also taken as it stood after the first of those saves.
 struct LeftBehind {
     std::string log, index, indexAfterFirstSave;
     std::size_t firstSaveBytes = 0;
@@ -144,8 +148,11 @@ LeftBehind LeaveALogBehind(const std::filesystem::path& folder) {
     left.log = *Files::Read(log);
     left.index = *Files::Read(index);
     std::filesystem::copy_file(file, folder / "store");
+    std::filesystem::copy_file(Prefs::BackupFile(), folder / "copy");
     Prefs::Close();
-    std::filesystem::copy_file(folder / "store", file, std::filesystem::copy_options::overwrite_existing);
+    // As the kill leaves them: the quit's copy is not made.
+    for (const auto& [kept, in] : {std::pair{"store", file}, {"copy", Prefs::BackupFile()}})
+        std::filesystem::copy_file(folder / kept, in, std::filesystem::copy_options::overwrite_existing);
     return left;
 }
 
@@ -229,6 +236,26 @@ TEST_F(Storage, AFullDiskDestroysNothingAndSavingResumes) {
     ASSERT_TRUE(Prefs::Open());
     EXPECT_EQ(Prefs::GetString("large"), large);
     EXPECT_EQ(Prefs::GetString("larger"), large + large);
+}
+
+TEST_F(Storage, DraftsThatAKilledWriterLeftAreRemovedAndOthersStay) {
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const struct {
+        std::string name;
+        bool stays;
+    } cases[] = {{fmt::format("store.json.{}-3.tmp", gone), false},
+                 {fmt::format("levels/level_4.txt.{}-0.tmp", gone), false},
+                 {fmt::format("store.json.{}-1.tmp", getpid()), true},  // being written now
+                 {"store.json", true},
+                 {"notes.tmp", true},
+                 {fmt::format("store.json.{}.tmp", gone), true},
+                 {fmt::format("store.json.x{}-1.tmp", gone), true}};
+    for (const auto& c : cases) ASSERT_TRUE(Files::Write(TempDir() / c.name, "draft"));
+    Files::RemoveDraftsLeftBehind(TempDir());
+    for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(TempDir() / c.name), c.stays) << c.name;
 }
 
 TEST(Encoding, Base64MatchesTheStandardAndRefusesRubbish) {

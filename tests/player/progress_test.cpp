@@ -157,12 +157,11 @@ TEST_F(Progress, PlayTimeIsADecayedAverageThatCountsFailedTriesLess) {
 TEST_F(Progress, CountsStoredAtTheEndsOfAnIntStayThereThroughPlay) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     Settle();
-    StoreRecord(WrapperLevel::Key, PlayerData{.boosterFreeUsageTimeByName = {{"SortBooster", kMost}},
-                                              .gold = kMost,
-                                              .chestEndProgress = kMost,
-                                              .streak = kLeast,
-                                              .revivalTime = kMost});
+    StoreRecord(WrapperLevel::Key, PlayerData{.chestEndProgress = kMost, .streak = kLeast, .revivalTime = kMost});
     Restart();
+    // Gold and boosters beyond what play reaches are refused in a stored record; play itself may still get there.
+    Player().SetGold(kMost);
+    Player().AddBooster("SortBooster", kMost, "Reward", "InGame");
     Player().LoseLevel();
     EXPECT_EQ(Player().Data().streak, kLeast);
     Player().AddGold(50, "EndLevel_Base", "InGame");

@@ -189,10 +189,10 @@ TEST_F(Banners, APurchaseIsGrantedAtOnceAndItsClaimOnlyShowsIt) {
     EXPECT_EQ(StarterPackManager::GetBuyCount().count, 2);
     EXPECT_EQ(LoadRecord<EconomyClassData>(WrapperEconomyClass::Key())->buy, 2);
     Send("SCEconomyClass", "inapp_2_usd", R"({"name": "Gold", "amount": 1500})");
-    EXPECT_EQ(GameDataCenter::Get<WrapperEconomyClass>()->data->buy, 1)
-        << "the server's copy, of the same version, had heard of none; the one bought while it was away counts again";
+    EXPECT_EQ(GameDataCenter::Get<WrapperEconomyClass>()->data->buy, 2)
+        << "the server's copy, of the same version, had heard of none: it is older, and the device's count stands";
     Send("SCEconomyClass", "inapp_2_usd", R"({"name": "Gold", "amount": 1500})");
-    EXPECT_EQ(GameDataCenter::Get<WrapperEconomyClass>()->data->buy, 0) << "and only once";
+    EXPECT_EQ(GameDataCenter::Get<WrapperEconomyClass>()->data->buy, 2) << "counted once";
 }
 
 TEST_F(Banners, BannerPurchasesAreCountedForTheLevelTheyWereMadeAt) {

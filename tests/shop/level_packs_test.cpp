@@ -41,7 +41,8 @@ TEST_F(RevivalPacks, BoughtWhenSpaceRunsOutAPackGrantsItsRowsAndPlayGoesOnWithTh
         EXPECT_EQ(GameDataCenter::Get<WrapperRevival_2>(), nullptr) << "the day's one purchase is used";
         RunUntilStill();
         EXPECT_LT(Passengers().Count(), waiting) << "the sorted queue boards the parked vehicles";
-        SkipTime(2 * 3600);  // the bought slot's time runs out
+        // The bought slot's time runs out, and a new day may buy the pack again.
+        SkipTime(WrapperTime::SecondOneDay);
     }
     EXPECT_EQ(RevivePackManager::BuyCount, 2);
     EXPECT_EQ(StarterPackManager::GetBuyCount().count, 2) << "each is a purchase through the pack's banner";

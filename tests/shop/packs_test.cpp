@@ -48,11 +48,15 @@ protected:
     static int Sorts() { return Player().BoosterCount("SortBooster"); }
 };
 
-TEST_F(Packs, TheServersCopyWinsWhenItsDefinitionOrRecordIsNotOlder) {
+TEST_F(Packs, TheServersCopyBringsTheCountOfPurchasesDownOnlyWhenItIsNewer) {
     const struct {
         int localVersion, localSequence, serverVersion, serverSequence;
         bool serverWins;
-    } cases[] = {{3, 10, 3, 2, true}, {3, 10, 2, 10, true}, {3, 10, 2, 9, false}};
+    } cases[] = {{3, 10, 4, 2, true},
+                 {3, 10, 3, 10, true},
+                 {3, 10, 2, 10, true},
+                 {3, 10, 3, 2, false},  // the same definition, from before the device's last purchases
+                 {3, 10, 2, 9, false}};
     for (const auto& c : cases) {
         Restart();
         ASSERT_TRUE(Send(Economy(c.localVersion, 0, 7)));
@@ -109,10 +113,10 @@ TEST_F(Packs, APurchaseGrantsTheRowsShownAndCountsOnceAlsoAcrossAKill) {
     EXPECT_EQ(Economy()->data->buy, 2) << "the device's record is newer than the server's";
 
     // A note of purchases the server has not heard of counts them again on its copy, but never beyond belief.
-    for (const auto& [count, buy] : {std::pair{2'000'000'000, 100}, std::pair{-5, 0}}) {
+    for (const auto& [count, buy, version] : {std::tuple{2'000'000'000, 100, 9}, std::tuple{-5, 0, 10}}) {
         const std::string note = fmt::format(R"({{"{}": {}}})", WrapperEconomyClass::Key(), count);
         Prefs::SetString("PackPurchasesUnsent", note);
-        ASSERT_TRUE(Send(Economy(9, 0, 0)));
+        ASSERT_TRUE(Send(Economy(version, 0, 0)));
         EXPECT_EQ(Economy()->data->buy, buy) << note;
     }
     Restart();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "app/boot.h"
 #include "app/editor_wiring.h"
@@ -173,6 +174,9 @@ void Driver::Launch() {
     Paths::SetData(run_.dataDir);
     if (OpensEditor()) UseEditorFolders({.data = run_.editorDir, .levels = run_.levelsDir});
     if (!run_.appVersion.empty()) Settings().version = run_.appVersion;
+    if (options.savePause > 0)
+        Prefs::SetAfterCommit(
+            [pause = std::chrono::milliseconds(options.savePause)] { std::this_thread::sleep_for(pause); });
     WatchedStore& store = IStore::Use<WatchedStore>(random);
     store.randomAnswers = run_.storeAnswersAtRandom;
     store_ = &store;

@@ -55,6 +55,10 @@ Options ParseOptions(Words arguments) {
     app.add_option("--trail", options.trail, "Append a line of JSON here whenever the progress changes")
         ->type_name("FILE")
         ->default_str("");
+    app.add_option("--save-pause", options.savePause, "Wait this long after each commit of the saves")
+        ->type_name("MS")
+        ->default_str("")
+        ->check(CLI::NonNegativeNumber.description(""));
     app.add_option("--scene", options.scene, "The first scene; Gallery shows the interface kit")->type_name("NAME");
     app.add_flag("--editor", options.editor, "Open the level editor; --data-dir stays the player's");
     app.add_option("--editor-dir", options.editorDir, "The editor's data folder; by default a temporary one")

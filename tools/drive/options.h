@@ -38,6 +38,9 @@ struct Options {
     std::filesystem::path levels;
     /// Where to write down the progress as the game plays; empty for nowhere.
     std::filesystem::path trail;
+    /// Milliseconds to wait after each commit of the saves, so that a kill from outside falls between a frame's
+    /// commits as often as anywhere else.
+    int savePause = 0;
 };
 
 /// Of an option given twice, the later holds. After --help, or a complaint about the arguments, the process ends.

@@ -135,6 +135,8 @@ void IAPManager::Complete(const StorePurchase& purchase, const PurchaseRequest& 
     if (WasGranted(purchase.transactionId)) {
         Log::Warning("[IAPManager] {} was granted before", purchase.transactionId);
     } else {
+        // Nothing of the grant is committed before all of it is, its mark included, whatever the steps below save.
+        std::optional<Prefs::CommitHold> together(std::in_place);
         const std::optional<StoreProduct> product = GetProductLocalizedData(purchase.productId);
         ClientData::ChangeUserInfo(
             [&](UserInfo& user) { user.vipPoint += IAPCatalog::GetVipPoint(purchase.productId); });
@@ -151,6 +153,7 @@ void IAPManager::Complete(const StorePurchase& purchase, const PurchaseRequest& 
         StoreRecord(kLedgerKey, ledger);
         GameContext::SaveLastPurchaseTime();
         CSUpdateUserInfo().Send();
+        together.reset();
         // The grant and its mark are committed together, and only then may the store forget the purchase.
         if (!Application::FlushSaves())
             return Log::Error("[IAPManager] {} is granted but not yet saved; the store keeps it",

@@ -1,12 +1,16 @@
 #include "engine/io/files.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
@@ -36,7 +40,36 @@ fs::path FreeDamagedName(const fs::path& file) {
     }
 }
 
+/// The process that wrote a draft of Write, from its name "FILE.PID-SERIAL.tmp"; nothing for another name.
+std::optional<pid_t> DraftWriter(const std::string& name) {
+    constexpr std::string_view kDraftEnd = ".tmp";
+    if (!name.ends_with(kDraftEnd)) return std::nullopt;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kDraftEnd.size());
+    const std::size_t dot = stem.rfind('.'), dash = stem.rfind('-');
+    if (dot == stem.npos || dash == stem.npos || dash < dot + 2 || dash + 1 == stem.size()) return std::nullopt;
+    const auto digits = [](std::string_view text) { return std::ranges::all_of(text, ::isdigit); };
+    const std::string_view pid = stem.substr(dot + 1, dash - dot - 1), serial = stem.substr(dash + 1);
+    if (!digits(pid) || !digits(serial) || pid.size() > 9) return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool IsRunning(pid_t process) { return process == getpid() || kill(process, 0) == 0 || errno == EPERM; }
+
 }  // namespace
+
+void RemoveDraftsLeftBehind(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const auto writer = DraftWriter(entry->path().filename().string());
+        if (writer && !IsRunning(*writer) && entry->is_regular_file(error)) left.push_back(entry->path());
+    }
+    for (const fs::path& draft : left) {
+        if (fs::remove(draft, error))
+            Log::Info("Removed {}, left half written when the game last stopped", draft.string());
+    }
+}
 
 std::optional<std::string> Read(const fs::path& file) {
     const auto in = Open(file, "rbe");

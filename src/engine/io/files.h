@@ -18,6 +18,10 @@ std::string ReadAsset(const std::filesystem::path& name);
 /// A failure is logged with its reason and gives false.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes the drafts of Write, below the folder, that a process killed while writing left behind. Those of running
+/// processes stay.
+void RemoveDraftsLeftBehind(const std::filesystem::path& folder);
+
 /// Makes what has been written to the file, or the renames in the folder, last through a power cut. False on failure.
 bool Flush(const std::filesystem::path& fileOrFolder);
 

@@ -36,6 +36,10 @@ struct Store {
 
 Store& TheStore() { return Immortal<Store>(); }
 
+/// CommitHolds alive; kept apart from the store, which Close begins anew.
+int holds = 0;
+std::function<void()>& AfterCommit() { return Immortal<std::function<void()>>(); }
+
 /// For saves that fail in play, as on a full disk; taken back if saving resumes before the player has been told.
 constexpr std::string_view kCannotSaveNow =
     "Your progress cannot be saved at the moment. The game keeps trying, and freeing some space on the device may "
@@ -61,26 +65,42 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kRestored =
     "Your saved game was damaged and has been restored as far as it could still be read. The damaged file is kept.";
+constexpr std::string_view kNotKept = "Progress cannot be saved here, so what you play now will not be kept.";
+constexpr std::string_view kCopyPlayed =
+    "Your saved game cannot be used here, so its last whole copy is played. What you play now will not be kept.";
 constexpr std::string_view kBegunAfresh =
     "Your saved game could not be read, so a new game has begun. The old one is kept.";
 
-/// The store's whole copy, as the last quit or won level left it; empty where there is none or it cannot be read.
-Values ReadBackup() {
+/// The store's whole copy, as the last quit or won level left it.
+struct Copy {
+    Values values;
+    std::int64_t generation = 0;
+    bool unreadable = false;  // there is a file, and it cannot be read
+};
+
+Copy ReadCopy() {
     std::error_code error;
     if (!fs::exists(BackupFile(), error)) return {};
     try {
-        return StoreFile(BackupFile(), StoreFile::Access::ReadAsIs).Load();
+        StoreFile copy(BackupFile(), StoreFile::Access::ReadAsIs);
+        Copy read{.values = copy.Load()};
+        read.generation = copy.Generation();
+        return read;
     } catch (const StoreError& failure) {
         Log::Error("The copy of the saves {} cannot be read ({}).", BackupFile().string(), failure.what());
-        return {};
+        return {.unreadable = true};
     }
 }
 
-/// Refreshes the whole copy from what has been committed. A failure is logged, and the copy before stays.
+/// The copy's values; empty where there is none or it cannot be read.
+Values ReadBackup() { return ReadCopy().values; }
+
+/// Refreshes the whole copy from what has been committed. A failure is logged, and the copy before stays; so does
+/// the copy of anything where the store holds nothing.
 void BackUp() {
     Store& store = TheStore();
     store.backUpAtNextCommit = false;
-    if (!store.database) return;
+    if (!store.database || store.values.empty()) return;
     try {
         store.database->BackUpTo(BackupFile());
     } catch (const StoreError& error) {
@@ -124,9 +144,10 @@ struct Restoration {
     std::size_t copied = 0, carried = 0;  // values from each
 };
 
-Restoration Restore(const fs::path& damaged) {
-    Restoration restored{.values = ReadBackup()};
+Restoration Restore(const fs::path& damaged, const Values& backedUp, bool salvage) {
+    Restoration restored{.values = backedUp};
     restored.copied = restored.values.size();
+    if (!salvage) return restored;
     KeySet known;
     for (const auto& [key, value] : restored.values) known.insert(key);
     for (auto& [key, found] : ReadWhatSurvives(damaged, known)) {
@@ -153,35 +174,97 @@ void KeepDamagedLog() {
     TheStore().notice = "Your latest progress could not be read. The game goes on from your last whole save.";
 }
 
+/// Where the store is gone: a new one from its copy and from what its log still holds of the saves since, which are
+/// newer than the copy. The log is kept aside first.
+void RestoreMissing() {
+    const fs::path log = WithSuffix(File(), "-wal");
+    const Copy copy = ReadCopy();
+    Values values = copy.values;
+    std::size_t logged = 0;
+    if (const auto bytes = Files::Read(log); bytes && !bytes->empty()) {
+        if (!Files::KeepCopy(log)) throw StoreError(SQLITE_CANTOPEN);
+        for (auto& [key, value] : RowsInLog(*bytes)) {
+            values[key] = std::move(value);
+            ++logged;
+        }
+    }
+    WriteStoreFile(File(), values, copy.generation);
+    if (values.empty()) return;
+    Log::Alert("The saved game is missing. It is restored from its copy {} and {} values of its log.",
+               BackupFile().string(), logged);
+    TheStore().notice = "Your saved game was missing and has been restored from its last whole copy.";
+}
+
+/// Thrown for a file that SQLite reads whole but that holds another program's tables: nothing in it is the game's.
+struct AnotherDatabase : StoreError {
+    AnotherDatabase() : StoreError(SQLITE_NOTADB) {}
+};
+
+/// Thrown for a store that holds less than its copy: older than it, or short of rows that nothing deleted, as when
+/// its log or a table was lost. What the copy holds beyond it is taken back.
+struct LessThanItsCopy : StoreError {
+    LessThanItsCopy(Values restored, std::string what) : StoreError(SQLITE_CORRUPT), values(std::move(restored)) {
+        lost = std::move(what);
+    }
+    Values values;
+    std::string lost;
+};
+
+/// Against the copy: throws LessThanItsCopy where the store holds less. An unreadable copy is set aside, to be made
+/// anew, and the player is told.
+void HoldUpToItsCopy(StoreFile& database, const Values& values) {
+    const Copy copy = ReadCopy();
+    if (copy.unreadable) {
+        const auto aside = Files::SetAside(BackupFile());
+        Log::Alert("The copy of the saves cannot be read. It is kept as {}, and a new one is made.",
+                   aside ? aside->string() : BackupFile().string());
+        TheStore().notice = "The copy of your saved game was damaged. It is kept, and a new copy is made.";
+        TheStore().backUpAtNextCommit = true;
+        return;
+    }
+    // A store from before generations were kept did not note what it deleted either.
+    if (copy.values.empty() || copy.generation == 0) return;
+    if (database.Generation() < copy.generation)
+        throw LessThanItsCopy(copy.values, fmt::format("it is older than its copy {}", BackupFile().string()));
+    const KeySet deleted = database.DeletedSinceCopy();
+    Values restored = values;
+    std::size_t lost = 0;
+    for (const auto& [key, value] : copy.values) {
+        if (values.contains(key) || deleted.contains(key)) continue;
+        restored.emplace(key, value);
+        ++lost;
+    }
+    if (lost > 0) throw LessThanItsCopy(std::move(restored), fmt::format("{} of its values are lost", lost));
+}
+
 /// A store that can be read but not written still gives its values. A new store is written whole under another name
 /// and renamed into place, so that an empty file is always a damaged one; where only the copy is left of the saves,
-/// the new store starts from it.
+/// the new store starts from it, with what its log holds.
 void Load() {
-    KeepDamagedLog();
     std::error_code error;
-    if (!fs::exists(File(), error)) {
-        const Values backedUp = ReadBackup();
-        WriteStoreFile(File(), backedUp);
-        if (!backedUp.empty()) {
-            Log::Alert("The saved game is missing. It is restored from its copy {}.", BackupFile().string());
-            TheStore().notice = "Your saved game was missing and has been restored from its last whole copy.";
-        }
-    } else if (fs::file_size(File(), error) == 0 && !error) {
+    if (!fs::exists(File(), error) && !error) {
+        RestoreMissing();
+    } else if (fs::is_regular_file(File(), error) && fs::file_size(File(), error) == 0 && !error) {
         throw StoreError(SQLITE_NOTADB);
     }
+    KeepDamagedLog();
     auto database = std::make_unique<StoreFile>(File());
-    TheStore().values = database->Load();
+    if (database->IsAnotherDatabase()) throw AnotherDatabase();
+    Values values = database->Load();
     database->PrepareForWriting();
+    HoldUpToItsCopy(*database, values);
+    TheStore().values = std::move(values);
     TheStore().database = std::move(database);
 }
 
-/// Writes what can be saved of a damaged store in its place, from its copy and from the damaged file, once the file
-/// is kept aside. Throws where it cannot be kept, so that nothing is lost that is not kept.
-void ReplaceDamaged(const StoreError& damage) {
+/// Writes what can be saved of a damaged store in its place, from its copy and, where `salvage`, from the damaged
+/// file, once the file is kept aside. Throws where it cannot be kept, so that nothing is lost that is not kept.
+void ReplaceDamaged(const StoreError& damage, bool salvage) {
     const auto kept = KeepDamagedStore();
     if (!kept) throw damage;
-    const Restoration restored = Restore(*kept);
-    WriteStoreFile(File(), restored.values);
+    const Copy copy = ReadCopy();
+    const Restoration restored = Restore(*kept, copy.values, salvage);
+    WriteStoreFile(File(), restored.values, copy.generation);
     Load();
     if (restored.values.empty()) {
         Log::Alert("The saved game is damaged ({}). It is kept as {}; starting afresh.", damage.what(), kept->string());
@@ -195,12 +278,25 @@ void ReplaceDamaged(const StoreError& damage) {
     }
 }
 
+/// A store that holds less than its copy is kept aside, and what it holds is saved with what only the copy holds.
+void TakeBackFromCopy(const LessThanItsCopy& shortfall) {
+    const auto kept = KeepDamagedStore();
+    if (!kept) throw shortfall;
+    WriteStoreFile(File(), shortfall.values, ReadCopy().generation);
+    Load();
+    Log::Alert("The saved game holds less than its copy: {}. It is kept as {}, and what the copy holds is restored.",
+               shortfall.lost, kept->string());
+    TheStore().notice = kRestored;
+}
+
 /// For a folder that cannot be written: the saves as they are, touching nothing. A store in WAL mode needs its index
 /// file for that, and where there is none it is read without its log.
 void LoadForReading() {
     for (const auto access : {StoreFile::Access::Read, StoreFile::Access::ReadAsIs}) {
         try {
-            TheStore().values = StoreFile(File(), access).Load();
+            StoreFile store(File(), access);
+            if (store.IsAnotherDatabase()) break;
+            TheStore().values = store.Load();
             return;
         } catch (const StoreError&) {
         }
@@ -247,17 +343,27 @@ bool Open() {
         std::filesystem::create_directories(Paths::Data());
         try {
             Load();
+        } catch (const LessThanItsCopy& shortfall) {
+            TakeBackFromCopy(shortfall);
+        } catch (const AnotherDatabase& error) {
+            ReplaceDamaged(error, false);
         } catch (const StoreError& error) {
             if (!error.damaged) throw;
-            ReplaceDamaged(error);
+            ReplaceDamaged(error, true);
         }
         return true;
     } catch (const std::runtime_error& error) {
         TheStore().database.reset();
         if (TheStore().values.empty()) LoadForReading();
+        const bool readable = !TheStore().values.empty();
+        // Where the store gives nothing, its copy is played: nothing is written, so every file stays as it is.
+        if (!readable) TheStore().values = ReadBackup();
+        const bool fromCopy = !readable && !TheStore().values.empty();
         Log::Alert("Progress will not be saved: cannot use {} ({}).{}", File().string(), error.what(),
-                   TheStore().values.empty() ? "" : " The saved game is played as it was.");
-        TheStore().notice = "Progress cannot be saved here, so what you play now will not be kept.";
+                   readable   ? " The saved game is played as it was."
+                   : fromCopy ? " Its copy is played."
+                              : "");
+        TheStore().notice = fromCopy ? std::string(kCopyPlayed) : std::string(kNotKept);
         return false;
     }
 }
@@ -270,6 +376,7 @@ void Close() {
 
 bool Commit() {
     Store& store = TheStore();
+    if (holds > 0) return true;
     if (store.changed.empty()) {
         if (store.backUpAtNextCommit && !store.failing) BackUp();
         return !store.failing;
@@ -277,6 +384,7 @@ bool Commit() {
     try {
         if (store.database) store.database->Save(store.changed, store.values);
         store.changed.clear();
+        if (store.database && AfterCommit()) AfterCommit()();
         if (std::exchange(store.failing, false) && store.notice == kCannotSaveNow) store.notice.clear();
         if (store.backUpAtNextCommit) BackUp();
     } catch (const StoreError& error) {
@@ -287,6 +395,11 @@ bool Commit() {
     }
     return !store.failing;
 }
+
+void SetAfterCommit(std::function<void()> listener) { AfterCommit() = std::move(listener); }
+
+CommitHold::CommitHold() { ++holds; }
+CommitHold::~CommitHold() { --holds; }
 
 void BackUpAtNextCommit() { TheStore().backUpAtNextCommit = true; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,21 @@ void Close();
 /// Writes what has changed. The frame loop calls it; game code need not. After a failure, which is logged, the
 /// changes stay pending and the next call tries again.
 bool Commit();
+/// While one lives, Commit writes nothing and reports success: what changes meanwhile waits for the first Commit after
+/// the last is gone, and is written in that one transaction. For steps that must be saved together or not at all, such
+/// as a grant and the mark that it was granted, when code they call may commit on its own.
+class CommitHold {
+public:
+    CommitHold();
+    ~CommitHold();
+    CommitHold(const CommitHold&) = delete;
+    CommitHold& operator=(const CommitHold&) = delete;
+};
+
+/// Called after each commit that wrote, before the copy is refreshed: for a tool that lets kills from outside fall
+/// between a frame's commits. Empty for none.
+void SetAfterCommit(std::function<void()> listener);
+
 /// Has the next Commit also refresh the whole copy, once what has changed is written: as after a won level.
 void BackUpAtNextCommit();
 /// The key's text in the whole copy, for a record that no longer reads; nothing where the copy holds no text there.

@@ -77,11 +77,41 @@ StoreFile::~StoreFile() = default;
 
 StoreValues StoreFile::Load() {
     if (!sqlite3_db_readonly(connection_.get(), "main"))
-        Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "CREATE TABLE IF NOT EXISTS deleted (key TEXT PRIMARY KEY) WITHOUT ROWID");
     StoreValues values;
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
     return values;
+}
+
+bool StoreFile::IsAnotherDatabase() {
+    const Statement tables = Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+    bool any = false;
+    while (Check(sqlite3_step(tables.get())) == SQLITE_ROW) {
+        if (TextAt(tables.get(), 0) == "prefs") return false;
+        any = true;
+    }
+    return any;
+}
+
+std::int64_t StoreFile::Generation() {
+    const Statement version = Prepare("PRAGMA user_version");
+    return Check(sqlite3_step(version.get())) == SQLITE_ROW ? sqlite3_column_int64(version.get(), 0) : 0;
+}
+
+void StoreFile::SetGeneration(std::int64_t generation) {
+    Run(fmt::format("PRAGMA user_version = {}", static_cast<std::int32_t>(generation)).c_str());
+}
+
+StoreKeys StoreFile::DeletedSinceCopy() {
+    StoreKeys keys;
+    try {
+        const Statement rows = Prepare("SELECT key FROM deleted");
+        while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) keys.insert(TextAt(rows.get(), 0));
+    } catch (const StoreError&) {  // a store from before such a table, read as it is
+    }
+    return keys;
 }
 
 StoreFile::Reached StoreFile::LoadAround(const StoreKeys& known) {
@@ -128,6 +158,10 @@ void StoreFile::Save(const StoreKeys& changed, const StoreValues& values) {
             Bind(write.get(), 1, key);
             if (kept) std::visit([&](const auto& value) { Bind(write.get(), 2, value); }, entry->second);
             Check(sqlite3_step(write.get()));
+            if (kept) continue;
+            const Statement note = Prepare("INSERT OR IGNORE INTO deleted VALUES (?)");
+            Bind(note.get(), 1, key);
+            Check(sqlite3_step(note.get()));
         }
         Run("COMMIT");
     } catch (const StoreError&) {
@@ -139,6 +173,9 @@ void StoreFile::Save(const StoreKeys& changed, const StoreValues& values) {
 void StoreFile::BackUpTo(const fs::path& file) {
     const fs::path draft = WithSuffix(file, ".draft");
     RemoveStoreFile(draft);
+    SetGeneration(Generation() + 1);
+    int logFrames = 0, moved = 0;
+    Check(sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &moved));
     try {
         {
             StoreFile target(draft);
@@ -155,6 +192,7 @@ void StoreFile::BackUpTo(const fs::path& file) {
         throw;
     }
     PutInPlace(draft, file);
+    Run("DELETE FROM deleted");
 }
 
 void StoreFile::Run(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -172,12 +210,13 @@ std::string StoreFile::QuickCheck() {
     return Check(sqlite3_step(verdict.get())) == SQLITE_ROW ? TextAt(verdict.get(), 0) : "";
 }
 
-void WriteStoreFile(const fs::path& file, const StoreValues& values) {
+void WriteStoreFile(const fs::path& file, const StoreValues& values, std::int64_t generation) {
     const fs::path draft = WithSuffix(file, ".draft");
     RemoveStoreFile(draft);
     try {
         StoreFile store(draft);
         store.Load();
+        store.SetGeneration(generation);
         StoreKeys keys;
         for (const auto& [key, value] : values) keys.insert(key);
         store.Save(keys, values);

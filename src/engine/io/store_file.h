@@ -39,8 +39,16 @@ public:
     StoreFile(StoreFile&&) noexcept;
     ~StoreFile();
 
-    /// Every row. Open for writing, it makes the table first where there is none.
+    /// Every row. Open for writing, it makes the tables first where there are none.
     StoreValues Load();
+    /// Whether the file holds tables and none of them is the store's: another program's database.
+    bool IsAnotherDatabase();
+    /// Which copy of the store this is: each BackUpTo raises it, in the store and so in its copy. 0 before any.
+    std::int64_t Generation();
+    void SetGeneration(std::int64_t generation);
+    /// The keys deleted since the last BackUpTo: a key of the copy that the store lacks and that is not among them was
+    /// lost.
+    StoreKeys DeletedSinceCopy();
 
     /// Rows that can still be reached in a damaged file: the table walked forwards and backwards up to the damage,
     /// and each of `known` looked up by itself. Damage ends one way in, not the reading. `whole` says whether the
@@ -58,7 +66,9 @@ public:
     void Save(const StoreKeys& changed, const StoreValues& values);
 
     /// Copies what has been committed to `file`, through a draft beside it that is checked, made durable and then
-    /// renamed: a kill at any moment leaves the old copy or the new one whole. This store is only read.
+    /// renamed: a kill at any moment leaves the old copy or the new one whole. The store's generation is raised first
+    /// and its log emptied into it, so that the store itself never holds less than its copy and whatever a log holds
+    /// later is newer than the copy.
     void BackUpTo(const std::filesystem::path& file);
 
 private:
@@ -73,7 +83,7 @@ private:
 
 /// Writes a store of these values to `file` through a draft, made durable and renamed over it: the file is old or
 /// new, never half. What SQLite kept beside the old file (its log and the log's index) is removed just before.
-void WriteStoreFile(const std::filesystem::path& file, const StoreValues& values);
+void WriteStoreFile(const std::filesystem::path& file, const StoreValues& values, std::int64_t generation = 0);
 
 /// Removes the file and what SQLite keeps beside it: log, index, journal.
 void RemoveStoreFile(const std::filesystem::path& file);

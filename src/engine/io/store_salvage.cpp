@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/io/files.h"
+#include "engine/io/wal_check.h"
 
 namespace lanehop {
 namespace {
@@ -158,6 +159,24 @@ public:
         return layout->Row(payload);
     }
 
+    /// The rows of the table's cells on a page, as its header and cell pointers give them: its live rows alone.
+    std::vector<std::pair<std::string, StoreValue>> RowsOnPage(std::uint64_t page) const {
+        constexpr unsigned char kLeaf = 10, kInterior = 2;  // of an index tree, which a table without rowids is
+        std::vector<std::pair<std::string, StoreValue>> rows;
+        if (!Holds(page)) return rows;
+        const std::size_t start = Offset(page), header = start + (page == 1 ? kHeaderBytes : 0);
+        const auto kind = static_cast<unsigned char>(bytes_[header]);
+        if (kind != kLeaf && kind != kInterior) return rows;
+        const std::size_t pointers = header + (kind == kLeaf ? 8 : 12), child = kind == kLeaf ? 0 : 4;
+        const std::uint64_t cells = BigEndian(bytes_, header + 3, 2);
+        for (std::uint64_t i = 0; i < cells && pointers + 2 * i + 2 <= start + pageBytes_; ++i) {
+            const std::uint64_t cell = BigEndian(bytes_, pointers + 2 * i, 2);
+            if (cell + child >= pageBytes_) continue;
+            if (auto row = RowAt(start + cell + child)) rows.push_back(std::move(*row));
+        }
+        return rows;
+    }
+
 private:
     bool Holds(std::uint64_t page) const { return page >= 1 && page <= count_; }
     std::size_t Offset(std::uint64_t page) const { return (page - 1) * pageBytes_; }
@@ -182,6 +201,16 @@ std::vector<std::uint32_t> PageSizesToTry(std::string_view bytes) {
     for (const std::uint32_t size : kPageSizes)
         if (std::ranges::find(sizes, size) == sizes.end()) sizes.push_back(size);
     return sizes;
+}
+
+using Found = std::map<std::string, std::vector<StoreValue>, std::less<>>;
+
+/// The keys found with one value alone.
+StoreValues FoundOnce(Found found) {
+    StoreValues rows;
+    for (auto& [key, values] : found)
+        if (values.size() == 1) rows.emplace(key, std::move(values.front()));
+    return rows;
 }
 
 }  // namespace
@@ -214,7 +243,7 @@ StoreValues ReadWhatSurvives(const fs::path& file, const StoreKeys& known) {
 StoreValues FindRows(std::string_view bytes) {
     const Pages pages(bytes);
     const std::set<std::uint64_t> free = pages.FreePages();
-    std::map<std::string, std::vector<StoreValue>, std::less<>> found;
+    Found found;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         if (free.contains(at / pages.PageBytes() + 1)) {
             at += pages.PageBytes() - at % pages.PageBytes() - 1;
@@ -225,10 +254,22 @@ StoreValues FindRows(std::string_view bytes) {
             if (std::ranges::find(values, row->second) == values.end()) values.push_back(std::move(row->second));
         }
     }
-    StoreValues rows;
-    for (auto& [key, values] : found)
-        if (values.size() == 1) rows.emplace(key, std::move(values.front()));
-    return rows;
+    return FoundOnce(std::move(found));
+}
+
+StoreValues RowsInLog(std::string_view log) {
+    const SavedPages saved = PagesSavedIn(log);
+    if (saved.pages.empty()) return {};
+    // The pages where the store would hold them; a first page that the log lacks gives only the page size.
+    std::string image(std::size_t{saved.pages.rbegin()->first} * saved.pageBytes, '\0');
+    image.replace(0, kHeaderBytes, FreshHeader(saved.pageBytes));
+    for (const auto& [number, page] : saved.pages) image.replace((number - 1) * saved.pageBytes, page.size(), page);
+    const Pages pages(image);
+    Found found;
+    for (const auto& [number, page] : saved.pages)
+        for (auto& [key, value] : pages.RowsOnPage(number)) found[key].push_back(std::move(value));
+    // A key on two pages moved between saves, and which of its values is the later cannot be told.
+    return FoundOnce(std::move(found));
 }
 
 }  // namespace lanehop

@@ -18,4 +18,8 @@ StoreValues ReadWhatSurvives(const std::filesystem::path& file, const StoreKeys&
 /// (SQLite's default where the header is gone). A key found with two values is left out: one of them is old.
 StoreValues FindRows(std::string_view bytes);
 
+/// The table's rows that a store's log holds whole in the pages of its saves, for a log whose store is gone: each
+/// page as its last save left it, the others unknown.
+StoreValues RowsInLog(std::string_view log);
+
 }  // namespace lanehop

@@ -96,16 +96,43 @@ bool LostWithItsHeader(std::string_view log, std::string_view index) {
     return false;
 }
 
-}  // namespace
-
-bool IsWalDamaged(std::string_view log, std::string_view index) {
-    if (log.empty()) return false;
+/// The running sum after the header, where the header is whole; with the page size it gives.
+std::optional<std::pair<Checksum, std::uint32_t>> WholeHeader(std::string_view log) {
     const std::uint32_t pageBytes = log.size() < kHeaderBytes ? 0 : BigEndian(log, 8);
     Checksum sum{.bigEndian = log.size() >= 4 && (BigEndian(log, 0) & 1) != 0};
     sum.Add(log.substr(0, std::min<std::size_t>(log.size(), 24)));
     if (log.size() < kHeaderBytes || (BigEndian(log, 0) & ~1u) != kMagic || !sum.Matches(log, 24) ||
         !IsPageSize(pageBytes))
-        return LostWithItsHeader(log, index);
+        return std::nullopt;
+    return std::pair(sum, pageBytes);
+}
+
+}  // namespace
+
+SavedPages PagesSavedIn(std::string_view log) {
+    const auto header = WholeHeader(log);
+    if (!header) return {};
+    auto [sum, pageBytes] = *header;
+    const std::size_t frameBytes = kFrameHeaderBytes + pageBytes;
+    const std::string_view salts = log.substr(16, 8);
+    SavedPages saved{.pageBytes = pageBytes};
+    std::map<std::uint32_t, std::string_view> unsaved;  // since the last frame that ends a save
+    for (std::size_t at = kHeaderBytes; at + frameBytes <= log.size() && FrameChecks(log, at, pageBytes, sum, salts);
+         at += frameBytes) {
+        sum = sum.From(log, at + 16);
+        unsaved[BigEndian(log, at)] = log.substr(at + kFrameHeaderBytes, pageBytes);
+        if (BigEndian(log, at + 4) == 0) continue;
+        for (const auto& [number, page] : unsaved) saved.pages[number] = page;
+        unsaved.clear();
+    }
+    return saved;
+}
+
+bool IsWalDamaged(std::string_view log, std::string_view index) {
+    if (log.empty()) return false;
+    const auto header = WholeHeader(log);
+    if (!header) return LostWithItsHeader(log, index);
+    auto [sum, pageBytes] = *header;
 
     const std::size_t frameBytes = kFrameHeaderBytes + pageBytes;
     const std::string_view salts = log.substr(16, 8);

@@ -2,6 +2,8 @@
 // and then overwrites it, so damage there would silently take the latest saves away; it must be seen first.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string_view>
 
 namespace lanehop {
@@ -14,5 +16,13 @@ namespace lanehop {
 /// nothing that was saved: a frame cut short at the end, a frame whose page was never written over an older one, or
 /// frames of an older round of the log.
 bool IsWalDamaged(std::string_view log, std::string_view index = {});
+
+/// The pages that a log's whole saves hold, as SQLite would read them: the frames of its round that check, one after
+/// the other, up to the last that ends a save; the latest of each page. Empty for a log without a whole header.
+struct SavedPages {
+    std::uint32_t pageBytes = 0;
+    std::map<std::uint32_t, std::string_view> pages;  // by number, from 1
+};
+SavedPages PagesSavedIn(std::string_view log);
 
 }  // namespace lanehop

@@ -87,7 +87,6 @@ void SetLevelNotGood(int level) { Prefs::SetInt(kLevelNotGoodKey, level); }
 void SaveLastPurchaseTime() {
     const std::string now = std::to_string(WallClock::NowSeconds());
     Prefs::SetString(LastPurchaseTimeKey, now);
-    Prefs::Commit();
     Log::Info("Saved purchase time: {}", now);
 }
 

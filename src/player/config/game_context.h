@@ -99,6 +99,7 @@ int GetLevelNotGood();
 void SetLevelNotGood(int level);
 
 inline constexpr std::string_view LastPurchaseTimeKey = "LastInAppPurchaseTime";
+/// Now, saved with the frame's other writes: with the grant of the purchase it belongs to.
 void SaveLastPurchaseTime();
 /// Seconds since 1970 UTC; 0 for never.
 std::int64_t GetLastPurchaseTime();

@@ -9,6 +9,7 @@
 #include "player/player_hooks.h"
 #include "player/progress/level_requests.h"
 #include "player/records/client_data.h"
+#include "player/records/record_rules.h"
 #include "player/records/stored_record.h"
 #include "sdk/facade/log_lumetrix.h"
 #include "toolkit/context/messenger.h"
@@ -34,7 +35,8 @@ void LogChange(FlowType flow, std::string_view resource, int amount, std::string
 }  // namespace
 
 void WrapperLevel::OnInitialize() {
-    data_ = LoadRecord<PlayerData>(Key).value_or(PlayerData{});
+    // Held to the server's rules, so that progress that no play could reach is neither played nor copied.
+    data_ = LoadRecord<PlayerData>(Key, &GameRecordRules()).value_or(PlayerData{});
     data_.day = std::max(data_.day, WrapperTime::CurrentDay());
     SaveOnClient();
     levelUnlockWinStreak_ = RemoteConfigManager::EventLevels(&RemoteConfigData::levelWinStreak).unlock;

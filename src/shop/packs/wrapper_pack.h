@@ -59,18 +59,33 @@ class WrapperPack : public WrapperEvent<Wrapper, PackData, CS>, public virtual I
     using Base = WrapperEvent<Wrapper, PackData, CS>;
 
 public:
-    /// A definition at least as new, or a record at least as new, wins whole: `buy` and `endTime` with it.
+    /// A newer definition, or a record at least as new, wins whole: `buy` and `endTime` with it.
     static bool ServerWins(const std::optional<PackData>& local, const PackData& server) {
-        return !local || server.packVersion >= local->packVersion || server.sequence >= local->sequence;
+        return !local || server.packVersion > local->packVersion || server.sequence >= local->sequence;
+    }
+    /// The same definition in an older record is taken too, but for the count of purchases: the server has not yet
+    /// heard of the device's last ones, and a count brought down would sell a limited pack once more.
+    static bool ServerKeepsTheCount(const std::optional<PackData>& local, const PackData& server) {
+        return !ServerWins(local, server) && server.packVersion == local->packVersion;
     }
 
-    /// Made only by its server message: without one in this run the pack does not exist.
+    /// Made only by its server message: without one in this run the pack does not exist. A count that the server has
+    /// not heard of is sent to it.
     void SyncFromServer(const PackData& server) override {
         auto& local = this->data;
-        if (ServerWins(local, server)) local = server;
+        bool unheard = false;
+        if (ServerKeepsTheCount(local, server)) {
+            const auto [buy, sequence] = std::pair(local->buy, local->sequence);
+            unheard = buy != server.buy;
+            local = server;
+            local->buy = buy;
+            local->sequence = sequence;
+        } else if (ServerWins(local, server)) {
+            local = server;
+        }
         OnSyncFromServerComplete();
         if (this->HaveBubble()) Messenger::Send(typeid(IBubble), static_cast<Object*>(this));
-        this->SaveOnClient();
+        unheard ? this->SaveAndSend() : this->SaveOnClient();
     }
 
     /// False before the first server copy; then whether every condition holds.

@@ -82,7 +82,8 @@ void SetAttributes(int firstLocation, std::size_t stride, std::initializer_list<
                    bool perInstance) {
     for (int location = firstLocation; const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.type != GL_FLOAT, stride,
+        glVertexAttribPointer(location, attribute.components, attribute.type,
+                              attribute.type != GL_FLOAT && attribute.type != GL_HALF_FLOAT, stride,
                               reinterpret_cast<const void*>(attribute.offset));
         glVertexAttribDivisor(location++, perInstance);
     }

@@ -73,7 +73,7 @@ private:
 struct Attribute {
     int components;
     std::size_t offset;
-    GLenum type = GL_FLOAT;  // integers are normalised
+    GLenum type = GL_FLOAT;  // integers are normalised, half floats are not
 };
 
 /// Feeds consecutive locations from the bound array buffer, a step for each vertex or for each instance.

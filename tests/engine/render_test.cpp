@@ -273,6 +273,30 @@ TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {
     EXPECT_EQ(atlas.Pages().size(), 1u);
 }
 
+TEST_F(Render, SpritesOnDifferentSharedPagesAreDrawnInOneCall) {
+    // Eight of these fill a page, so ten lie on two or more. Each shows its top left corner in its own colour.
+    constexpr float kScale = 45.25f;  // a step of the atlas's resolutions
+    std::vector<Sprite> cards;
+    for (int i = 0; i < 10; ++i)
+        cards.push_back(ArtFile("card" + std::to_string(i),
+                                fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="14"
+                                    data-max-scale="{}"><rect width="1" height="1" fill="{}"/></svg>)",
+                                            kScale, i % 2 ? "#0D64F2" : "#D91933")));
+    const auto cornerOf = [](int i) { return Vec2(i % 3 * 65, i / 3 * 65); };
+    Place({}).Add<Painter>([&](DrawList& list) {
+        for (int i = 0; i < 10; ++i)
+            list.AddSprite(cards[i], {cornerOf(i) - Vec2(0, 13 * kScale), cornerOf(i) + Vec2(10, 1) * kScale});
+    });
+
+    const FrameStats stats = Renderer::DrawToCompletion();
+    std::set<int> pages;
+    for (const Sprite& card : cards) pages.insert(*Atlas::Shared().Find(card, kScale).page);
+    EXPECT_GE(pages.size(), 2u);
+    EXPECT_EQ(stats.drawCalls, 1);
+    const Picture picture = Renderer::Capture();
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(Shows(picture, cornerOf(i) + 22.f, i % 2 ? kBlue : kRed)) << i;
+}
+
 TEST_F(Render, AMissingSpriteIsReportedOnce) {
     EXPECT_EQ(Sprite("no/such").Size(), Sprite("no/such").Size());
     EXPECT_EQ(TakeExceptions().size(), 1u);

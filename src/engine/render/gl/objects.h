@@ -36,6 +36,22 @@ public:
     explicit Texture(glm::ivec2 size);
 };
 
+/// RGBA layers of one size, filtered, for life.
+class TextureArray : public Name<glGenTextures, glDeleteTextures> {
+public:
+    TextureArray(glm::ivec2 size, int layers);
+
+    int Layers() const { return layers_; }
+    /// Writes pixels into part of a layer.
+    void Write(int layer, glm::ivec2 corner, glm::ivec2 size, const void* pixels) const;
+    /// Copies the layers of another one, which has no more of them and is of the same size, into the first of these.
+    void CopyLayers(const TextureArray& from) const;
+
+private:
+    glm::ivec2 size_;
+    int layers_;
+};
+
 /// Colour and depth to draw into.
 class Target {
 public:

@@ -298,7 +298,10 @@ TEST_F(Render, SpritesOnDifferentSharedPagesAreDrawnInOneCall) {
 }
 
 TEST_F(Render, AMissingSpriteIsReportedOnce) {
-    EXPECT_EQ(Sprite("no/such").Size(), Sprite("no/such").Size());
+    // A name of its own each time, as a name once reported stays so for the process.
+    static int runs = 0;
+    const std::string name = fmt::format("no/such{}", ++runs);
+    EXPECT_EQ(Sprite(name).Size(), Sprite(name).Size());
     EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 

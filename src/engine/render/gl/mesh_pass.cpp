@@ -13,9 +13,25 @@
 namespace lanehop::gl {
 namespace {
 
+// The highlight is per pixel where a face is curved: it sits in the middle of a bevel, where there is no vertex. Both
+// stages have it.
+constexpr std::string_view kHighlight = R"(
+const vec3 kHighlightNormal = normalize(vec3(-0.36, 0.76, -0.54));
+const float kHighlightEdge = 0.8;
+const vec3 kHighlight = vec3(0.8, 0.78, 0.72);
+
+vec4 Highlighted(vec4 color, vec4 sheen) {  // sheen: a normal and the gloss
+#ifdef GLOSSY
+    float facing = dot(sheen.xyz, kHighlightNormal) * inversesqrt(dot(sheen.xyz, sheen.xyz));
+    float spot = max(facing - kHighlightEdge, 0.0) / (1.0 - kHighlightEdge);
+    color.rgb += (color.a - color.rgb) * kHighlight * (spot * spot * sheen.w);
+#endif
+    return color;
+})";
+
 // Light is worked out at the vertices, as a tint that is exactly 1 on a face that looks up. A triangle drawn flat
-// takes the shade of its last corner whole: the shade is passed twice, blended and not, and its alpha is raised by 2
-// where the flat one holds.
+// takes the shade of its last corner whole, highlight and all: the shade is passed twice, blended and not, and the
+// flat one's alpha is raised by 2 where it holds.
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 viewProjection;
 uniform vec3 toSun;
@@ -30,9 +46,8 @@ layout(location = 10) in vec4 paint;
 layout(location = 11) in vec4 secondPaint;
 layout(location = 12) in vec4 flash;
 out vec4 color;
-out vec4 sheen;  // normal and gloss
+out vec4 sheen;
 flat out vec4 faceColor;
-flat out vec4 faceSheen;
 
 const vec3 kSkyFill = vec3(0.60, 0.63, 0.76);
 const vec3 kBeyondUp = vec3(0.9, 0.7, 0.3);  // what faces the sun more than the ground does is warmer
@@ -62,31 +77,17 @@ void main() {
 #endif
     color = vec4(shade, 1) * (surfaceColor.a * turn[0].w);
     sheen = vec4(n, surface.z * (1.0 - glow));
-    faceColor = color + vec4(0, 0, 0, 2.0 * normal.w);
-    faceSheen = sheen;
+    faceColor = Highlighted(color, sheen) + vec4(0, 0, 0, 2.0 * normal.w);
 })";
 
-// The highlight alone is per pixel: it sits in the middle of a bevel, where there is no vertex.
 constexpr std::string_view kFragmentShader = R"(
 in vec4 color;
 in vec4 sheen;
 flat in vec4 faceColor;
-flat in vec4 faceSheen;
 out vec4 pixel;
 
-const vec3 kHighlightNormal = normalize(vec3(-0.36, 0.76, -0.54));
-const float kHighlightEdge = 0.8;
-const vec3 kHighlight = vec3(0.8, 0.78, 0.72);
-
 void main() {
-    bool flatFace = faceColor.a > 1.5;
-    pixel = flatFace ? faceColor - vec4(0, 0, 0, 2) : color;
-#ifdef GLOSSY
-    vec4 at = flatFace ? faceSheen : sheen;
-    float facing = dot(at.xyz, kHighlightNormal) * inversesqrt(dot(at.xyz, at.xyz));
-    float spot = max(facing - kHighlightEdge, 0.0) / (1.0 - kHighlightEdge);
-    pixel.rgb += (pixel.a - pixel.rgb) * kHighlight * (spot * spot * at.w);
-#endif
+    pixel = faceColor.a > 1.5 ? faceColor - vec4(0, 0, 0, 2) : Highlighted(color, sheen);
 })";
 
 constexpr int kFirstInstanceLocation = 4;
@@ -138,7 +139,8 @@ const Program& MeshPass::ProgramFor(unsigned features) {
         for (const auto& [feature, name] :
              {std::pair{kGlossy, "GLOSSY"}, {kSecondPaint, "SECOND_PAINT"}, {kRainbow, "RAINBOW"}, {kFlash, "FLASH"}})
             if (features & feature) prelude += fmt::format("#define {}\n", name);
-        program = std::make_unique<Program>(kVertexShader, kFragmentShader, prelude);
+        program = std::make_unique<Program>(fmt::format("{}\n{}", kHighlight, kVertexShader),
+                                            fmt::format("{}\n{}", kHighlight, kFragmentShader), prelude);
     }
     return *program;
 }

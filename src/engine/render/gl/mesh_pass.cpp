@@ -124,7 +124,13 @@ MeshPass::Uploaded::Uploaded(const Mesh& mesh)
     indexCount = static_cast<int>(packed.indices.size());
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertices, packed.vertices, GL_STATIC_DRAW);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, packed.indices, GL_STATIC_DRAW);
+    if (packed.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + 1) {
+        indexType = GL_UNSIGNED_SHORT;  // half the bytes for the rasteriser to read
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indices,
+               std::vector<std::uint16_t>(packed.indices.begin(), packed.indices.end()), GL_STATIC_DRAW);
+    } else {
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indices, packed.indices, GL_STATIC_DRAW);
+    }
     SetAttributes(0, sizeof(PackedVertex),
                   {{3, offsetof(PackedVertex, position)},
                    {4, offsetof(PackedVertex, normal), GL_INT_2_10_10_10_REV},
@@ -231,7 +237,7 @@ void MeshPass::Draw(const std::vector<Batch>& batches, bool blended, const View&
         BindInstances(start);
         const int count = static_cast<int>(batch.byDepth.size());
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, batch.mesh->indexType, nullptr, count);
         stats.Count(batch.mesh->indexCount / 3 * count);
         handOver.After(batch.mesh->indexCount / 3 * count);
         start += count * sizeof(Instance);
@@ -253,7 +259,7 @@ void MeshPass::WarmNext() {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     ProgramFor(warmed_++).Use(Mat4(1));
-    glDrawElementsInstanced(GL_TRIANGLES, uploaded.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, uploaded.indexCount, uploaded.indexType, nullptr, 1);
 }
 
 }  // namespace lanehop::gl

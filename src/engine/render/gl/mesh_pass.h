@@ -47,6 +47,7 @@ private:
         VertexArray layout;
         Buffer vertices, indices;
         int indexCount;
+        GLenum indexType = GL_UNSIGNED_INT;
         float bulk;
         unsigned features;  // that its surfaces use
     };

@@ -274,27 +274,28 @@ TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {
 }
 
 TEST_F(Render, SpritesOnDifferentSharedPagesAreDrawnInOneCall) {
-    // Eight of these fill a page, so ten lie on two or more. Each shows its top left corner in its own colour.
+    // Eight of these fill a page, so twenty lie on three or more, and the texture of the shared pages grows while the
+    // first frame copies them. Each shows its top left corner in its own colour.
     constexpr float kScale = 45.25f;  // a step of the atlas's resolutions
     std::vector<Sprite> cards;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 20; ++i)
         cards.push_back(ArtFile("card" + std::to_string(i),
                                 fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="14"
                                     data-max-scale="{}"><rect width="1" height="1" fill="{}"/></svg>)",
                                             kScale, i % 2 ? "#0D64F2" : "#D91933")));
-    const auto cornerOf = [](int i) { return Vec2(i % 3 * 65, i / 3 * 65); };
+    const auto cornerOf = [](int i) { return Vec2(i % 4 * 50, i / 4 * 50); };
     Place({}).Add<Painter>([&](DrawList& list) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 20; ++i)
             list.AddSprite(cards[i], {cornerOf(i) - Vec2(0, 13 * kScale), cornerOf(i) + Vec2(10, 1) * kScale});
     });
 
     const FrameStats stats = Renderer::DrawToCompletion();
     std::set<int> pages;
     for (const Sprite& card : cards) pages.insert(*Atlas::Shared().Find(card, kScale).page);
-    EXPECT_GE(pages.size(), 2u);
+    EXPECT_GE(pages.size(), 3u);
     EXPECT_EQ(stats.drawCalls, 1);
     const Picture picture = Renderer::Capture();
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(Shows(picture, cornerOf(i) + 22.f, i % 2 ? kBlue : kRed)) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Shows(picture, cornerOf(i) + 22.f, i % 2 ? kBlue : kRed)) << i;
 }
 
 TEST_F(Render, AMissingSpriteIsReportedOnce) {

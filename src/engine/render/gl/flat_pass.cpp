@@ -139,8 +139,8 @@ void FlatPass::UpdateTextures() {
 
 const TextureArray& FlatPass::SharedPages(int layers) {
     if (!shared_ || shared_->Layers() < layers) {
-        // With a layer to spare, as a grown texture is a copy of the old one.
-        auto grown = std::make_unique<TextureArray>(glm::ivec2(Atlas::kSharedSide), layers + 1);
+        // No layer to spare, as each holds as much memory as a page: the atlas seldom opens another.
+        auto grown = std::make_unique<TextureArray>(glm::ivec2(Atlas::kSharedSide), layers);
         if (shared_) grown->CopyLayers(*shared_);
         shared_ = std::move(grown);
     }

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
+#include "engine/render/gl/packed_mesh.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -272,8 +273,36 @@ TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {
     EXPECT_EQ(atlas.Pages().size(), 1u);
 }
 
+TEST_F(Render, SpritesOnDifferentSharedPagesAreDrawnInOneCall) {
+    // Eight of these fill a page, so twenty lie on three or more, and the texture of the shared pages grows while the
+    // first frame copies them. Each shows its top left corner in its own colour.
+    constexpr float kScale = 45.25f;  // a step of the atlas's resolutions
+    std::vector<Sprite> cards;
+    for (int i = 0; i < 20; ++i)
+        cards.push_back(ArtFile("card" + std::to_string(i),
+                                fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="14"
+                                    data-max-scale="{}"><rect width="1" height="1" fill="{}"/></svg>)",
+                                            kScale, i % 2 ? "#0D64F2" : "#D91933")));
+    const auto cornerOf = [](int i) { return Vec2(i % 4 * 50, i / 4 * 50); };
+    Place({}).Add<Painter>([&](DrawList& list) {
+        for (int i = 0; i < 20; ++i)
+            list.AddSprite(cards[i], {cornerOf(i) - Vec2(0, 13 * kScale), cornerOf(i) + Vec2(10, 1) * kScale});
+    });
+
+    const FrameStats stats = Renderer::DrawToCompletion();
+    std::set<int> pages;
+    for (const Sprite& card : cards) pages.insert(*Atlas::Shared().Find(card, kScale).page);
+    EXPECT_GE(pages.size(), 3u);
+    EXPECT_EQ(stats.drawCalls, 1);
+    const Picture picture = Renderer::Capture();
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Shows(picture, cornerOf(i) + 22.f, i % 2 ? kBlue : kRed)) << i;
+}
+
 TEST_F(Render, AMissingSpriteIsReportedOnce) {
-    EXPECT_EQ(Sprite("no/such").Size(), Sprite("no/such").Size());
+    // A name of its own each time, as a name once reported stays so for the process.
+    static int runs = 0;
+    const std::string name = fmt::format("no/such{}", ++runs);
+    EXPECT_EQ(Sprite(name).Size(), Sprite(name).Size());
     EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
@@ -302,6 +331,48 @@ TEST(MeshBuilder, ClosedShapesFaceOutwardsAndHoldTheirVolume) {
         for (std::size_t i = 0; i < mesh->indices.size(); i += 3)
             volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
         EXPECT_NEAR(volume / expected, 1, 0.02f) << name;
+    }
+}
+
+TEST(PackedMesh, DrawsEveryTriangleInItsOwnShadeWithFewerVertices) {
+    MeshBuilder mixed;
+    mixed.Use({.paint = Paint::First, .gloss = 0.6f}).Box({0, 0.2f, 0}, {0.8f, 0.25f, 0.48f}, {.bevel = 0.06f});
+    mixed.Use({Rgb(0x22242E), Paint::Second, 0, 0.5f}).Cylinder({0.3f, 0, 0}, 0.1f, 0.05f);
+    mixed.Use({kRed}).Plate({0, 0.4f, 0}, {0.5f, 0.3f}, 0.1f);
+    const struct {
+        const char* name;
+        MeshRef mesh;
+        float mostPerTriangle;  // vertices
+    } cases[] = {
+        {"plain box", MeshBuilder().Box({}, Vec3(1)).Build(), 1.1f},
+        {"closed box", MeshBuilder().Box({}, Vec3(1), {.underside = true}).Build(), 1},
+        {"bevelled box", MeshBuilder().Box({}, Vec3(1), {.bevel = 0.1f, .steps = 2}).Build(), 0.7f},
+        {"sphere", MeshBuilder().Sphere({}, 1).Build(), 0.75f},
+        {"plate", MeshBuilder().Plate({}, {2, 1}, 0.3f).Build(), 1.15f},
+        {"mirrored", MeshBuilder().Push({}, {}, {-1, 1, 1}).Append(*MeshBuilder().Box({}, Vec3(1)).Build()).Build(),
+         1.1f},
+        {"several surfaces", mixed.Build(), 0.75f},
+    };
+    for (const auto& [name, mesh, mostPerTriangle] : cases) {
+        const gl::PackedMesh packed(*mesh);
+        ASSERT_EQ(packed.indices.size(), mesh->indices.size()) << name;
+        EXPECT_LE(static_cast<float>(packed.vertices.size()), mostPerTriangle * mesh->TriangleCount()) << name;
+        for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
+            const auto from = [&](int k) { return mesh->vertices[mesh->indices[t + k]]; };
+            const auto to = [&](int k) { return packed.vertices[packed.indices[t + k]]; };
+            // The same corners in the same turn, perhaps starting elsewhere.
+            int turn = 0;
+            while (turn < 3 && to(2).position != from((2 + turn) % 3).position) ++turn;
+            ASSERT_LT(turn, 3) << name << ", triangle " << t / 3;
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(to(k).position, from((k + turn) % 3).position) << name << ", triangle " << t / 3;
+            // Either its last corner shades it whole, and all of its corners had that shade, or it blends its own.
+            const bool flat = to(2) == gl::Packed(from((2 + turn) % 3), true);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(flat ? to(2).WithPosition(from(k).position) : to(k),
+                          gl::Packed(from((k + (flat ? 0 : turn)) % 3), flat))
+                    << name << ", triangle " << t / 3 << ", corner " << k;
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 namespace lanehop {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = Atlas::kSharedSide;
 /// A picture of more pixels, or longer than a page, gets a page to itself.
 constexpr int kLargestShared = 640 * 640;
 constexpr int kPixelBudget = 3 * kPageSide * kPageSide;
@@ -170,7 +170,7 @@ AtlasRegion Atlas::Insert(const Picture& picture) {
     Page& page = pages_.at(number);
     page.fresh.push_back({corner, WithRim(picture)});
     const Vec2 topLeft = Vec2(corner + 1) / Vec2(page.size), bottomRight = Vec2(corner + 1 + size) / Vec2(page.size);
-    return {number, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+    return {number, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, page.slot};
 }
 
 std::pair<int, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
@@ -178,7 +178,10 @@ std::pair<int, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     if (shared)
         for (auto& [number, page] : pages_)
             if (const auto corner = Shelve(page, size)) return {number, *corner};
-    Page& page = pages_[nextPage_] = {.size = shared ? glm::ivec2(kPageSide) : size};
+    std::optional<int> slot;
+    for (int free = 0; shared && !slot; ++free)
+        if (std::ranges::none_of(pages_, [&](const auto& entry) { return entry.second.slot == free; })) slot = free;
+    Page& page = pages_[nextPage_] = {.size = shared ? glm::ivec2(kPageSide) : size, .slot = slot};
     return {nextPage_++, *Shelve(page, size)};
 }
 

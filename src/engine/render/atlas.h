@@ -18,6 +18,9 @@ namespace lanehop {
 struct AtlasRegion {
     std::optional<int> page;  // none: plain white
     Rect uv;                  // `min` is the picture's bottom left
+    /// Of a shared page, which lies in a slot that no other page holds while it lives; none for a page of one large
+    /// picture. Shared pages can be layers of one texture, so that a draw call reaches all of them.
+    std::optional<int> slot;
 };
 
 class Atlas {
@@ -35,6 +38,7 @@ public:
             int top, height, filled;
         };
         glm::ivec2 size;
+        std::optional<int> slot;  // as in AtlasRegion
         std::vector<Shelf> shelves;
         std::vector<Patch> fresh;  // not in the texture yet
         int idleFrames = 0;        // Trims since a frame last used it
@@ -56,6 +60,8 @@ public:
     /// Call between frames: starts a few more of the printable letters on worker threads, so that the first popup to
     /// show many new ones has no wait for them. They join the atlas at TakeFinished, or when Find needs them.
     void PrepareLetters();
+    /// Shared pages are all this size.
+    static constexpr int kSharedSide = 2048;
     /// By number. A number is never given twice.
     std::map<int, Page>& Pages() { return pages_; }
     void Clear();

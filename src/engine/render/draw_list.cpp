@@ -150,13 +150,13 @@ void DrawList::AddShape(const AtlasRegion& region, std::span<const DrawPoint> po
         const Vec3 position = state.transform * Vec4(point.position, 0, 1);
         const float acrossShine = glm::dot(Vec2(position) - shine.center, shine.direction) / shine.halfWidth;
         vertices_.push_back({.position = position,
-                             .uv = region.uv.min + point.uv * region.uv.Size(),
+                             .uv = Vec3(region.uv.min + point.uv * region.uv.Size(), region.slot.value_or(0)),
                              .color = Premultiplied(point.color * state.tint, state.additive),
                              .ramp = region.page ? ramp : kWhiteRamp,
                              .effects = {state.grey, acrossShine, shine.strength}});
     }
 
-    std::optional<int> page = region.page;
+    std::optional<int> page = region.slot ? Batch::kSharedPages : region.page;
     if (!page && !batches_.empty()) {
         const Vec2 pixels = BoundsOf(points, &DrawPoint::position).Size() * PixelScale();
         if (pixels.x * pixels.y < kLargeArea) page = batches_.back().page;

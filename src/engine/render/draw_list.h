@@ -79,14 +79,16 @@ public:
 
     struct Vertex {
         Vec3 position;
-        Vec2 uv;
+        Vec3 uv;                            // and the slot of a shared page
         std::array<std::uint8_t, 4> color;  // premultiplied
         Vec2 ramp;                          // texel * x + y: turns a distance field into an edge
         Vec3 effects;                       // grey, place across the shine, strength of the shine
     };
     /// A run of indices that one draw call covers.
     struct Batch {
-        std::optional<int> page;  // of the atlas; none for plain colour
+        /// Any shared page of the atlas lies in this texture.
+        static constexpr int kSharedPages = -1;
+        std::optional<int> page;  // of the atlas, or kSharedPages; none for plain colour
         std::optional<Rect> clip;
         int firstIndex = 0;
         int indexCount = 0;

@@ -10,11 +10,11 @@ namespace {
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 viewProjection;
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 inUv;
+layout(location = 1) in vec3 inUv;  // and the layer
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec2 inRamp;
 layout(location = 4) in vec3 inEffects;
-out vec2 uv;
+out vec3 uv;
 out vec4 color;
 flat out vec2 ramp;
 out vec3 effects;
@@ -28,8 +28,8 @@ void main() {
 })";
 
 constexpr std::string_view kFragmentShader = R"(
-uniform sampler2D page;
-in vec2 uv;
+uniform mediump sampler2DArray pages;
+in vec3 uv;
 in vec4 color;
 flat in vec2 ramp;
 in vec3 effects;
@@ -38,7 +38,7 @@ out vec4 pixel;
 void main() {
     pixel = color;
 #ifdef TEXTURED
-    pixel *= clamp(texture(page, uv) * ramp.x + ramp.y, 0.0, 1.0);
+    pixel *= clamp(texture(pages, uv) * ramp.x + ramp.y, 0.0, 1.0);
 #endif
 #ifdef EFFECTS
     pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11))), effects.x);
@@ -78,7 +78,7 @@ FlatPass::FlatPass()
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     SetAttributes(0, sizeof(Vertex),
                   {{3, offsetof(Vertex, position)},
-                   {2, offsetof(Vertex, uv)},
+                   {3, offsetof(Vertex, uv)},
                    {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE},
                    {2, offsetof(Vertex, ramp)},
                    {3, offsetof(Vertex, effects)}});
@@ -98,7 +98,9 @@ void FlatPass::Draw(const DrawList& list, const Mat4& viewProjection, bool depth
 
     for (const DrawList::Batch& batch : list.Batches()) {
         (batch.hasEffects ? withEffects_ : batch.page ? textured_ : plain_).Use(viewProjection);
-        if (batch.page) glBindTexture(GL_TEXTURE_2D, textures_.at(*batch.page));
+        if (batch.page)
+            glBindTexture(GL_TEXTURE_2D_ARRAY,
+                          *batch.page == DrawList::Batch::kSharedPages ? *shared_ : textures_.at(*batch.page));
         Clip(batch.clip, bounds);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
@@ -115,7 +117,7 @@ void FlatPass::Warm(bool depthTest) {
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, std::vector<std::uint32_t>(3, 0));
     SetState(depthTest);
     glDisable(GL_SCISSOR_TEST);
-    glBindTexture(GL_TEXTURE_2D, blank_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, blank_);
     for (const Program* program : {&plain_, &textured_, &withEffects_}) {
         program->Use(Mat4(1));
         glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
@@ -127,12 +129,22 @@ void FlatPass::UpdateTextures() {
     auto& pages = Atlas::Shared().Pages();
     std::erase_if(textures_, [&](const auto& entry) { return !pages.contains(entry.first); });
     for (auto& [number, page] : pages) {
-        for (const auto& [corner, picture] : std::exchange(page.fresh, {})) {
-            glBindTexture(GL_TEXTURE_2D, textures_.try_emplace(number, page.size).first->second);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.width, picture.height, GL_RGBA,
-                            GL_UNSIGNED_BYTE, picture.pixels.data());
-        }
+        if (page.fresh.empty()) continue;
+        const TextureArray& texture =
+            page.slot ? SharedPages(*page.slot + 1) : textures_.try_emplace(number, page.size, 1).first->second;
+        for (const auto& [corner, picture] : std::exchange(page.fresh, {}))
+            texture.Write(page.slot.value_or(0), corner, {picture.width, picture.height}, picture.pixels.data());
     }
+}
+
+const TextureArray& FlatPass::SharedPages(int layers) {
+    if (!shared_ || shared_->Layers() < layers) {
+        // No layer to spare, as each holds as much memory as a page: the atlas seldom opens another.
+        auto grown = std::make_unique<TextureArray>(glm::ivec2(Atlas::kSharedSide), layers);
+        if (shared_) grown->CopyLayers(*shared_);
+        shared_ = std::move(grown);
+    }
+    return *shared_;
 }
 
 }  // namespace lanehop::gl

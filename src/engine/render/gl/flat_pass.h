@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/objects.h"
@@ -26,11 +27,15 @@ public:
     void UpdateTextures();
 
 private:
+    /// The texture of the shared pages, grown to hold that many.
+    const TextureArray& SharedPages(int layers);
+
     Program plain_, textured_, withEffects_;
     VertexArray layout_;
     Buffer vertices_, indices_;
-    std::map<int, Texture> textures_;  // by page
-    Texture blank_{{1, 1}};            // a page's kind, for Warm
+    std::unique_ptr<TextureArray> shared_;  // a layer for each slot
+    std::map<int, TextureArray> textures_;  // of pages of their own, by number
+    TextureArray blank_{{1, 1}, 1};         // a page's kind, for Warm
 };
 
 }  // namespace lanehop::gl

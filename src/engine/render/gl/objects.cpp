@@ -36,6 +36,34 @@ Texture::Texture(glm::ivec2 size) {
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 }
 
+TextureArray::TextureArray(glm::ivec2 size, int layers) : size_(size), layers_(layers) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *this);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.x, size.y, layers);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, wrap, GL_CLAMP_TO_EDGE);
+}
+
+void TextureArray::Write(int layer, glm::ivec2 corner, glm::ivec2 size, const void* pixels) const {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *this);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+}
+
+void TextureArray::CopyLayers(const TextureArray& from) const {
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const Framebuffer reading;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *this);
+    for (int layer = 0; layer < from.layers_; ++layer) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from, 0, layer);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, size_.x, size_.y);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawing);
+}
+
 Target::Target(glm::ivec2 size, int samples) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
@@ -82,7 +110,8 @@ void SetAttributes(int firstLocation, std::size_t stride, std::initializer_list<
                    bool perInstance) {
     for (int location = firstLocation; const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.components, attribute.type, attribute.type != GL_FLOAT, stride,
+        glVertexAttribPointer(location, attribute.components, attribute.type,
+                              attribute.type != GL_FLOAT && attribute.type != GL_HALF_FLOAT, stride,
                               reinterpret_cast<const void*>(attribute.offset));
         glVertexAttribDivisor(location++, perInstance);
     }

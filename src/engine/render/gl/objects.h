@@ -36,6 +36,22 @@ public:
     explicit Texture(glm::ivec2 size);
 };
 
+/// RGBA layers of one size, filtered, for life.
+class TextureArray : public Name<glGenTextures, glDeleteTextures> {
+public:
+    TextureArray(glm::ivec2 size, int layers);
+
+    int Layers() const { return layers_; }
+    /// Writes pixels into part of a layer.
+    void Write(int layer, glm::ivec2 corner, glm::ivec2 size, const void* pixels) const;
+    /// Copies the layers of another one, which has no more of them and is of the same size, into the first of these.
+    void CopyLayers(const TextureArray& from) const;
+
+private:
+    glm::ivec2 size_;
+    int layers_;
+};
+
 /// Colour and depth to draw into.
 class Target {
 public:
@@ -73,7 +89,7 @@ private:
 struct Attribute {
     int components;
     std::size_t offset;
-    GLenum type = GL_FLOAT;  // integers are normalised
+    GLenum type = GL_FLOAT;  // integers are normalised, half floats are not
 };
 
 /// Feeds consecutive locations from the bound array buffer, a step for each vertex or for each instance.

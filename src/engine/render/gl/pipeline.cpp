@@ -89,6 +89,7 @@ void Pipeline::DrawCamera(const Camera& camera, Layers layers) {
     Scissor(camera.seen);
     if (multisample && !fills) redraw_->Draw(*frame_, *multisampled_, RedrawPass::Filter::None, stats_);
     (multisample ? *multisampled_ : *frame_).Bind();
+    meshes_.WarmNext();
     Clear(camera.background.value_or(kBlack), GL_DEPTH_BUFFER_BIT | (fills ? GL_COLOR_BUFFER_BIT : 0));
 
     const View view{camera.ViewProjection(), camera.GetNode().Forward(), Vec2(frame_->Size())};

@@ -52,8 +52,7 @@ bool PopupConsent::MediationStarted() { return Chain::Instance().mediationStarte
 std::optional<bool> PopupConsent::NetworkConsent() { return Chain::Instance().networkConsent; }
 
 void PopupConsent::OnCreated() {
-    // The start scene keeps the log quiet while the game loads; from the consent on it speaks again.
-    Log::SetEnabled(true);
+    // The log stays as the start scene has set it: one switch for the whole game.
     GetNode().SetParent(Scenes::PersistentRoot());
     VesparUMP::ShowConsentForm(&PopupConsent::HandOnConsent, {}, &PopupConsent::OnShowPopupATT);
 }

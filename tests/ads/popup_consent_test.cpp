@@ -65,10 +65,7 @@ TEST_F(ConsentFirst, AttributionWaitsForTheAnswerAndARefusalKeepsItOffButTheMedi
         PopupConsent::OnMediationInitialized().Add(owner.Bind([&] { ++heardEarly; }));
 
         Launch();
-        Log::SetEnabled(false);
         Scenes::PersistentRoot().AddChild("Consent").Add<PopupConsent>();
-        EXPECT_TRUE(Log::IsEnabled()) << "the consent switches the log back on";
-        Log::SetEnabled(false);
         RunSeconds(1);
         EXPECT_EQ(form.operator bool(), c.accept.has_value());
         if (form) {

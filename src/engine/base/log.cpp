@@ -31,12 +31,6 @@ void SetEnabled(bool enabled) {
     state.enabled = enabled;
 }
 
-bool IsEnabled() {
-    State& state = Immortal<State>();
-    const std::scoped_lock lock(state.mutex);
-    return state.enabled;
-}
-
 void SetListener(Listener listener) {
     State& state = Immortal<State>();
     const std::scoped_lock lock(state.mutex);

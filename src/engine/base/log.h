@@ -20,7 +20,6 @@ void Write(Level level, std::string_view line, bool always = false);
 
 /// Whether lines go to standard error (they do at first). LANEHOP_LOG=1 in the environment keeps them on.
 void SetEnabled(bool enabled);
-bool IsEnabled();
 /// The one listener hears every line, even while output is off. An empty one removes it.
 void SetListener(Listener listener);
 

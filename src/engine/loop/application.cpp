@@ -82,6 +82,8 @@ void ShutDown() {
     Scheduler::StopAll();
     TweenPlayer::KillAll();
     Prefs::Commit();
+    // The quit asked for is done with: a run that begins after this one is not ended by it.
+    quitting = false;
 }
 
 int TargetFrameRate() { return Get().targetFrameRate; }

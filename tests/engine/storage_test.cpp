@@ -74,13 +74,16 @@ TEST_F(Storage, AKilledProcessLeavesWholeFramesOnly) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        // The store's copy is the one before or the one being written, whole either way.
-        if (std::filesystem::exists(Prefs::BackupFile())) {
-            const StoreValues copy = StoreFile(Prefs::BackupFile(), StoreFile::Access::ReadAsIs).Load();
-            const std::int64_t copied = std::get<std::int64_t>(copy.at("a"));
-            ASSERT_EQ(std::get<std::int64_t>(copy.at("z")), copied);
-            ASSERT_EQ(std::get<std::string>(copy.at("m")), filler(static_cast<int>(copied)));
-            ASSERT_GE(copied, frame);
+        // The store's copy is the one before or the one being written, whole either way. Before any frame was written
+        // the store was empty, and so is the copy that closing it here made.
+        const bool copied = std::filesystem::exists(Prefs::BackupFile());
+        if (const StoreValues copy =
+                copied ? StoreFile(Prefs::BackupFile(), StoreFile::Access::ReadAsIs).Load() : StoreValues();
+            copied && (frame > 0 || !copy.empty())) {
+            const std::int64_t last = std::get<std::int64_t>(copy.at("a"));
+            ASSERT_EQ(std::get<std::int64_t>(copy.at("z")), last);
+            ASSERT_EQ(std::get<std::string>(copy.at("m")), filler(static_cast<int>(last)));
+            ASSERT_GE(last, frame);
         }
         ASSERT_TRUE(Prefs::Open());
         ASSERT_GE(Prefs::GetInt("a"), frame);

@@ -28,6 +28,7 @@ struct Mechanic : Component, IManagerMeta {
 };
 
 TEST_F(LevelScene, TheMechanicsThatALevelNamesRunInTheOrderOfTheTable) {
+    steps.clear();  // of an earlier run in this process
     GameManager::InitDictMetaOnStart<Mechanic<'a'>, Mechanic<'b'>, Mechanic<'c'>>();
     Open(TestLevel().Line("c", "").Line("a", "").Car(kRed, 0, 0));
     EXPECT_EQ(steps, "a:prepare:0 c:prepare:0 a:after:1 c:after:1 a:load:1 c:load:1 a:loaded:1 c:loaded:1 ");

@@ -273,7 +273,10 @@ TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {
 }
 
 TEST_F(Render, AMissingSpriteIsReportedOnce) {
-    EXPECT_EQ(Sprite("no/such").Size(), Sprite("no/such").Size());
+    // The art once read stays for the process: a name no run of this test has asked for yet.
+    static int run = 0;
+    const std::string name = fmt::format("no/such/{}", ++run);
+    EXPECT_EQ(Sprite(name).Size(), Sprite(name).Size());
     EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 

@@ -55,10 +55,12 @@ protected:
         record.numCanPlay = climbsLeft;
         record.inEventState = 1;
         record.subscribe = 1;
-        record.sequence = ++sent_ * 1000;  // newer than anything the device wrote since
+        record.sequence = Newer();
         EXPECT_TRUE(Send(record));
         return *Event();
     }
+    /// A sequence newer than anything sent or written before, also in an earlier run of this process.
+    static int Newer() { return ++sent_ * 1000; }
     static std::optional<LastJumpData> Stored() { return LoadRecord<LastJumpData>(WrapperLastJump::Key()); }
     static int Gold() { return Player().Data().gold; }
     /// As a killed process comes back: what was not written by the end of this frame is lost.
@@ -172,7 +174,7 @@ TEST_F(LastJump, APendingLossIsSettledBeforeTheNextLevelCountsSoTheTowerNeverMee
     // from the base all the same.
     LastJumpData record = Fresh();
     record.subscribe = 1;
-    record.sequence = 1'000'000;
+    record.sequence = Newer();
     ASSERT_TRUE(Send(record));
     Event()->LevelLose();
     ASSERT_EQ(Event()->Level(), -1);

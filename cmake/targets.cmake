@@ -24,7 +24,8 @@ function(lanehop_program name main)
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
-# lanehop_tests(NAME FOLDER DEPENDENCIES...): ctest runs each case in a process of its own.
+# lanehop_tests(NAME FOLDER DEPENDENCIES...): ctest runs each case in a process of its own, and then all of them in one,
+# shuffled.
 function(lanehop_tests name folder)
     lanehop_sources(sources ${folder})
     if(NOT sources)
@@ -36,4 +37,7 @@ function(lanehop_tests name folder)
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     add_dependencies(${name}_tests sounds)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    # And all its cases in one process, in an order of their own at each run: what one case leaves behind must not
+    # reach the next. The seed of a failing order is in the output.
+    add_test(NAME ${name}.InAnyOrder COMMAND ${name}_tests --gtest_shuffle --gtest_brief=1)
 endfunction()

@@ -70,9 +70,13 @@ std::vector<float> MaxAdUnitConfigParser::ParseTimeConfig(std::string_view text)
         const auto comma = text.find(',');
         const std::string piece = Trim(text.substr(0, comma));
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        // A number may carry its sign, "+" as well as "-", which the reader itself takes only as "-".
+        std::string_view number = piece;
+        if (number.starts_with('+') && !number.substr(1).starts_with('+') && !number.substr(1).starts_with('-'))
+            number.remove_prefix(1);
         float value = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || !std::isfinite(value) ||
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(value) ||
             value < 0)
             continue;
         delays.push_back(value);

@@ -15,6 +15,9 @@
 
 namespace lanehop {
 
+/// How long the bubbles' "idle2" plays once, between their idle loops.
+inline constexpr float kRaceIdle2Seconds = 2.9f;
+
 template <class Race, class PreparePopup, class RacePopup>
 class RaceBubble : public BaseBubbleCanShowPreparePopup<PreparePopup, RacePopup> {
 protected:

@@ -71,7 +71,7 @@ Routine Fly(std::vector<Tile> tiles, Targets targets) {
         } else if (targets.others) {
             effects.DoCollect(*tile.picture, *targets.others, AmountText(*tile.reward),
                               effects.Bind([reward = tile.reward] { RewardExtensions::ApplyBenefit(*reward); }),
-                              kDelaySeconds, 1, kFlightSeconds);
+                              kDelaySeconds, targets.iconScale, kFlightSeconds);
         } else {
             effects.DoFloatAmount(from, AmountText(*tile.reward), tile.picture->GetSprite());
             RewardExtensions::ApplyBenefit(*tile.reward);

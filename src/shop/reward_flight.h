@@ -23,6 +23,8 @@ struct Targets {
     Handle<UIResource> gold;
     /// Where the other rewards go. Left empty in a level, where boosters go to their own buttons.
     Handle<Node> others;
+    /// The size of the pictures that fly to `others`.
+    float iconScale = 1;
 };
 
 /// In a level, the HUD's counters; at home, the home page's gold counter and its play button.

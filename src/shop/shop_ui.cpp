@@ -5,6 +5,7 @@
 #include "common_ui/widgets/ui_resource_gold.h"
 #include "engine/input/input_lock.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "home/screen/home_tab_manager.h"
 #include "player/config/game_context.h"
 #include "sdk/facade/vocabulary.h"
@@ -21,8 +22,10 @@ constexpr float kPageWidth = 1000;
 constexpr float kGridSpacing = 24;
 constexpr float kBannerTile = 118;
 constexpr Color kShowcaseSky = Rgb(0x58B8FF);
-/// After the coins have landed, before input returns.
+/// After the coins have landed, before the counter fades out.
 constexpr float kCounterRestSeconds = 1;
+/// The size of the gold heaps that fly from a pack banner to the home tab.
+constexpr float kBannerIconScale = 0.7f;
 
 /// The heap that pictures the pack, from the smallest.
 Sprite HeapOf(int row) { return row <= 0 ? Sprite(Icon::Gold) : Sprite(fmt::format("shop/gold_{}", row)); }
@@ -111,6 +114,7 @@ void UIGoldPack::ClaimRewardAds() {
     if (!shopUI_) return;
     shopUI_->DoImmediatelyGold();
     BaseCollector::Claim(lsReward_, {Why_SourceSink::PackGoldAds, Where_SourceSink::ShopAds});
+    Messenger::Send<GoldReward>();
     shopUI_->DoCollectGold(tAmount_->GetNode().Position());
     GameDataCenter::GetOrCreate<WrapperShop>().BuyGoldPackAds();
     UpdateUIAds();
@@ -125,6 +129,8 @@ void UIGoldPack::OnClickBuyIAP() {
 
 void UIGoldPack::ClaimReward() {
     if (shopUI_) shopUI_->DoImmediatelyGold();
+    // The store has granted the gold before this runs.
+    Messenger::Send<GoldReward>();
     IAPManager::ShowSuccess(Bind([this] {
         if (shopUI_) shopUI_->DoCollectGold(tAmount_->GetNode().Position());
     }));
@@ -180,6 +186,8 @@ void UIBannerPack::ClaimReward() {
     std::vector<RewardFlight::Tile> tiles;
     for (std::size_t i = 0; i < icons_.size() && i < lsReward_.size(); ++i) tiles.push_back({icons_[i], lsReward_[i]});
     if (shopUI_) shopUI_->DoImmediatelyGold();
+    Messenger::Send<GoldReward>();
+    Messenger::Send<BoosterCountChanged>();
     IAPManager::ShowSuccess(Bind([this, tiles] {
         if (shopUI_) shopUI_->FlyRewards(tiles);
     }));
@@ -210,8 +218,10 @@ void ShopUI::OnCreated() {
     RemoveAdsBanner->SetPack(shop.RemoveAdsPack, *this);
     HomePages::Instance().onShown.Add(Bind([this](HomePage page) {
         // Gold that came while the page was out of sight, from another page's purchase or a level, is simply there.
-        if (page == HomePage::Shop && ownsGold_ && Gold)
+        if (page == HomePage::Shop && ownsGold_ && Gold) {
             Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoImmediately();
+            Gold->DoFade(1);
+        }
     }));
 }
 
@@ -219,6 +229,8 @@ void ShopUI::BuildHeader(Node& root) {
     ui::Node& header = ui::AddNode(root, "Header").Dock(ui::Top).Size(0, kHeaderHeight).StretchX();
     if (!ownsGold_) return;
     auto& counter = kit::Counter(header, "ShopGold", Icon::Gold).Size(360, 96).Anchor(ui::Center).At(0, -4);
+    // Faded out after a purchase has counted up, and in again when the page shows.
+    counter.GetNode().Add<ui::Group>();
     Gold = &counter.GetNode().Add<UIResourceGold>(*counter.icon, *counter.text, SoundName(SoundKey::CoinHome));
     Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoImmediately();
 }
@@ -238,30 +250,34 @@ void ShopUI::OnDisabled() {
 void ShopUI::OnRemoveAds() { RemoveAdsBanner->Shown(GameDataCenter::GetOrCreate<WrapperShop>().IsRemoveAdsShown()); }
 
 void ShopUI::OnGoldChanged() {
-    if (ownsGold_) Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoAnim(0.3f);
+    // Gold bought here counts up as its coins land.
+    if (ownsGold_ && !collecting_) Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoAnim(0.3f);
 }
 
 void ShopUI::DoImmediatelyGold() {
     if (!Gold) return;
+    collecting_ = true;
     Tween::CompleteAll(&Gold->GetNode());
     Gold->DoFade(1);
 }
 
 void ShopUI::DoCollectGold(Vec3 start) {
     if (!Gold) return;
-    // Held by the callbacks, so that input returns however the count ends.
+    collecting_ = true;
+    // Held by the callback, so that input returns however the count ends.
     auto inputOff = std::make_shared<std::optional<InputLock>>(std::in_place);
-    Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold)
-        .DoCollectAnim(start, 1, Bind([this, inputOff] {
-                           After(WaitSeconds(kCounterRestSeconds), [inputOff] { inputOff->reset(); });
-                           Messenger::Send<GoldReward>();
-                       }));
+    Gold->ReplaceValue(GameContext::WrapperLevel().Data().gold).DoCollectAnim(start, 1, Bind([this, inputOff] {
+                                                                                  inputOff->reset();
+                                                                                  collecting_ = false;
+                                                                                  Gold->DoFade(0, kCounterRestSeconds);
+                                                                              }));
 }
 
 void ShopUI::FlyRewards(std::vector<RewardFlight::Tile> tiles) {
     RewardFlight::Targets targets = RewardFlight::Here();
     if (Gold) targets.gold = Gold;
     if (ownsGold_) targets.others = RewardFlight::HomeTab();
+    targets.iconScale = kBannerIconScale;
     RewardFlight::Start(std::move(tiles), targets);
 }
 

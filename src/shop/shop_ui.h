@@ -92,6 +92,8 @@ private:
     void OnGoldChanged();
 
     bool ownsGold_;
+    /// From a purchase until its coins have landed.
+    bool collecting_ = false;
     ui::ScrollView* content_ = nullptr;
     ui::Node* packBanners_ = nullptr;
     std::vector<UIGoldPack*> goldPacks_;

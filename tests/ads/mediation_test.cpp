@@ -127,6 +127,19 @@ TEST_F(MediationTest, TheUnitListReadsAsAnObjectOrAnArrayAndDropsWhatIsOutOfPlac
     EXPECT_TRUE(Logged("multiplier=-1"));
 }
 
+TEST_F(MediationTest, TheRetryListKeepsThePiecesThatReadAsDelaysInTheirOrder) {
+    const struct {
+        const char* text;
+        std::vector<float> delays;
+    } cases[] = {
+        {" 2 ,x,-1,5", {2, 5}},
+        {"+3,1e1,.5,0", {3, 10, 0.5f, 0}},
+        {"++1,+-1,+,-0.5,nan,inf", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MaxAdUnitConfigParser::ParseTimeConfig(c.text), c.delays) << c.text;
+}
+
 TEST_F(MediationTest, TheNetworkStartsOnceTheUnitListHasComeOrAfterTenSeconds) {
     for (const bool listComes : {false, true}) {
         ResetAll();

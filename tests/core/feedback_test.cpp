@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Feedback, WaitingAndSeatedPassengersShowBubblesAndARevivalDoesNotDoubleThem) {
+TEST_F(Feedback, WaitingAndSeatedPassengersShowBubblesAndASecondStartRunsASecondPairOfLoops) {
     Play({0, 1});
     const auto seated = Emoji().PassengerInBusToShowEmoji(2).passengers;
     ASSERT_EQ(seated.size(), 2u);
@@ -37,11 +37,18 @@ TEST_F(Feedback, WaitingAndSeatedPassengersShowBubblesAndARevivalDoesNotDoubleTh
 
     Emoji().ForceStopAllEmoji();
     Emoji().ShowEmojiLooping();
+    RunSeconds(10.5);
+    EXPECT_EQ(QueueBubbles(), 1) << "one loop, its first bubble";
+    Emoji().ForceStopAllEmoji();
+    RunSeconds(21);
+    EXPECT_EQ(QueueBubbles(), 0) << "the stop ends the loops";
+
+    Emoji().ShowEmojiLooping();
     Emoji().ShowEmojiLooping();
     RunSeconds(10.5);
-    EXPECT_EQ(QueueBubbles(), 1);
+    EXPECT_EQ(QueueBubbles(), 2) << "two loops, a first bubble each";
     RunSeconds(10);
-    EXPECT_EQ(Bubbles(Manager_Emoji::BUS_PASSENGER_EMOJI_ID), 1);
+    EXPECT_EQ(Bubbles(Manager_Emoji::BUS_PASSENGER_EMOJI_ID), 2);
     while (!Emoji().GetEmoji(Vehicle(2))) Emoji().AddEmoji(Vehicle(2));
     RunUntil(QueueBubbles, 2);
     RunSeconds(0.3);

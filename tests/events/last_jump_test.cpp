@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/random.h"
@@ -8,6 +10,7 @@
 #include "events/progress/last_jump/wrapper_last_jump.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_test.h"
+#include "player/records/client_data.h"
 #include "player/records/record_rules.h"
 #include "support/ui_test.h"
 #include "toolkit/scene_ui_test.h"
@@ -52,10 +55,12 @@ protected:
         record.numCanPlay = climbsLeft;
         record.inEventState = 1;
         record.subscribe = 1;
-        record.sequence = ++sent_ * 1000;  // newer than anything the device wrote since
+        record.sequence = Newer();
         EXPECT_TRUE(Send(record));
         return *Event();
     }
+    /// A sequence newer than anything sent or written before, also in an earlier run of this process.
+    static int Newer() { return ++sent_ * 1000; }
     static std::optional<LastJumpData> Stored() { return LoadRecord<LastJumpData>(WrapperLastJump::Key()); }
     static int Gold() { return Player().Data().gold; }
     /// As a killed process comes back: what was not written by the end of this frame is lost.
@@ -169,7 +174,7 @@ TEST_F(LastJump, APendingLossIsSettledBeforeTheNextLevelCountsSoTheTowerNeverMee
     // from the base all the same.
     LastJumpData record = Fresh();
     record.subscribe = 1;
-    record.sequence = 1'000'000;
+    record.sequence = Newer();
     ASSERT_TRUE(Send(record));
     Event()->LevelLose();
     ASSERT_EQ(Event()->Level(), -1);
@@ -291,6 +296,33 @@ TEST_F(LastJumpTower, ADropOutFallsIntoTheSeaOnScreenFromEveryColumn) {
             EXPECT_GE(landing.y - kSize / 2, kLowest) << "opponent " << c.id << " from " << c.start.y;
             avatar.GetNode().Destroy();
         }
+}
+
+TEST_F(LastJumpTower, AJumpLandsAndAFallSinksWhileTheTowerIsOutOfSight) {
+    ui::Node& tower = ui::AddNode(canvas, "Tower").Size(1080, 1500);
+    ColumnJumpAction& column = ColumnJumpAction::AddTo(tower, 1, {0, 300}, 1);
+    AvatarJumpAction& jumper = AvatarJumpAction::AddTo(tower, 78);
+    AvatarJumpAction& faller = AvatarJumpAction::AddTo(tower, 78);
+    jumper.Init(-1, {0, -300});
+    faller.Init(3, {0, -300});
+    jumper.Jump(column, 1);
+    faller.Die();
+    RunSeconds(0.35);
+    tower.SetActive(false);
+    RunSeconds(4);
+    tower.SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(jumper.GetNode().AnchoredPosition().y, column.Target().y, 1) << "landed";
+    EXPECT_FALSE(faller.GetNode().IsActive()) << "sunk";
+}
+
+TEST_F(LastJumpTower, OpponentsDrawAnyOfTheTwelveAvatarsThePlayersOwnAmongThem) {
+    std::set<int> drawn;
+    for (int draw = 0; draw < 400; ++draw) drawn.insert(OpponentAvatar());
+    EXPECT_EQ(drawn.size(), 12u);
+    EXPECT_EQ(*drawn.begin(), 0);
+    EXPECT_EQ(*drawn.rbegin(), 11);
+    EXPECT_TRUE(drawn.contains(ClientData::UserInfo().avatar_id));
 }
 
 using LastJumpScreens = SceneUiTest;

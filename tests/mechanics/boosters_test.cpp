@@ -277,6 +277,28 @@ TEST_F(Boosters, AMergeHoldsItsLotFromTheTapSoThePicksAlwaysHaveOne) {
     ExpectBoardWhole();
 }
 
+TEST_F(Boosters, TheMergeAsksForACarAndAVanByTheirSeatsAlone) {
+    const struct {
+        const char* board;
+        TestLevel level;
+        bool starts;
+    } cases[] = {
+        {"a van of hidden colour",
+         TestLevel().Car(kRed, 0, 1).Van(kBlue, 0, -0.2f).Line(Data_Level::HIDE_COLOR_BUS, "[1]"), true},
+        {"a car and a van", TestLevel().Car(kRed, 0, 1).Van(kBlue, 0, -0.2f), true},
+        {"two cars", TestLevel().Car(kRed, 0, 1).Car(kBlue, 0, -0.2f), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        Open(c.level);
+        EXPECT_EQ(Behavior_MergeBooster::HasWeight(kVanSeats) && Behavior_MergeBooster::HasWeight(kCarSeats), c.starts);
+        Use(*merge);
+        EXPECT_EQ(merge->IsInAdditionalSteps(), c.starts);
+        if (merge->IsInAdditionalSteps()) Use(*merge);
+        EXPECT_FALSE(merge->IsInAdditionalSteps());
+    }
+}
+
 TEST_F(Boosters, AVehicleAskedToMoveJustAsTheStepsStartDoesNotDriveOutOfTheSpotlight) {
     Open(TestLevel().CarsInARow({kRed, kBlue}).Passengers({{kBlue, kCarSeats}, {kRed, kCarSeats}}));
     Behavior_Bus& car = Vehicle(0);

@@ -6,6 +6,7 @@
 #include "player/player_hooks.h"
 #include "player/progress/tracking_level_manager.h"
 #include "player/sheets/sheets.h"
+#include "sdk/vespar.h"
 #include "toolkit/toolkit_test.h"
 
 namespace lanehop {
@@ -18,7 +19,12 @@ protected:
         StoreRecord(WrapperLevel::Key, PlayerData{.currentLevel = level});
         LoadPlayer();
     }
-    ~PlayerTest() override { PlayerHooks::Instance() = {}; }
+    ~PlayerTest() override {
+        PlayerHooks::Instance() = {};
+        // What the SDK's singletons hold, analytics waiting to go out among them, ends with the process too.
+        Application::ShutDown();
+        Vespar::Reset();
+    }
 
     static WrapperLevel& Player() { return GameContext::WrapperLevel(); }
     static WrapperLive& Lives() { return GameDataCenter::GetOrCreate<WrapperLive>(); }

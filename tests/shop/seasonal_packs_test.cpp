@@ -389,7 +389,9 @@ TEST_F(SeasonalPacks, TheNewYearPopupOffersTheFirstRowAndKeepsWhatItReadFirst) {
     OpenHome();
     Press("NewYear");
     ASSERT_TRUE(IsShowing<PopupNewYear>());
-    EXPECT_EQ(PopupNewYear::Get().Offer().RewardWidgets().size(), 1u);
+    ASSERT_EQ(PopupNewYear::Get().Offer().RewardWidgets().size(), 1u);
+    EXPECT_EQ(PopupNewYear::Get().Offer().RewardWidgets()[0]->TextAmount->GetText(), "5000") << "a plain number";
+    EXPECT_EQ(PopupNewYear::Get().Offer().Saving(), 0) << "the price alone, no saving";
     EXPECT_EQ(PopupNewYear::Get().ShownProduct(), "inapp_5_usd");
     SaveShot("new_year_popup");
     PopupNewYear::Get().OnClickBack();

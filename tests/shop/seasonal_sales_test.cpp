@@ -209,6 +209,7 @@ TEST_F(SeasonalSales, HalloweensPopupWarnsOfTheLastDaysWhenFewerThanFourWholeDay
         PopupHalloween::Get().SetIndex(0).ShowPopup();
         RunSeconds(0.5);
         EXPECT_EQ(PopupHalloween::Get().View().ShowsLastDays(), c.warns) << c.secondsLeft;
+        EXPECT_EQ(PopupHalloween::Get().View().Offer().Saving(), 0) << "a Halloween sale tells no saving";
         PopupHalloween::Get().OnClickBack();
         RunSeconds(0.5);
     }

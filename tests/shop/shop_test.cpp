@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_lock.h"
 #include "engine/render/screen.h"
+#include "engine/ui/group.h"
 #include "engine/ui/inspection.h"
 #include "home/bubbles/home_event_manager.h"
 #include "home/home_scene.h"
@@ -113,15 +114,25 @@ TEST_F(Shop, TheGoldCounterCountsUpOnlyOnceTheNoticeOfAPaidPackIsClosed) {
     EXPECT_THAT(prices, testing::ElementsAre("$1.99", "$7.99", "$14.99", "$29.99", "$49.99", "$99.99"));
     EXPECT_FALSE(CanTap("GoldPackAds")) << "the ad pack is not sold here";
 
+    int told = 0;
+    Messenger::Subscribe<GoldReward>(owner.Bind([&] { ++told; }));
     phone.storeScript.answer = StoreScript::Answer::Buy;
     ASSERT_TRUE(Tap("$7.99", 1));
     EXPECT_EQ(Gold(), 10000);
+    EXPECT_EQ(told, 1) << "the other gold counters hear of it as it is granted";
     EXPECT_EQ(ClientData::UserInfo().vipPoint, 8);
     EXPECT_FALSE(AdsManager::Instance().CanOpenInterstitial());
     EXPECT_EQ(Page().Gold->cacheAmount, 0) << "the coins wait for the notice";
     ASSERT_TRUE(Tap("Great", 0.5));
     EXPECT_TRUE(InputLock::IsLocked());
-    EXPECT_TRUE(RunUntil([] { return Page().Gold->cacheAmount == 10000 && !InputLock::IsLocked(); }, 4));
+    EXPECT_TRUE(RunUntil([] { return !InputLock::IsLocked(); }, 4));
+    EXPECT_EQ(Page().Gold->cacheAmount, 10000) << "input returns as the count ends";
+    const ui::Group& fade = *Page().Gold->GetNode().Get<ui::Group>();
+    RunSeconds(0.9);
+    EXPECT_EQ(fade.Alpha(), 1);
+    RunSeconds(0.3);
+    EXPECT_EQ(fade.Alpha(), 0) << "the counter fades out a second later";
+    EXPECT_EQ(told, 1);
 
     Revive();
     EXPECT_EQ(Gold(), 10000) << "granted once";

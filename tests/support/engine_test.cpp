@@ -10,6 +10,7 @@
 #include "engine/io/prefs.h"
 #include "engine/io/settings.h"
 #include "engine/loop/application.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
 namespace lanehop {
@@ -18,6 +19,8 @@ EngineTest::EngineTest() {
     std::string pattern = std::filesystem::temp_directory_path() / "lanehop-test-XXXXXX";
     tempDir_ = mkdtemp(pattern.data());
     Paths::SetData(tempDir_);
+    // A screen that an earlier test has turned, or a quality it has lowered, is not this test's.
+    Screen::Reset();
     Prefs::Close();
     ReloadSettings();
 

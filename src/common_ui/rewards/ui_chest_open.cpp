@@ -72,13 +72,14 @@ Routine UIChestOpen::CoAnimAppear() {
 }
 
 float UIChestOpen::IconScale(int) const { return kFloatScale; }
+float UIChestOpen::FloatWait(int numReward) const { return 0.25f / static_cast<float>(std::max(numReward, 1)); }
 
 Routine UIChestOpen::CoFloatReward() {
     const float scale = IconScale(static_cast<int>(rewards_.size()));
     for (const auto rewards = rewards_; const auto& [icon, target] : rewards) {
         Tween::LocalMove(icon->GetNode(), Vec3(target, 0), kFloatSeconds).Ease(Ease::OutBack);
         Tween::Scale(icon->GetNode(), scale, kFloatSeconds).Ease(Ease::OutBack);
-        co_await WaitSeconds(0.25f / rewards.size());
+        co_await WaitSeconds(FloatWait(static_cast<int>(rewards.size())));
     }
     co_await WaitSeconds(0.5f);
 }

@@ -32,6 +32,8 @@ protected:
     virtual std::vector<Vec2> GroupPosition(int numReward) const;
     /// How large the icons grow as they float out.
     virtual float IconScale(int numReward) const;
+    /// The wait after each icon sets off.
+    virtual float FloatWait(int numReward) const;
     virtual Routine CoAppearAndOpenReward();
     virtual Routine CoAnimAppear();
     virtual Routine CoAnimOpen() { return {}; }

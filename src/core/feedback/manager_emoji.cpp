@@ -39,11 +39,9 @@ void Manager_Emoji::OnStarted() {
 
 void Manager_Emoji::ShowEmojiLooping() {
     if (!isEnable) return;
-    if (!queueLoop_.IsRunning())
-        queueLoop_ =
-            StartRoutine(ShowEvery(kQueuePeriodSeconds, kQueueMoods, &Manager_Emoji::PassengerInQueueToShowEmoji));
-    if (!seatLoop_.IsRunning())
-        seatLoop_ = StartRoutine(ShowEvery(kSeatPeriodSeconds, kSeatMoods, &Manager_Emoji::PassengerInBusToShowEmoji));
+    // Each call starts a pair of its own, beside any that run already.
+    StartRoutine(ShowEvery(kQueuePeriodSeconds, kQueueMoods, &Manager_Emoji::PassengerInQueueToShowEmoji));
+    StartRoutine(ShowEvery(kSeatPeriodSeconds, kSeatMoods, &Manager_Emoji::PassengerInBusToShowEmoji));
 }
 
 Routine Manager_Emoji::ShowEvery(float seconds, std::span<const Mood> moods, Chooser choose) {
@@ -131,8 +129,8 @@ void Manager_Emoji::ForceRemoveEmoji(std::string_view tagID) {
 void Manager_Emoji::ForceStopAllEmoji() {
     for (const std::string& tag : EmojiDictionary.Keys()) ForceRemoveEmoji(tag);
     EmojiDictionary.clear();
-    queueLoop_.Stop();
-    seatLoop_.Stop();
+    // Every pair of loops with them.
+    StopAllRoutines();
 }
 
 }  // namespace lanehop

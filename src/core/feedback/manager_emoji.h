@@ -26,7 +26,7 @@ public:
         std::string tag;
     };
 
-    /// Starts the queue's and the seats' loop, each unless it is running.
+    /// Starts a queue loop and a seat loop; a second call while they run starts a second pair.
     void ShowEmojiLooping();
     /// A chance of an angry bubble over a bumped vehicle.
     void AddEmoji(Behavior_Bus& bus);
@@ -35,7 +35,7 @@ public:
     /// Stops its bubbles, if it has any.
     void StopEmojiOf(const Behavior_Base& owner);
     void ForceRemoveEmoji(std::string_view tagID);
-    /// Ends every bubble and both loops.
+    /// Ends every bubble and every loop.
     void ForceStopAllEmoji();
 
     /// From the front halves of the queues.
@@ -59,8 +59,6 @@ private:
 
     Routine ShowEvery(float seconds, std::span<const Mood> moods, Chooser choose);
     void Show(Behavior_Base& owner, Mood mood, const std::string& tagID);
-
-    RoutineHandle queueLoop_, seatLoop_;
 };
 
 }  // namespace lanehop

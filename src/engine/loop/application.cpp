@@ -82,6 +82,11 @@ void ShutDown() {
     Scheduler::StopAll();
     TweenPlayer::KillAll();
     Prefs::Commit();
+    // The quit asked for is done with, and so are a pause and a loss of focus: a run that begins after this one starts
+    // in the foreground, and is not ended by it.
+    quitting = false;
+    Get().paused = Get().framesGoOn = false;
+    Get().focused = true;
 }
 
 int TargetFrameRate() { return Get().targetFrameRate; }

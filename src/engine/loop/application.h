@@ -22,7 +22,7 @@ bool HasFocus();
 /// Asks the loop to end after this frame. Safe in a signal handler.
 void Quit();
 bool IsQuitting();
-/// Raises OnQuit, flushes the saves and destroys every scene, routine and tween.
+/// Raises OnQuit, flushes the saves and destroys every scene, routine and tween; then no quit is asked for any more.
 void ShutDown();
 
 /// Frames a second that the window aims for.

@@ -33,6 +33,7 @@ Vec2 Screen::Size() { return Get().size; }
 float Screen::RefreshRate() { return Get().refreshRate; }
 void Screen::SetSize(int width, int height) { Get().size = {std::max(width, 1), std::max(height, 1)}; }
 void Screen::SetRefreshRate(float hertz) { Get().refreshRate = hertz; }
+void Screen::Reset() { Get() = Display{}; }
 
 int Quality::Level() { return Get().quality; }
 void Quality::SetLevel(int level) { Get().quality = std::clamp(level, kLowest, kHighest); }

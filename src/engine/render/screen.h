@@ -19,6 +19,8 @@ float RefreshRate();
 /// Told by the window or the driver.
 void SetSize(int width, int height);
 void SetRefreshRate(float hertz);
+/// The size, the refresh rate and the quality all as they are at launch.
+void Reset();
 
 }  // namespace Screen
 

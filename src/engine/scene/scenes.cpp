@@ -25,7 +25,7 @@ struct State {
 State& Get() { return Immortal<State>(); }
 
 void RequestLoad(Change::Kind kind, std::string name) {
-    if (!Get().builders.contains(name)) throw std::invalid_argument("no scene is called " + name);
+    if (!IsRegistered(name)) throw std::invalid_argument("no scene is called " + name);
     Get().changes.push_back({kind, std::move(name)});
 }
 
@@ -42,7 +42,11 @@ void Open(const std::string& name) {
 }  // namespace
 
 void Register(std::string name, Builder builder) { Get().builders[std::move(name)] = std::move(builder); }
-bool IsRegistered(const std::string& name) { return Get().builders.contains(name); }
+bool IsRegistered(const std::string& name) {
+    // A builder bound to an owner that has gone builds nothing: its scene is no longer there to load.
+    const auto found = Get().builders.find(name);
+    return found != Get().builders.end() && static_cast<bool>(found->second);
+}
 
 void Load(std::string name) { RequestLoad(Change::Kind::Replace, std::move(name)); }
 void LoadAdditive(std::string name) { RequestLoad(Change::Kind::Add, std::move(name)); }

@@ -14,6 +14,7 @@ namespace lanehop::Scenes {
 using Builder = Callback<void(Node& root)>;
 
 void Register(std::string name, Builder builder);
+/// While its builder's owner lives.
 bool IsRegistered(const std::string& name);
 
 // Changes take place at the end of the frame, in the order asked for. Loading an unknown name throws at once.

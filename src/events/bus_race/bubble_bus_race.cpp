@@ -19,12 +19,21 @@ std::shared_ptr<const Clip> IdleClip() {
         Clip("idle", 1.6f).Looping().Offset(kButton, {{0, Vec3(0)}, {0.8f, {6, 0, 0}}, {1.6f, Vec3(0)}}));
 }
 
-/// A honk: the bus hops and squashes.
+/// Two honks: the bus hops and squashes, then hops again a little lower, and rests.
 std::shared_ptr<const Clip> Idle2Clip() {
-    return std::make_shared<const Clip>(
-        Clip("idle2", 1.f)
-            .Offset(kButton, {{0, Vec3(0)}, {0.25f, {0, 24, 0}, Ease::OutQuad}, {0.5f, Vec3(0), Ease::InQuad}})
-            .Stretch(kButton, {{0, Vec3(1)}, {0.2f, {0.92f, 1.08f, 1}}, {0.5f, {1.1f, 0.9f, 1}}, {1.f, Vec3(1)}}));
+    return std::make_shared<const Clip>(Clip("idle2", kRaceIdle2Seconds)
+                                            .Offset(kButton, {{0, Vec3(0)},
+                                                              {0.25f, {0, 24, 0}, Ease::OutQuad},
+                                                              {0.5f, Vec3(0), Ease::InQuad},
+                                                              {1.2f, Vec3(0)},
+                                                              {1.4f, {0, 14, 0}, Ease::OutQuad},
+                                                              {1.6f, Vec3(0), Ease::InQuad}})
+                                            .Stretch(kButton, {{0, Vec3(1)},
+                                                               {0.2f, {0.92f, 1.08f, 1}},
+                                                               {0.5f, {1.1f, 0.9f, 1}},
+                                                               {1.f, Vec3(1)},
+                                                               {1.6f, {1.06f, 0.94f, 1}},
+                                                               {2.f, Vec3(1)}}));
 }
 
 }  // namespace
@@ -132,7 +141,7 @@ void BubbleBusRace::SetRank() {
     const WrapperBusRace* race = TheRace();
     using enum WrapperBusRace::State;
     const bool racing = race && (race->GetState() == InShowRewardStartRace || race->GetState() == InRace);
-    textRank->SetText(racing ? "#" + std::to_string(race->RankMe()) : std::string());
+    textRank->SetText(racing ? std::to_string(race->RankMe()) : std::string());
 }
 
 void BubbleBusRace::CheckTitle() {

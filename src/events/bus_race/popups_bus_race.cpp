@@ -6,6 +6,7 @@
 
 #include "common_ui/flow/queue_action_show.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
 #include "events/event_art.h"
@@ -24,6 +25,14 @@ using State = WrapperBusRace::State;
 constexpr Vec2 kRowSize{760, 128};
 constexpr Color kPlayerRow = Rgb(0xFFE9A8);
 constexpr float kBusWidth = 112;
+// The track's lengths, in points of a canvas as wide as the screen: half of it before the first round, the canvas less
+// 100 at the ninth, past the line by 50 as the bus finishes and by 300 where it rests after.
+constexpr float kStartWidthProgress = 540;
+constexpr float kNearEndMargin = 100;
+constexpr int kRoundsToNearEnd = 9;
+constexpr float kPastTheLine = 50, kFinishedPast = 300;
+// The chests at the line: a bot's rests 150 beyond the player's, both sliding in from 500 further out.
+constexpr float kBotChestBeyond = 150, kChestSlideFrom = 500;
 constexpr float kMoveSeconds = 1.f;
 
 constexpr const char* kInvite = "Bus Race has started!\nBeat 10 levels to win the best rewards! ";
@@ -115,8 +124,10 @@ void PlayerInPopupBusRace::OnCreated() {
     kit::Halo(*fxFinish, unit * 0.9f);
     fxFinish->SetActive(false);
 
-    goBus = &BusRaceArt::AddBus(road, kBusWidth);
-    goBus->Anchor(ui::Left).At(BusX(0), unit * 0.08f);
+    // The bus drives on out of sight past the line, as off the edge of the screen.
+    ui::Node& drive = ui::AddWidget<ui::Mask>(road, "Drive").Stretch();
+    goBus = &BusRaceArt::AddBus(drive, kBusWidth);
+    goBus->Anchor(ui::Left).At(BusX(TrackWidth(0)), unit * 0.08f);
     bus_ = goBus->Get<Animator>();
 
     goChest = &ui::AddNode(node, "Chest").Anchor(ui::Right).Size(unit * 1.1f, unit);
@@ -132,12 +143,25 @@ void PlayerInPopupBusRace::OnCreated() {
     goChest->SetActive(false);
 }
 
-float PlayerInPopupBusRace::BusX(int n) const {
-    const float room = trackRight_ - trackLeft_ - kBusWidth - 40;
-    return kBusWidth * 0.5f + 6 +
-           room * static_cast<float>(std::clamp(n, 0, WrapperBusRace::QuantityRound)) /
-               static_cast<float>(WrapperBusRace::QuantityRound);
+void PlayerInPopupBusRace::SetUp(float canvasWidth) {
+    startWidthProgress = kStartWidthProgress;
+    nearEndWidthProgress = canvasWidth - kNearEndMargin;
+    distanceOneRound = (nearEndWidthProgress - kStartWidthProgress) / kRoundsToNearEnd;
+    // The row stands for the canvas's width.
+    toRow_ = static_cast<ui::Node&>(GetNode()).GetSize().x / std::max(canvasWidth, 1.f);
 }
+
+float PlayerInPopupBusRace::TrackWidth(int n) const {
+    return n > kRoundsToNearEnd ? nearEndWidthProgress + kFinishedPast
+                                : startWidthProgress + distanceOneRound * static_cast<float>(std::max(n, 0));
+}
+
+float PlayerInPopupBusRace::DrivenWidth(float width) const {
+    const float onRoad = width * toRow_ - trackLeft_;
+    return std::clamp(onRoad, kBusWidth * 0.6f, trackRight_ - trackLeft_ - 12);
+}
+
+float PlayerInPopupBusRace::BusX(float width) const { return width * toRow_ - trackLeft_ - kBusWidth * 0.5f; }
 
 void PlayerInPopupBusRace::Init(int racer, int shownRound, const WrapperBusRace& race) {
     code = racer;
@@ -157,9 +181,9 @@ void PlayerInPopupBusRace::SetRank(int place) {
 
 void PlayerInPopupBusRace::Refresh() {
     fxFinish->SetActive(false);
-    textLevel->SetText(fmt::format("{}/{}", round, WrapperBusRace::QuantityRound));
-    goBus->At(BusX(round), goBus->AnchoredPosition().y);
-    imageProgress->GetNode().SetWidth(std::max(BusX(round), kBusWidth * 0.6f));
+    textLevel->SetText(std::to_string(round));
+    goBus->At(BusX(TrackWidth(round)), goBus->AnchoredPosition().y);
+    imageProgress->GetNode().SetWidth(DrivenWidth(TrackWidth(round)));
     goChest->SetActive(false);
     goButton->GetNode().SetActive(false);
 }
@@ -169,10 +193,11 @@ void PlayerInPopupBusRace::ShowChest(bool animate) {
     goChest->SetActive(true);
     goButton->GetNode().SetActive(mine);
     ui::Node& box = static_cast<ui::Node&>(*goChest);
-    // On the road behind the bus at the line, clear of the rounds.
-    const float restX = -box.GetSize().x * 0.5f - 150;
+    // On the road behind the bus at the line, clear of the rounds; a bot's a little further on.
+    const float lineX = -box.GetSize().x * 0.5f - kBotChestBeyond;
+    const float restX = mine ? lineX : lineX + kBotChestBeyond;
     if (!animate) return void(box.At(restX, -8));
-    box.At(restX + 500, -8);
+    box.At(lineX + kChestSlideFrom, -8);
     Tween::AnchorMoveX(box, restX, 0.3f).Ease(Ease::OutBack);
 }
 
@@ -182,20 +207,24 @@ Routine PlayerInPopupBusRace::MoveTo(int n) {
     ui::Node& bus = *goBus;
     bus_->Play("Start", {.loop = false});
     Tween::DelayedCall(0.3f, Bind([this] { bus_->Play("Run", {.loop = true}); }));
-    Tween::Value(GetNode(), static_cast<float>(from), static_cast<float>(round), kMoveSeconds, [this](float shown) {
-        textLevel->SetText(fmt::format("{}/{}", static_cast<int>(shown + 0.5f), WrapperBusRace::QuantityRound));
-    });
+    Tween::Value(GetNode(), static_cast<float>(from), static_cast<float>(round), kMoveSeconds,
+                 [this](float shown) { textLevel->SetText(std::to_string(static_cast<int>(shown + 0.5f))); });
     ui::Node& driven = imageProgress->GetNode();
-    Tween::Resize(driven, {std::max(BusX(round), kBusWidth * 0.6f), driven.GetSize().y}, kMoveSeconds)
-        .Ease(Ease::InOutQuad);
-    if (round < WrapperBusRace::QuantityRound) {
-        co_await Tween::AnchorMoveX(bus, BusX(round), kMoveSeconds).Ease(Ease::InOutQuad);
+    const float height = driven.GetSize().y;
+    if (round <= kRoundsToNearEnd) {
+        const float width = TrackWidth(round);
+        Tween::Resize(driven, {DrivenWidth(width), height}, kMoveSeconds).Ease(Ease::InOutQuad);
+        co_await Tween::AnchorMoveX(bus, BusX(width), kMoveSeconds).Ease(Ease::InOutQuad);
     } else {
-        co_await Tween::AnchorMoveX(bus, BusX(round), 0.8f).Ease(Ease::Linear);
+        const float line = nearEndWidthProgress + kPastTheLine;
+        Tween::Resize(driven, {DrivenWidth(line), height}, 0.8f).Ease(Ease::Linear);
+        co_await Tween::AnchorMoveX(bus, BusX(line), 0.8f).Ease(Ease::Linear);
         fxFinish->SetActive(true);
         Tween::PunchPosition(*fxFinish, Vec3(1, 1, 1), 0.1f, 10, 1);
         if (rank <= WrapperBusRace::kPodium) ShowChest(true);
-        co_await WaitSeconds(0.5f);
+        const float past = nearEndWidthProgress + kFinishedPast;
+        Tween::Resize(driven, {DrivenWidth(past), height}, 0.5f).Ease(Ease::Linear);
+        co_await Tween::AnchorMoveX(bus, BusX(past), 0.5f).Ease(Ease::Linear);
     }
     bus_->Play("Run", {.loop = false});
     bus_->Stop();
@@ -243,19 +272,19 @@ void PopupPrepareBusRace::DoCountTimer(std::int64_t seconds) {
 // ---- The chest ----
 
 Routine UIChestBusRaceOpen::CoAnimAppear() {
+    SetChestAlpha(0);
+    co_await NextFrame();
     co_await UIChestOpen::CoAnimAppear();
     Node& box = chestSkeleton->GetNode();
     box.SetLocalScale(0.3f);
     Tween::LocalJump(box, Vec3(0, -100, 0), 120, 1, 0.37f);
-    co_await Tween::Scale(box, 1.f, 0.37f).Ease(Ease::InQuart);
-    co_await WaitSeconds(0.5f);
+    Tween::Scale(box, 1.f, 0.37f).Ease(Ease::InQuart);
+    co_await NextFrame();
+    SetChestAlpha(1);
+    co_await WaitSeconds(0.37f + 0.5f);
 }
 
-Routine UIChestBusRaceOpen::CoAnimOpen() {
-    SoundManager::Play(SoundKey::OpenChest);
-    chestSkeleton->Clips().Play("open", {.loop = false});
-    co_await WaitSeconds(0.5f);
-}
+void UIChestBusRaceOpen::OnDisabled() { chestSkeleton->Shown(false); }
 
 Routine UIChestBusRaceOpen::CoClaim() {
     co_await UIChestOpen::CoClaim();
@@ -276,6 +305,7 @@ void PopupBusRace::Build(ui::Node& root) {
     rowsNode_ = &ui::AddColumn(panel, 10).GetNode();
     for (int i = 0; i <= WrapperBusRace::kBots; ++i)
         rows_.push_back(&PlayerInPopupBusRace::AddTo(*rowsNode_, kRowSize, Bind(&PopupBusRace::OnClickClaim)));
+    for (PlayerInPopupBusRace* row : rows_) row->SetUp(ui::CanvasSize().x);
     goButtonPlay = &kit::Button(panel, "Level 1", kit::Green, Bind(&PopupBusRace::OnClickPlay)).Pulsing();
 
     // The three places' prizes, pinned on the leaders as the race begins.

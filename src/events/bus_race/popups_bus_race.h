@@ -10,11 +10,11 @@
 
 #include "common_ui/events/popup_event_tutorial_base.h"
 #include "common_ui/rewards/chest_view.h"
-#include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
 #include "engine/anim/animator.h"
 #include "events/bus_race/wrapper_bus_race.h"
 #include "events/event_art.h"
+#include "events/race_chest_open.h"
 #include "events/race_prepare_popup.h"
 #include "toolkit/kit/kit.h"
 
@@ -39,18 +39,25 @@ public:
     static PlayerInPopupBusRace& AddTo(Node& parent, Vec2 size, Action onClaim);
     explicit PlayerInPopupBusRace(Action onClaim) : onClaim_(std::move(onClaim)) {}
 
+    /// The track's lengths for a canvas that wide; the row stands for all of it.
+    void SetUp(float canvasWidth);
     void Init(int code, int shownRound, const WrapperBusRace& race);
     void SetRank(int place);
     /// Drives the bus to that round; the finish from round 10 on.
     Routine MoveTo(int n);
+    /// The length of the track after that many rounds, in canvas points.
+    float TrackWidth(int n) const;
     int code = 0;
     int round = 0;
     int rank = 5;
+    float startWidthProgress = 0, nearEndWidthProgress = 0, distanceOneRound = 0;
 
 private:
     void OnCreated() override;
     void Refresh();
-    float BusX(int n) const;
+    /// On the road: the part driven, and where the bus stands, for a track that long.
+    float DrivenWidth(float width) const;
+    float BusX(float width) const;
     void ShowChest(bool animate);
 
     ui::Image *plate_ = nullptr, *imageRank = nullptr, *imageAvatar = nullptr, *imageProgress = nullptr;
@@ -61,6 +68,7 @@ private:
     Animator* bus_ = nullptr;
     Action onClaim_;
     float trackLeft_ = 0, trackRight_ = 0;
+    float toRow_ = 1;
 };
 
 class PopupPrepareBusRace : public RacePreparePopup<PopupPrepareBusRace, PopupBusRace, WrapperBusRace> {
@@ -77,11 +85,11 @@ private:
 
 /// The chest of a place: it jumps into the frame, opens and sends its rewards home; then, while the event lasts, the
 /// invitation to the next race.
-class UIChestBusRaceOpen : public UIChestOpen {
+class UIChestBusRaceOpen : public RaceChestOpen {
 protected:
     Routine CoAnimAppear() override;
-    Routine CoAnimOpen() override;
     Routine CoClaim() override;
+    void OnDisabled() override;
 };
 
 class PopupBusRace : public BasePopup<PopupBusRace> {

@@ -257,11 +257,15 @@ void UIRankingPanel<W>::CheckState() {
             return;
         }
         case RankingState::InRace: claim_->GetNode().SetActive(false); break;
-        case RankingState::InPrepare:
-            // The join tells the panel, which then fills the new race's list.
+        case RankingState::InPrepare: {
+            // The daily list stays as it is until the first bot round; the weekly one sorts at once.
             claim_->GetNode().SetActive(false);
+            const bool wasJoining = std::exchange(joiningHere_, true);
             race->Join();
+            joiningHere_ = wasJoining;
+            if constexpr (!kDaily) SortSoon();
             return;
+        }
     }
     if (WrapperTime::CurrentSecond() - lastSort_ > static_cast<std::int64_t>(kResortAfter) ||
         list_->View().Content().Children().empty())
@@ -496,6 +500,8 @@ void UIRankingPanel<W>::OnShowRewardSky(int place) {
 
 template <class W>
 void UIRankingPanel<W>::OnJoin() {
+    // A join this panel asked for as it found the race waiting has been dealt with there.
+    if (joiningHere_) return;
     lastSort_ = -1'000'000;
     if (inView_) CheckState();
 }

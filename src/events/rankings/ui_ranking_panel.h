@@ -97,6 +97,8 @@ private:
     kit::PushButton* claim_ = nullptr;
     UIClaimChestWeeklyRanking* chestFly_[3] = {};  // weekly
     bool inView_ = false, following_ = false;
+    /// While the panel itself joins a race it found waiting.
+    bool joiningHere_ = false;
     std::int64_t lastSort_ = -1'000'000;
     int claimedPlace_ = 0;
     // The reward group being claimed, and where it stood before it moved into the reward frame.

@@ -17,11 +17,12 @@ std::shared_ptr<const Clip> IdleClip() {
         Clip("idle", 1.6f).Looping().RotationZ(kButton, {{0, 0}, {0.4f, 3}, {1.2f, -3}, {1.6f, 0}}));
 }
 
-/// A hop with a squash: the clock rings.
+/// A hop with a squash: the clock rings, shakes as it rings on, and rests.
 std::shared_ptr<const Clip> Idle2Clip() {
     return std::make_shared<const Clip>(
-        Clip("idle2", 1.f)
+        Clip("idle2", kRaceIdle2Seconds)
             .Offset(kButton, {{0, Vec3(0)}, {0.25f, {0, 26, 0}, Ease::OutQuad}, {0.5f, Vec3(0), Ease::InQuad}})
+            .RotationZ(kButton, {{0, 0}, {1.f, 0}, {1.15f, 6}, {1.3f, -6}, {1.45f, 4}, {1.6f, -4}, {1.8f, 0}})
             .Stretch(kButton, {{0, Vec3(1)},
                                {0.2f, {0.92f, 1.08f, 1}},
                                {0.5f, {1.1f, 0.9f, 1}},

@@ -104,19 +104,16 @@ void PopupPrepareRushHour::DoCountTimer(std::int64_t seconds) {
 // ---- The chest ----
 
 Routine UIChestRushHourOpen::CoAnimAppear() {
+    SetChestAlpha(0);
     co_await UIChestOpen::CoAnimAppear();
     Node& box = chestSkeleton->GetNode();
     box.SetLocalScale(0.3f);
     // A hop in a high arc to below the rewards.
     DoLocalMoveBezier(&box, Vec3(0, -300, 0), Vec3(0, 1000, 0), 0.5f, PathType::Linear);
-    co_await Tween::Scale(box, 0.7f * 1.43f, 0.5f).Ease(Ease::InQuart);
-    co_await WaitSeconds(0.6f);
-}
-
-Routine UIChestRushHourOpen::CoAnimOpen() {
-    SoundManager::Play(SoundKey::OpenChest);
-    chestSkeleton->Clips().Play("open", {.loop = false});
-    co_await WaitSeconds(0.5f);
+    Tween::Scale(box, 0.7f, 0.5f).Ease(Ease::InQuart);
+    co_await NextFrame();
+    SetChestAlpha(1);
+    co_await WaitSeconds(0.5f + 0.6f);
 }
 
 Routine UIChestRushHourOpen::CoClaim() {

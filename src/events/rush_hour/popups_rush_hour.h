@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common_ui/events/popup_event_tutorial_base.h"
-#include "common_ui/rewards/ui_chest_open.h"
 #include "common_ui/widgets/countdown.h"
 #include "events/event_art.h"
+#include "events/race_chest_open.h"
 #include "events/race_prepare_popup.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "toolkit/kit/kit.h"
@@ -51,10 +51,9 @@ private:
 };
 
 /// The chest of first place: it jumps into the frame, opens and sends the boosters home.
-class UIChestRushHourOpen : public UIChestOpen {
+class UIChestRushHourOpen : public RaceChestOpen {
 protected:
     Routine CoAnimAppear() override;
-    Routine CoAnimOpen() override;
     Routine CoClaim() override;
 };
 

@@ -80,6 +80,8 @@ protected:
     virtual void OnOpened() {}
     /// It hears the offer's ends while it is open.
     virtual void Listen(bool on) = 0;
+    /// Once the offer shows the pack: for what this popup shows otherwise than every pack's.
+    virtual void OnFilled(PackOfferView&) {}
 
     /// The offer has ended under the player's eyes: a word, and a second later the popup closes.
     void CloseAsEnded() {
@@ -122,6 +124,7 @@ private:
     Routine Fill() {
         co_await NextFrame();
         offer_->SetPack(data_);
+        OnFilled(*offer_);
     }
 
     Routine PlayBackground() {

@@ -1,5 +1,6 @@
 #include "toolkit/sound/sound_manager.h"
 
+#include "platform/haptics.h"
 #include "toolkit/sound/setting_manager.h"
 
 namespace lanehop::inline KivVesparToolkit {
@@ -25,6 +26,8 @@ void SoundManager::OnInstanceCreated() {
     const SettingManager& settings = SettingManager::Instance();
     TurnOnSfx(settings.SfxOn());
     musicOutput_.SetVolume(settings.MusicOn() ? 1 : 0);
+    // The switch as stored now: the preferences may have been opened again since the settings were first asked.
+    Haptics::SetEnabled(settings.VibrateOn());
 }
 
 void SoundManager::PlaySfx(std::string_view soundKey, float pitch) { PlaySfx(AudioClip(std::string(soundKey)), pitch); }

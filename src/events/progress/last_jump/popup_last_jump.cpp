@@ -119,10 +119,8 @@ ParticleEffect ShotSmoke() {
 // ---- An avatar ----
 
 int OpponentAvatar() {
-    // A fresh draw of the twelve at every call, never the player's own.
-    const int own = std::clamp(ClientData::UserInfo().avatar_id, 0, 11);
-    const int drawn = CosmeticRandom().Range(0, 11);
-    return drawn >= own ? drawn + 1 : drawn;
+    // A fresh draw of the twelve at every call, the player's own among them.
+    return CosmeticRandom().Range(0, 12);
 }
 
 AvatarJumpAction& AvatarJumpAction::AddTo(Node& parent, float size) {
@@ -171,7 +169,8 @@ void AvatarJumpAction::SetScale(float scale) { GetNode().SetLocalScale(scale); }
 
 void AvatarJumpAction::Jump(ColumnJumpAction& column, float targetScale) {
     jump_.Stop();
-    jump_ = StartRoutine(CoJump(column, targetScale));
+    // On the shared host: a jump under way lands even while the tower is out of sight.
+    jump_ = GlobalHost().StartRoutine(CoJump(column, targetScale));
 }
 
 Routine AvatarJumpAction::CoJump(ColumnJumpAction& column, float targetScale) {
@@ -193,7 +192,7 @@ Routine AvatarJumpAction::CoJump(ColumnJumpAction& column, float targetScale) {
 void AvatarJumpAction::Die() {
     die_.Stop();
     jump_.Stop();
-    die_ = StartRoutine(CoDie());
+    die_ = GlobalHost().StartRoutine(CoDie());
 }
 
 Routine AvatarJumpAction::CoDie() {
@@ -449,7 +448,7 @@ Routine PopupLastJump::OnShowPopup() {
     if (!shownOnce_) {
         shownOnce_ = true;
         FirstShowing();
-    } else if (level_ >= WrapperLastJump::kTop) {
+    } else if (from_ == From::WinLose && level_ >= WrapperLastJump::kTop) {
         CheckClaim();
     }
     co_return;
@@ -472,7 +471,6 @@ void PopupLastJump::SetUI() {
 }
 
 void PopupLastJump::FirstShowing() {
-    const WrapperLastJump* event = Event();
     const bool fresh =
         level_ == 0 && userLess_ == WrapperLastJump::kOpponents + 1 && WrapperLastJump::GetLastJumpIntro() == 0;
     if (fresh && from_ == From::Start) {
@@ -481,8 +479,7 @@ void PopupLastJump::FirstShowing() {
         PopupIntroLastJump::Show();
         return;
     }
-    // A climb at the top is paid at any opening, so that a prize left behind by a kill is not lost.
-    if (event && level_ >= WrapperLastJump::kTop && from_ != From::Prepare) return CheckClaim();
+    // From the bubble the top is only shown: its prize is paid on the way home from the next level.
     switch (from_) {
         case From::Bubble:
             level_ = std::max(level_, 0);

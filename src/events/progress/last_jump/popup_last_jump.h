@@ -20,7 +20,7 @@ namespace lanehop {
 
 class ColumnJumpAction;
 
-/// One of the twelve avatars, drawn afresh, and never the player's own.
+/// One of the twelve avatars, drawn afresh at each call; the player's own may come up too.
 int OpponentAvatar();
 
 /// One avatar of the tower. Its id places it in the formation: -1 the player in front, 0..7 the opponents behind.

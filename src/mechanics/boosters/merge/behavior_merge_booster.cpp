@@ -55,9 +55,16 @@ void Behavior_MergeBooster::OnStarted() {
 }
 
 bool Behavior_MergeBooster::HasWeight(int weight) {
-    return std::ranges::any_of(VehiclePicker::StandingVehicles(), [&](const Behavior_Bus* bus) {
-        return bus->Data.weight == weight && IsMergeable(*bus);
-    });
+    // Seats alone: colour and state are for the picks to weigh.
+    const auto has = [&](const auto& vehicles) {
+        return std::ranges::any_of(vehicles, [&](const auto& entry) {
+            const Behavior_Bus* bus = entry.second;
+            return bus && bus->IsLive() && bus->Data.weight == weight;
+        });
+    };
+    const Manager_Level& level = Level();
+    return std::ranges::any_of(level.DictionaryBusFromMeta, [&](const auto& held) { return has(*held); }) ||
+           has(level.DictionaryBus);
 }
 
 void Behavior_MergeBooster::UseBooster() {

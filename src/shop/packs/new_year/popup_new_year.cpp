@@ -24,6 +24,13 @@ void PopupNewYear::OnOpened() {
     read_ = true;
 }
 
+void PopupNewYear::OnFilled(PackOfferView& offer) {
+    offer.ShowSaving(0, "");
+    for (const Handle<UIReward>& widget : offer.RewardWidgets())
+        if (widget && widget->RewardData && widget->TextAmount)
+            widget->TextAmount->SetText(std::to_string(widget->RewardData->Amount()));
+}
+
 void PopupNewYear::OnClaimed() {
     if (GameContext::GameProcess() == GameProcess::OutGame) Messenger::Send<EndEventNewYear>();
 }

@@ -15,6 +15,8 @@ private:
     /// At home the bubble goes; in a level the gold counts up on the HUD.
     void OnClaimed() override;
     void Listen(bool on) override;
+    /// The one reward, its amount as a plain number, and the price alone: no saving is told.
+    void OnFilled(PackOfferView& offer) override;
     /// The pack has ended, or been bought: nothing is left to offer.
     void OnEndEvent() { OnClickBack(); }
 

@@ -42,10 +42,10 @@ void SalePopupView::Show(const SaleTerms& terms, int index) {
     RewardList contents;
     for (const RewardInfo& row : pack.contents) contents.push_back(RewardExtensions::CastToReward(row));
     offer_->SetPack({pack.productId, contents});
-    // A sale that states its own saving shows that one; another shows what its contents are worth, as every pack's
-    // popup does. The price before a saving of nothing would be the price itself, which the pay button shows already.
-    if (pack.saleOff > 0)
-        offer_->ShowSaving(pack.saleOff, IAPManager::Instance().GetIapOriginPrice(pack.productId, pack.saleOff));
+    // A sale tells the saving it states and the price before it; a sale that states none tells no saving at all. Its
+    // price before would be the price itself, which the pay button shows already.
+    offer_->ShowSaving(pack.saleOff,
+                       pack.saleOff > 0 ? IAPManager::Instance().GetIapOriginPrice(pack.productId, pack.saleOff) : "");
 }
 
 void SalePopupView::ShowLastDays(bool shown) { lastDays_->SetActive(shown); }

@@ -1,6 +1,7 @@
 #include "net/transport/v_socket_io_channel.h"
 
 #include "engine/base/time.h"
+#include "net/message.h"
 
 namespace lanehop {
 namespace {
@@ -61,7 +62,7 @@ void VSocketIOChannel::OnPacket(std::string_view packet) {
     } else if (packet == kPing) {
         socket_->Send(std::string(kPong));
     } else if (packet.starts_with(kOpen) && state_ == State::Connecting) {
-        OnOpenPacket(Json::Parse(packet.substr(kOpen.size())));
+        OnOpenPacket(Json::Parse(packet.substr(kOpen.size()), kMessageLimits));
     } else if (packet.starts_with(kConnect) && state_ == State::Connecting) {
         state_ = State::Connected;
         retrySeconds_ = kFirstRetrySeconds;
@@ -82,7 +83,7 @@ void VSocketIOChannel::OnOpenPacket(const Json& terms) {
 void VSocketIOChannel::OnEventPacket(std::string_view body) {
     // Digits in front ask for Socket.IO's own kind of acknowledgement, which the game's messages do not use.
     body.remove_prefix(std::min(body.find_first_not_of("0123456789"), body.size()));
-    const Json packet = Json::Parse(body);
+    const Json packet = Json::Parse(body, kMessageLimits);
     const auto items = packet.Items();
     if (items.size() < 2) throw JsonError("expected an event name and its argument");
     OnEvent(items[0].AsString(), items[1]);

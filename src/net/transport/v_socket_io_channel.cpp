@@ -11,7 +11,9 @@ constexpr std::string_view kOpen = "0", kClose = "1", kPing = "2", kPong = "3", 
 constexpr std::string_view kConnect = "40", kDisconnect = "41", kEvent = "42", kConnectError = "44";
 
 constexpr std::chrono::seconds kConnectTimeout{20};
+// So that no server holds a frame up for long, however much it sends: what is left waits for the next frame.
 constexpr int kPacketsPerPoll = 256;
+constexpr std::size_t kBytesPerPoll = 4 << 20;
 
 }  // namespace
 
@@ -43,9 +45,11 @@ void VSocketIOChannel::Emit(const std::string& event, const Json& payload) {
 void VSocketIOChannel::Poll() {
     if (state_ == State::WaitingToRetry && Time::RealNow() >= retryAt_) Start();
 
-    for (int i = 0; socket_ && i < kPacketsPerPoll; ++i) {
+    std::size_t bytes = 0;
+    for (int i = 0; socket_ && i < kPacketsPerPoll && bytes < kBytesPerPoll; ++i) {
         const std::optional<std::string> packet = socket_->Receive();
         if (!packet) break;
+        bytes += packet->size();
         try {
             OnPacket(*packet);
         } catch (const JsonError& error) {

@@ -4,8 +4,6 @@
 #include <concepts>
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/base/immortal.h"
 #include "net/message.h"
@@ -26,13 +24,6 @@ public:
     /// The whole message, before it has had any effect. Throws JsonError for an unknown event, an unfit payload, a
     /// text longer than its kind carries, or one that breaks the record rules.
     std::unique_ptr<SCMessage> Read(std::string_view event, const Json& payload) const;
-
-    /// The events it reads, in the order of their names.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const auto& entry : evt2Type_) events.push_back(entry.first);
-        return events;
-    }
 
     /// What the records in the server's messages must keep to, beyond their types. Kept by reference.
     void SetRecordRules(const RecordRules& rules) { rules_ = &rules; }

@@ -15,6 +15,7 @@
 #include "net/transport/v_socket_io_channel.h"
 #include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
+#include "support/scripted_socket.h"
 
 namespace lanehop::fuzz {
 namespace {
@@ -65,24 +66,6 @@ Json Swelled(const Json& value, Swell swell, std::size_t size) {
         for (std::size_t depth = 0; depth < std::min<std::size_t>(size, 256); ++depth) swelled = Json::Array({swelled});
     return swelled;
 }
-
-/// Hands over the packets, one at a time, and takes whatever the client answers.
-class ScriptedSocket : public TextSocket {
-public:
-    explicit ScriptedSocket(std::deque<std::string>& packets) : packets_(packets) {}
-
-    void Send(std::string) override {}
-    std::optional<std::string> Receive() override {
-        if (packets_.empty()) return std::nullopt;
-        std::string packet = std::move(packets_.front());
-        packets_.pop_front();
-        return packet;
-    }
-    bool IsLost() const override { return false; }
-
-private:
-    std::deque<std::string>& packets_;
-};
 
 void Receive(const std::string& event, int swell, std::string_view payloadText) {
     Json payload;

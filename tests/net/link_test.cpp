@@ -11,6 +11,7 @@
 #include "net/session/session_messages.h"
 #include "net/session/v_client_manager.h"
 #include "net/transport/v_socket_io_channel.h"
+#include "support/scripted_socket.h"
 #include "toolkit/toolkit_test.h"
 
 namespace lanehop {
@@ -77,23 +78,6 @@ protected:
     NetMonobehavior& link = Root().AddChild("Link").Add<ScriptedLink>();
 };
 
-/// Hands over the packets that the test queues.
-class QueuedSocket : public TextSocket {
-public:
-    explicit QueuedSocket(std::deque<std::string>& packets) : packets_(packets) {}
-    void Send(std::string) override {}
-    std::optional<std::string> Receive() override {
-        if (packets_.empty()) return std::nullopt;
-        std::string packet = std::move(packets_.front());
-        packets_.pop_front();
-        return packet;
-    }
-    bool IsLost() const override { return false; }
-
-private:
-    std::deque<std::string>& packets_;
-};
-
 TEST(Channel, AFrameReadsAFewMegabytesAtMostAndLeavesTheRestForTheNext) {
     std::deque<std::string> packets{R"(0{"pingInterval":25000,"pingTimeout":20000})", "40"};
     const std::string large =
@@ -102,7 +86,7 @@ TEST(Channel, AFrameReadsAFewMegabytesAtMostAndLeavesTheRestForTheNext) {
                    .Dump();
     packets.insert(packets.end(), 3, large);
     VSocketIOChannel channel({.host = "127.0.0.1", .port = 1, .path = "/"},
-                             [&](const WebSocketAddress&) { return std::make_unique<QueuedSocket>(packets); });
+                             [&](const WebSocketAddress&) { return std::make_unique<ScriptedSocket>(packets); });
     Object listener;
     int heard = 0;
     channel.OnEvent.Add(listener.Bind([&](const std::string&, const Json&) { ++heard; }));

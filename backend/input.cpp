@@ -2,7 +2,12 @@
 
 #include <fstream>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <variant>
+
+#include <fmt/core.h>
 
 namespace lanehop::backend {
 namespace {
@@ -56,6 +61,36 @@ std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error("cannot read " + file.string());
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::shared_ptr<const Json> ReadJsonFile(const std::filesystem::path& file, std::size_t longest) {
+    struct Read {
+        std::string text;
+        std::variant<std::shared_ptr<const Json>, std::string> valueOrFault;
+    };
+    static std::mutex guard;
+    static std::map<std::filesystem::path, Read> reads;
+
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (error) throw std::runtime_error("cannot read " + file.string());
+    if (bytes > longest)
+        throw std::runtime_error(fmt::format("{} is refused: {} bytes, of at most {}", file.string(), bytes, longest));
+    // Reading the bytes costs little beside parsing them, and tells a change that the file's times might not.
+    std::string text = ReadFile(file);
+
+    const std::lock_guard lock(guard);
+    Read& read = reads[file];
+    if (read.text != text || (read.valueOrFault.index() == 0 && !std::get<0>(read.valueOrFault))) {
+        try {
+            read.valueOrFault = std::make_shared<const Json>(Parse(text));
+        } catch (const std::exception& failure) {
+            read.valueOrFault = fmt::format("{} is refused: {}", file.string(), failure.what());
+        }
+        read.text = std::move(text);
+    }
+    if (const auto* fault = std::get_if<std::string>(&read.valueOrFault)) throw std::runtime_error(*fault);
+    return std::get<0>(read.valueOrFault);
 }
 
 }  // namespace lanehop::backend

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,13 @@ int IntOf(const Json& object, const char* key);
 std::string TextOf(const Json& object, const char* key);
 
 std::string ReadFile(const std::filesystem::path& file);
+
+/// The bytes of the A/B answer's file, many times those of a real one.
+inline constexpr std::size_t kLongestAbFile = 1 << 20;
+
+/// The JSON value that the file holds, as Parse takes it, parsed again only once its bytes have changed: a large file
+/// then costs one parse, not one at every request. Throws std::runtime_error, naming the file, for one that cannot be
+/// read, is longer than `longest` bytes or holds no value that Parse takes. Safe on any thread.
+std::shared_ptr<const Json> ReadJsonFile(const std::filesystem::path& file, std::size_t longest);
 
 }  // namespace lanehop::backend

@@ -1,8 +1,6 @@
 #include "backend/game/live_events.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace lanehop::backend {
 namespace {
@@ -130,10 +128,13 @@ constexpr LiveEvent kLiveEvents[] = {
 std::pair<int, int> RushHourLevels(const std::filesystem::path& abFile) {
     std::pair<int, int> levels{36, 40};
     if (abFile.empty()) return levels;
-    std::ifstream file(abFile);
-    std::stringstream text;
-    text << file.rdbuf();
-    const Json given = Json::parse(text.str(), nullptr, false);
+    std::shared_ptr<const Json> answer;
+    try {
+        answer = ReadJsonFile(abFile, kLongestAbFile);
+    } catch (const std::runtime_error&) {
+        return levels;  // the A/B service, which reads the same file, says why
+    }
+    const Json& given = *answer;
     if (!given.is_object() || !given.contains("configs") || !given["configs"].is_object()) return levels;
     const Json& value = given["configs"].value("levelRushHour", Json());
     if (!value.is_string()) return levels;

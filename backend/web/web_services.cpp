@@ -80,9 +80,9 @@ WebReply GetConfig(std::string_view body, const Options& options) {
     const std::filesystem::path& file = options.abFile;
     if (file.empty()) return JsonReply(answer);
 
-    const Json given = Json::parse(ReadFile(file), nullptr, false);
-    if (!given.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
-    for (const auto& [key, value] : given.items()) {
+    const std::shared_ptr<const Json> given = ReadJsonFile(file, kLongestAbFile);
+    if (!given->is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    for (const auto& [key, value] : given->items()) {
         if (value.is_null()) continue;
         // The file's values join the documents rather than take their place.
         if (key == "configs" && value.is_object())

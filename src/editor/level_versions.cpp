@@ -47,7 +47,7 @@ std::optional<std::vector<std::string>> Read() {
     const std::optional<std::string> text = EditorFiles::ReadCapped(file);
     if (!text) return std::nullopt;
     try {
-        const Json list = Json::Parse(*text, 2);
+        const Json list = Json::Parse(*text, {.depth = 2});
         if (!list.IsArray()) throw JsonError("it is not an array");
         if (list.Items().size() > kMostVersions) throw JsonError("it lists too many versions");
         std::vector<std::string> versions;

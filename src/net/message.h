@@ -19,6 +19,11 @@
 
 namespace lanehop {
 
+/// The most that a message of the server may hold, whatever its kind: no list, map or text from outside is ever larger
+/// than this, and the longest text is a downloaded level. SCMessage::LongestText is each kind's own.
+inline constexpr JsonLimits kMessageLimits{
+    .depth = 32, .bytes = 32 << 20, .members = 4'096, .items = 4'096, .text = 1 << 20};
+
 struct VMessage {
     /// The values of `r`.
     static constexpr int kNoAck = 0, kAckOnReceipt = 1, kAckAfterHandling = 2;
@@ -46,6 +51,9 @@ struct CSMessage : VMessage {
 struct SCMessage : VMessage {
     /// The message's effect. Runs on the main thread, once the fields are filled and checked.
     virtual void OnData() = 0;
+    /// The bytes of the longest text or key that this kind may carry.
+    virtual std::size_t LongestText() const { return kLongestPlainText; }
+    static constexpr std::size_t kLongestPlainText = 4'096;
     /// Throws JsonError when the payload breaks the rules of the records it carries.
     virtual void Check(const Json& payload, const RecordRules& rules) const {
         (void)payload;

@@ -74,6 +74,18 @@ TEST_F(WebServicesTest, TheAbAnswerIsWholeOrAFailure) {
     // An empty answer would wipe the values that clients have stored.
     Put(options.abFile, R"({"configs": {"maxLi)");
     EXPECT_EQ(ask().status, 500u);
+
+    // So would a file far larger than any answer, or of more keys than one holds, and reading it at every request
+    // would stall them all; a good file again is taken at once.
+    std::string manyKeys = R"({"configs": {)";
+    for (int key = 0; key < 20'000; ++key) manyKeys += fmt::format(R"("k{}": 1, )", key);
+    for (const std::string& refused :
+         {R"({"configs": {}, "pad": ")" + std::string(1 << 20, 'x') + R"("})", manyKeys + R"("maxLives": 5}})"}) {
+        Put(options.abFile, refused);
+        EXPECT_EQ(ask().status, 500u);
+    }
+    Put(options.abFile, R"({"configs": {"maxLives": 6}})");
+    EXPECT_EQ(Parse(ask().body)["configs"]["maxLives"], 6);
 }
 
 }  // namespace

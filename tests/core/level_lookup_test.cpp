@@ -1,9 +1,11 @@
 #include "core/board_test.h"
+#include "core/level/data_budget.h"
 #include "core/level/level_messages.h"
 #include "core/level/load_level_extensions.h"
 #include "engine/io/files.h"
 #include "engine/io/paths.h"
 #include "engine/io/prefs.h"
+#include "player/config/game_context.h"
 
 namespace lanehop {
 namespace {
@@ -117,6 +119,41 @@ TEST_F(LevelLookup, NoMessageCanFillTheDiskWithLevels) {
     EXPECT_EQ(files(), 1);
     EXPECT_TRUE(std::filesystem::exists(Levels::ServerLevelPath(9999)));
     EXPECT_EQ(CSCheckAllLevels().last_version, 0) << "a set with skipped levels is not whole";
+}
+
+TEST_F(LevelLookup, EverySetAndThePictureAskedForShareOneBudgetAndWhatWasKeptStands) {
+    const auto setOf = [](int levels) {
+        std::vector<LevelItem> set;
+        for (int level = 1; level <= levels; ++level) set.push_back({level, std::string(1 << 20, 'x')});
+        return set;
+    };
+    const auto abFile = [](std::string_view value, int level) {
+        return *Levels::ServerLevelFolder(value) / Levels::ServerLevelFileName(level);
+    };
+    Download(330, {{5, Marked(1)}});
+    for (int set = 0; set < 12; ++set) DownloadAbSet(fmt::format("set{}", set), setOf(25));
+    EXPECT_TRUE(std::filesystem::exists(abFile("set0", 25)));
+    EXPECT_FALSE(std::filesystem::exists(abFile("set1", 1)));
+    EXPECT_EQ(CSCheckAllLevels().md5_text_levels, "set0");
+
+    DownloadAbSet("set0", setOf(33));
+    EXPECT_TRUE(std::filesystem::exists(abFile("set0", 25))) << "a set past the budget leaves the one it would replace";
+    EXPECT_FALSE(std::filesystem::exists(abFile("set0", 26)));
+    Download(331, setOf(8));
+    EXPECT_EQ(CSCheckAllLevels().last_version, 330);
+    EXPECT_EQ(Levels::GetTextLevel(5), Marked(1));
+
+    SCGetLevelPreview preview;
+    preview.level_data = std::string(8 << 20, 'x');
+    preview.OnData();
+    EXPECT_EQ(GameContext::levelDataCache(), "");
+    EXPECT_LE(DataBudget::Held(), DataBudget::kTotalBytes);
+
+    DownloadAbSet("set0", setOf(30));
+    EXPECT_TRUE(std::filesystem::exists(abFile("set0", 30))) << "a set in place of another counts only the difference";
+    preview.level_data = Marked(2);
+    preview.OnData();
+    EXPECT_EQ(GameContext::levelDataCache(), Marked(2));
 }
 
 TEST_F(LevelLookup, TheCurrentLevelIsOpenedOrElseHome) {

@@ -86,5 +86,35 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":{"a":2,"a":3},"a":[4]})").Dump(), R"({"a":[4],"b":{"a":3}})");
 }
 
+TEST(Json, ATextPastALimitIsRefusedAndOneAtItReads) {
+    const JsonLimits limits{.depth = 3, .bytes = 40, .members = 2, .items = 3, .text = 4};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a":{"b":[]}})", nullptr},
+        {R"({"a":{"b":[[]]}})", "nested deeper than 3"},
+        {R"([{"a":1,"b":2,"a":3},[1,2,3]])", nullptr},
+        {R"({"a":1,"b":2,"c":3})", "more than 2 members"},
+        {R"([1,2,3,4])", "more than 3 items"},
+        {R"(["abcd",{"abcd":"x"}])", nullptr},
+        {R"(["abcde"])", "5 bytes is longer than 4"},
+        {R"({"abcde":1})", "5 bytes is longer than 4"},
+        {R"([1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1])", "41 bytes is longer than 40"},
+    };
+    for (const auto& [text, fault] : cases) {
+        if (!fault) {
+            EXPECT_NO_THROW(Json::Parse(text, limits)) << text;
+        } else {
+            EXPECT_THAT([&] { Json::Parse(text, limits); },
+                        testing::ThrowsMessage<JsonError>(testing::HasSubstr(fault)))
+                << text;
+        }
+    }
+}
+
+TEST(Record, AMapOfLinearLookUpsReadsKeysThatMeanTheSameAsItsOwnLookUpsWould) {
+    const auto byLevel = FromJson<Sample>(R"({"byLevel":{"9":"a","2":"b","09":"c","7":"d","2":"e"}})").byLevel;
+    EXPECT_EQ(byLevel.Keys(), (std::vector<int>{9, 2, 7}));
+    EXPECT_EQ(byLevel.Values(), (std::vector<std::string>{"c", "e", "d"}));
+}
+
 }  // namespace
 }  // namespace lanehop

@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "net/session/v_session.h"
 #include "net/transport/v_socket_io_channel.h"
+#include "support/scripted_socket.h"
 
 namespace lanehop::fuzz {
 namespace {
@@ -15,24 +16,6 @@ namespace {
 constexpr int kFramesToSettle = 30;
 /// Each close costs a pause of up to five seconds before the next attempt; after these the rest is dropped.
 constexpr int kMostFrames = 1200;
-
-/// Hands over the packets, one at a time, and takes whatever the client answers.
-class ScriptedSocket : public TextSocket {
-public:
-    explicit ScriptedSocket(std::deque<std::string>& packets) : packets_(packets) {}
-
-    void Send(std::string) override {}
-    std::optional<std::string> Receive() override {
-        if (packets_.empty()) return std::nullopt;
-        std::string packet = std::move(packets_.front());
-        packets_.pop_front();
-        return packet;
-    }
-    bool IsLost() const override { return false; }
-
-private:
-    std::deque<std::string>& packets_;
-};
 
 void Receive(std::string_view payload) {
     Reinstall();

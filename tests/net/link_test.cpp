@@ -1,4 +1,5 @@
 #include <array>
+#include <deque>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -9,6 +10,8 @@
 #include "net/net_monobehavior.h"
 #include "net/session/session_messages.h"
 #include "net/session/v_client_manager.h"
+#include "net/transport/v_socket_io_channel.h"
+#include "support/scripted_socket.h"
 #include "toolkit/toolkit_test.h"
 
 namespace lanehop {
@@ -74,6 +77,25 @@ protected:
 
     NetMonobehavior& link = Root().AddChild("Link").Add<ScriptedLink>();
 };
+
+TEST(Channel, AFrameReadsAFewMegabytesAtMostAndLeavesTheRestForTheNext) {
+    std::deque<std::string> packets{R"(0{"pingInterval":25000,"pingTimeout":20000})", "40"};
+    const std::string large =
+        "42" + Json::Array(
+                   {"large", Json::Object({{"texts", Json::Array(std::vector<Json>(3'000, std::string(1'000, 'x')))}})})
+                   .Dump();
+    packets.insert(packets.end(), 3, large);
+    VSocketIOChannel channel({.host = "127.0.0.1", .port = 1, .path = "/"},
+                             [&](const WebSocketAddress&) { return std::make_unique<ScriptedSocket>(packets); });
+    Object listener;
+    int heard = 0;
+    channel.OnEvent.Add(listener.Bind([&](const std::string&, const Json&) { ++heard; }));
+    channel.Start();
+    channel.Poll();
+    EXPECT_EQ(heard, 2);
+    channel.Poll();
+    EXPECT_EQ(heard, 3);
+}
 
 TEST_F(Link, SendsOnlyBetweenAHandshakeAndADropAndNumbersAboveAllItHasSeen) {
     Channel().OnConnected();

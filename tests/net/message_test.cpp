@@ -1,6 +1,7 @@
 #include "net/message.h"
 
 #include "net/recording_session.h"
+#include "net/session/v_client_manager.h"
 #include "support/engine_test.h"
 
 namespace lanehop {
@@ -13,6 +14,22 @@ struct CSGreeting : WithFields<CSGreeting, CSMessage> {
     std::string name = "Mai";
 };
 BOOST_DESCRIBE_STRUCT(CSGreeting, (VMessage), (name))
+
+struct SCNote : WithFields<SCNote, SCMessage> {
+    std::string GetEvent() const override { return "sc_note"; }
+    void OnData() override {}
+    std::string text;
+    std::map<std::string, int> marks;
+};
+BOOST_DESCRIBE_STRUCT(SCNote, (VMessage), (text, marks))
+
+struct SCLongNote : WithFields<SCLongNote, SCMessage> {
+    std::string GetEvent() const override { return "sc_long_note"; }
+    std::size_t LongestText() const override { return 2 * kLongestPlainText; }
+    void OnData() override {}
+    std::string text;
+};
+BOOST_DESCRIBE_STRUCT(SCLongNote, (VMessage), (text))
 
 TEST(Messages, FieldsLieFlatBehindTheEnvelope) {
     RecordingSession session;
@@ -39,6 +56,30 @@ TEST(Messages, AnAnswerReachesWhoeverAwaitsIt) {
 
     FromJson<CSSCResponse>(R"({"_id":"a","success":true,"code":null,"message":"17"})").OnData();
     EXPECT_EQ(heard, "a17");
+}
+
+TEST(Messages, ATextLongerThanItsKindCarriesIsRefusedBeforeItIsRead) {
+    VClientManager& messages = VClientManager::Instance();
+    messages.Register<SCNote, SCLongNote>();
+    const std::string most(SCMessage::kLongestPlainText, 'x'), longer = most + 'x';
+    const struct {
+        const char* event;
+        Json payload;
+        bool read;
+    } cases[] = {
+        {"sc_note", Json::Object({{"text", most}}), true},
+        {"sc_note", Json::Object({{"text", longer}}), false},
+        {"sc_note", Json::Object({{"marks", Json::Object({{longer, 1}})}}), false},
+        {"sc_note", Json::Object({{longer, 1}}), false},
+        {"sc_long_note", Json::Object({{"text", longer}}), true},
+    };
+    for (const auto& c : cases) {
+        if (c.read) {
+            EXPECT_NO_THROW(messages.Read(c.event, c.payload)) << c.payload.Dump().size();
+        } else {
+            EXPECT_THROW(messages.Read(c.event, c.payload), JsonError) << c.payload.Dump().size();
+        }
+    }
 }
 
 }  // namespace

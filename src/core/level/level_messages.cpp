@@ -1,5 +1,6 @@
 #include "core/level/level_messages.h"
 
+#include "core/level/data_budget.h"
 #include "core/level/load_level_extensions.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -14,10 +15,12 @@ namespace {
 // What a set may hold, so that no message can fill the disk.
 constexpr int kLastLevelOfASet = 9'999;
 constexpr std::size_t kMostFilesInASet = 2'000;
-constexpr std::size_t kMostBytesInALevel = 1 << 20;
+constexpr std::size_t kMostBytesInALevel = kLongestLevelText;
 
 /// Whether every file was written. One that fails does not stop the others, and one that no set may hold is skipped.
-bool StoreSet(const std::vector<LevelItem>& items, std::string_view abValue) {
+/// A set that would take the data folder past its budget is refused whole, and the files kept before stay; so do those
+/// of the set it would replace, as it replaces all of them only once it is taken.
+bool StoreSet(const std::vector<LevelItem>& items, std::string_view abValue, bool replacesAll) {
     const auto folder = LoadLevelExtensions::ServerLevelFolder(abValue);
     if (!folder) return false;
     if (items.size() > kMostFilesInASet) {
@@ -25,10 +28,22 @@ bool StoreSet(const std::vector<LevelItem>& items, std::string_view abValue) {
         return false;
     }
 
+    const auto fits = [](const LevelItem& item) {
+        return item.level >= 1 && item.level <= kLastLevelOfASet && item.levelData.size() <= kMostBytesInALevel;
+    };
+    std::uintmax_t adding = 0, replacing = replacesAll ? Files::Bytes(*folder) : 0;
+    for (const LevelItem& item : items) {
+        if (!fits(item)) continue;
+        adding += item.levelData.size();
+        if (!replacesAll) replacing += Files::Bytes(*folder / LoadLevelExtensions::ServerLevelFileName(item.level));
+    }
+    if (!DataBudget::Allows(fmt::format("a set of {} levels", items.size()), adding, replacing)) return false;
+    if (replacesAll) LoadLevelExtensions::ClearServerLevel(abValue);
+
     bool complete = true;
     int skipped = 0;
     for (const LevelItem& item : items) {
-        if (item.level < 1 || item.level > kLastLevelOfASet || item.levelData.size() > kMostBytesInALevel) {
+        if (!fits(item)) {
             complete = false;
             ++skipped;
             continue;
@@ -59,16 +74,18 @@ CSCheckAllLevels::CSCheckAllLevels() {
 
 void SCUpdateAllLevels::OnData() {
     const bool isCurrent = last_version >= Prefs::GetInt(kLevelVersionKey);
-    if (!levels_data.empty() && isCurrent && StoreSet(levels_data, {})) Prefs::SetInt(kLevelVersionKey, last_version);
+    if (!levels_data.empty() && isCurrent && StoreSet(levels_data, {}, false))
+        Prefs::SetInt(kLevelVersionKey, last_version);
 
     if (ab_levels_data.empty()) return;
-    // An empty value names the folder of the main set.
-    if (delete_all_old_txts && !ab_levels_value.empty()) LoadLevelExtensions::ClearServerLevel(ab_levels_value);
-    if (StoreSet(ab_levels_data, ab_levels_value)) Prefs::SetString(kLevelChecksumKey, md5_text_levels);
+    // An empty value names the folder of the main set, which is never cleared.
+    if (StoreSet(ab_levels_data, ab_levels_value, delete_all_old_txts && !ab_levels_value.empty()))
+        Prefs::SetString(kLevelChecksumKey, md5_text_levels);
 }
 
 void SCGetLevelPreview::OnData() {
-    Log::Info("The server asks for a picture of the level {}", level_data);
+    if (!DataBudget::Allows("the level of a picture", level_data.size(), GameContext::levelDataCache().size())) return;
+    Log::Info("The server asks for a picture of the level {:.200}", level_data);
     GameContext::SetSendScreenShot(true);
     GameContext::SetLevelDataCache(level_data);
 }

@@ -11,6 +11,8 @@ namespace lanehop {
 // Preferences: the version of the downloaded set, and the server's checksum of the A/B set.
 inline constexpr char kLevelVersionKey[] = "VERSION_OF_LEVEL";
 inline constexpr char kLevelChecksumKey[] = "MD5_TEXT_LEVELS";
+/// The bytes of a level's stored text.
+inline constexpr std::size_t kLongestLevelText = 1 << 20;
 
 /// Says which levels this device has.
 struct CSCheckAllLevels : WithFields<CSCheckAllLevels, CSMessage> {
@@ -42,6 +44,7 @@ struct SCUpdateAllLevels : WithFields<SCUpdateAllLevels, SCMessage> {
     /// Writes the files. A set's version or checksum is stored only once all its files are, so that the server
     /// sends it again otherwise.
     void OnData() override;
+    std::size_t LongestText() const override { return kLongestLevelText; }
 
     int last_version = 0;
     std::vector<LevelItem> levels_data;
@@ -58,6 +61,7 @@ struct SCGetLevelPreview : WithFields<SCGetLevelPreview, SCMessage> {
     std::string GetEvent() const override { return "sc_get_level_preview"; }
     /// Notes the request; the picture is taken when that level is next played.
     void OnData() override;
+    std::size_t LongestText() const override { return kLongestLevelText; }
 
     std::string level_data;
 };

@@ -1,8 +1,11 @@
-// A map that is walked in the order its keys were added. Look-ups are linear: it is for up to a few hundred entries.
+// A map that is walked in the order its keys were added. Look-ups are linear: it is for up to a few hundred entries,
+// though Assign fills it with many at once in n log n.
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -39,6 +42,23 @@ public:
     Value& operator[](const Key& key) {
         if (Value* value = Find(key)) return *value;
         return entries_.emplace_back(key, Value{}).second;
+    }
+    /// What adding each entry with operator[] would leave, without a look-up for each: a repeated key keeps its first
+    /// place and takes its last value.
+    void Assign(std::vector<value_type> entries)
+        requires std::totally_ordered<Key>
+    {
+        entries_.clear();
+        entries_.reserve(entries.size());
+        std::map<Key, std::size_t> places;
+        for (value_type& entry : entries) {
+            const auto [place, fresh] = places.try_emplace(entry.first, entries_.size());
+            if (fresh) {
+                entries_.push_back(std::move(entry));
+            } else {
+                entries_[place->second].second = std::move(entry.second);
+            }
+        }
     }
     /// Whether the key was there.
     bool erase(const auto& key) {

@@ -117,6 +117,19 @@ std::optional<fs::path> SetAside(const fs::path& file) {
     return error ? std::nullopt : std::optional(kept);
 }
 
+std::uintmax_t Bytes(const fs::path& fileOrFolder) {
+    std::error_code error;
+    if (!fs::is_directory(fileOrFolder, error)) {
+        const std::uintmax_t bytes = fs::file_size(fileOrFolder, error);
+        return error ? 0 : bytes;
+    }
+    std::uintmax_t total = 0;
+    for (auto entry = fs::recursive_directory_iterator(fileOrFolder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        if (entry->is_regular_file(error)) total += Bytes(entry->path());
+    return total;
+}
+
 std::optional<fs::path> KeepCopy(const fs::path& file) {
     std::error_code error;
     const fs::path kept = FreeDamagedName(file);

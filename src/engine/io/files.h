@@ -1,6 +1,7 @@
 // Whole files in and out. Safe on any thread.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ void RemoveDraftsLeftBehind(const std::filesystem::path& folder);
 
 /// Makes what has been written to the file, or the renames in the folder, last through a power cut. False on failure.
 bool Flush(const std::filesystem::path& fileOrFolder);
+
+/// The bytes of the file, or of every file below the folder; 0 for what is missing or cannot be read.
+std::uintmax_t Bytes(const std::filesystem::path& fileOrFolder);
 
 /// Renames a damaged file to the first free "NAME.damaged-N" and gives that path; nothing if it could not be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -24,10 +25,20 @@ struct JsonError : std::runtime_error {
 
 enum class JsonLayout { Compact, Indented };
 
+/// How large a text Json::Parse takes, checked as it reads: what is over a limit is refused before it costs more.
+struct JsonLimits {
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    int depth = 64;               // of containers, one inside another
+    std::size_t bytes = kNone;    // of the whole text
+    std::size_t members = kNone;  // of one object
+    std::size_t items = kNone;    // of one array
+    std::size_t text = kNone;     // bytes of one string, or of one key
+};
+
 class Json {
 public:
     struct Member;
-    static constexpr int kMaxDepth = 64;
 
     /// Null.
     Json();
@@ -57,8 +68,8 @@ public:
     Json& operator=(Json) noexcept;
     ~Json();
 
-    /// Throws JsonError for malformed text, and for containers nested deeper than `maxDepth`.
-    static Json Parse(std::string_view text, int maxDepth = kMaxDepth);
+    /// Throws JsonError for malformed text, and for a text past any of the limits.
+    static Json Parse(std::string_view text, const JsonLimits& limits = {});
     /// Never fails: bytes that are not UTF-8 become U+FFFD, and a number that is not finite becomes null.
     std::string Dump(JsonLayout layout = JsonLayout::Compact) const;
     /// Indents the outer `levels` of containers, and writes whatever lies deeper on one line.

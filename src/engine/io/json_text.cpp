@@ -13,7 +13,7 @@ namespace lanehop {
 /// Hears the parser's events and grows the value.
 class Json::Builder {
 public:
-    explicit Builder(int maxDepth) : maxDepth_(maxDepth) {}
+    explicit Builder(const JsonLimits& limits) : limits_(limits) {}
     Json Take() { return std::move(root_); }
 
     bool null() { return Put(nullptr); }
@@ -21,13 +21,17 @@ public:
     bool number_integer(std::int64_t value) { return Put(value); }
     bool number_unsigned(std::uint64_t value) { return Put(value); }
     bool number_float(double value, const std::string&) { return Put(value); }
-    bool string(std::string& text) { return Put(std::move(text)); }
+    bool string(std::string& text) {
+        CheckText(text);
+        return Put(std::move(text));
+    }
     bool binary(nlohmann::json::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Object()); }
     bool start_array(std::size_t) { return Open(Array()); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& key) {
+        CheckText(key);
         key_ = std::move(key);
         return true;
     }
@@ -36,13 +40,24 @@ public:
     }
 
 private:
+    void CheckText(const std::string& text) const {
+        if (text.size() > limits_.text)
+            throw JsonError(fmt::format("a text of {} bytes is longer than {}", text.size(), limits_.text));
+    }
     Json& NextSlot() {
         if (open_.empty()) return root_;
         Json& parent = *open_.back();
-        if (!parent.IsObject()) return std::get<std::vector<Json>>(parent.value_).emplace_back();
+        if (!parent.IsObject()) {
+            auto& items = std::get<std::vector<Json>>(parent.value_);
+            if (items.size() >= limits_.items)
+                throw JsonError(fmt::format("an array of more than {} items", limits_.items));
+            return items.emplace_back();
+        }
         // Indexed, so that an object of many keys reads in linear time. A repeated key takes the first one's place.
         auto& members = std::get<std::vector<Member>>(parent.value_);
         const auto [at, fresh] = keys_.back().try_emplace(key_, members.size());
+        if (fresh && members.size() >= limits_.members)
+            throw JsonError(fmt::format("an object of more than {} members", limits_.members));
         if (fresh) members.push_back({key_, Json()});
         return members[at->second].value;
     }
@@ -51,7 +66,8 @@ private:
         return true;
     }
     bool Open(Json container) {
-        if (std::ssize(open_) >= maxDepth_) throw JsonError(fmt::format("JSON nested deeper than {}", maxDepth_));
+        if (std::ssize(open_) >= limits_.depth)
+            throw JsonError(fmt::format("JSON nested deeper than {}", limits_.depth));
         open_.push_back(&(NextSlot() = std::move(container)));
         keys_.emplace_back();
         return true;
@@ -62,7 +78,7 @@ private:
         return true;
     }
 
-    int maxDepth_;
+    const JsonLimits& limits_;
     Json root_;
     std::vector<Json*> open_;
     /// For each open container, where its members are; empty for arrays.
@@ -121,8 +137,10 @@ private:
     std::string text_;
 };
 
-Json Json::Parse(std::string_view text, int maxDepth) {
-    Builder builder(maxDepth);
+Json Json::Parse(std::string_view text, const JsonLimits& limits) {
+    if (text.size() > limits.bytes)
+        throw JsonError(fmt::format("a text of {} bytes is longer than {}", text.size(), limits.bytes));
+    Builder builder(limits);
     nlohmann::json::sax_parse(text, &builder);
     return builder.Take();
 }

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
@@ -93,9 +95,11 @@ Json ToJsonValue(const T& value) {
     } else if constexpr (detail::Nullable<T>) {
         return value ? ToJsonValue(*value) : Json();
     } else if constexpr (detail::MapLike<T>) {
-        Json object = Json::Object();
-        for (const auto& [key, entry] : value) object[ToJsonValue(key).AsString()] = ToJsonValue(entry);
-        return object;
+        // A map's keys are distinct, and so are their texts: no member needs looking up.
+        std::vector<Json::Member> members;
+        members.reserve(std::size(value));
+        for (const auto& [key, entry] : value) members.push_back({ToJsonValue(key).AsString(), ToJsonValue(entry)});
+        return Json::Object(std::move(members));
     } else {
         static_assert(std::ranges::range<T>, "describe this type with BOOST_DESCRIBE_STRUCT, or give it a converter");
         Json array = Json::Array();
@@ -146,9 +150,20 @@ void PopulateFromValue(const Json& json, T& value) {
     } else if constexpr (std::same_as<T, std::string>) {
         value = json.AsString();
     } else if constexpr (detail::MapLike<T>) {
-        value.clear();
-        for (const auto& [key, entry] : json.Members())
-            value[FromJsonValue<typename T::key_type>(key)] = FromJsonValue<typename T::mapped_type>(entry);
+        using Entries = std::vector<std::pair<typename T::key_type, typename T::mapped_type>>;
+        if constexpr (requires(Entries entries) { value.Assign(std::move(entries)); }) {
+            // A map whose look-ups are linear is filled at once.
+            Entries entries;
+            entries.reserve(json.Members().size());
+            for (const auto& [key, entry] : json.Members())
+                entries.emplace_back(FromJsonValue<typename T::key_type>(key),
+                                     FromJsonValue<typename T::mapped_type>(entry));
+            value.Assign(std::move(entries));
+        } else {
+            value.clear();
+            for (const auto& [key, entry] : json.Members())
+                value[FromJsonValue<typename T::key_type>(key)] = FromJsonValue<typename T::mapped_type>(entry);
+        }
     } else if constexpr (requires { value.clear(); }) {
         value.clear();
         for (const Json& item : json.Items()) value.insert(value.end(), FromJsonValue<typename T::value_type>(item));
@@ -173,9 +188,9 @@ std::string ToJson(const T& value, JsonLayout layout = JsonLayout::Compact) {
 
 /// Reads text into an existing value. Throws JsonError: "ExampleData: score: expected an integer, found []".
 template <class T>
-void Populate(std::string_view text, T& value) {
+void Populate(std::string_view text, T& value, const JsonLimits& limits = {}) {
     try {
-        PopulateFromValue(Json::Parse(text), value);
+        PopulateFromValue(Json::Parse(text, limits), value);
     } catch (const JsonError& error) {
         detail::RethrowAt(kRecordName<T>, error);
     }
@@ -183,17 +198,17 @@ void Populate(std::string_view text, T& value) {
 
 /// Throws JsonError. The text "null" gives a default T; ask for an optional to tell the two apart.
 template <class T>
-T FromJson(std::string_view text) {
+T FromJson(std::string_view text, const JsonLimits& limits = {}) {
     T value{};
-    Populate(text, value);
+    Populate(text, value, limits);
     return value;
 }
 
 /// Nothing where FromJson would throw, and for the text "null".
 template <class T>
-std::optional<T> TryFromJson(std::string_view text) {
+std::optional<T> TryFromJson(std::string_view text, const JsonLimits& limits = {}) {
     try {
-        return FromJson<std::optional<T>>(text);
+        return FromJson<std::optional<T>>(text, limits);
     } catch (const JsonError&) {
         return std::nullopt;
     }

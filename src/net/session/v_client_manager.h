@@ -18,11 +18,11 @@ public:
     /// Of two classes with one event name, the later handles it.
     template <std::derived_from<SCMessage>... Messages>
     void Register() {
-        ((evt2Type_[Messages().GetEvent()] = &ReadAs<Messages>), ...);
+        ((evt2Type_[Messages().GetEvent()] = {&ReadAs<Messages>, Messages().LongestText()}), ...);
     }
 
-    /// The whole message, before it has had any effect. Throws JsonError for an unknown event, an unfit payload, or
-    /// one that breaks the record rules.
+    /// The whole message, before it has had any effect. Throws JsonError for an unknown event, an unfit payload, a
+    /// text longer than its kind carries, or one that breaks the record rules.
     std::unique_ptr<SCMessage> Read(std::string_view event, const Json& payload) const;
 
     /// What the records in the server's messages must keep to, beyond their types. Kept by reference.
@@ -34,7 +34,11 @@ private:
         return std::make_unique<Message>(FromJsonValue<Message>(payload));
     }
 
-    std::map<std::string, std::unique_ptr<SCMessage> (*)(const Json&), std::less<>> evt2Type_;
+    struct Kind {
+        std::unique_ptr<SCMessage> (*read)(const Json&);
+        std::size_t longestText;
+    };
+    std::map<std::string, Kind, std::less<>> evt2Type_;
     const RecordRules* rules_ = &kNoRules;
     static inline const RecordRules kNoRules;
 };

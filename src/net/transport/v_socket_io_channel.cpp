@@ -1,6 +1,7 @@
 #include "net/transport/v_socket_io_channel.h"
 
 #include "engine/base/time.h"
+#include "net/message.h"
 
 namespace lanehop {
 namespace {
@@ -10,7 +11,9 @@ constexpr std::string_view kOpen = "0", kClose = "1", kPing = "2", kPong = "3", 
 constexpr std::string_view kConnect = "40", kDisconnect = "41", kEvent = "42", kConnectError = "44";
 
 constexpr std::chrono::seconds kConnectTimeout{20};
+// So that no server holds a frame up for long, however much it sends: what is left waits for the next frame.
 constexpr int kPacketsPerPoll = 256;
+constexpr std::size_t kBytesPerPoll = 4 << 20;
 
 }  // namespace
 
@@ -42,9 +45,11 @@ void VSocketIOChannel::Emit(const std::string& event, const Json& payload) {
 void VSocketIOChannel::Poll() {
     if (state_ == State::WaitingToRetry && Time::RealNow() >= retryAt_) Start();
 
-    for (int i = 0; socket_ && i < kPacketsPerPoll; ++i) {
+    std::size_t bytes = 0;
+    for (int i = 0; socket_ && i < kPacketsPerPoll && bytes < kBytesPerPoll; ++i) {
         const std::optional<std::string> packet = socket_->Receive();
         if (!packet) break;
+        bytes += packet->size();
         try {
             OnPacket(*packet);
         } catch (const JsonError& error) {
@@ -61,7 +66,7 @@ void VSocketIOChannel::OnPacket(std::string_view packet) {
     } else if (packet == kPing) {
         socket_->Send(std::string(kPong));
     } else if (packet.starts_with(kOpen) && state_ == State::Connecting) {
-        OnOpenPacket(Json::Parse(packet.substr(kOpen.size())));
+        OnOpenPacket(Json::Parse(packet.substr(kOpen.size()), kMessageLimits));
     } else if (packet.starts_with(kConnect) && state_ == State::Connecting) {
         state_ = State::Connected;
         retrySeconds_ = kFirstRetrySeconds;
@@ -82,7 +87,7 @@ void VSocketIOChannel::OnOpenPacket(const Json& terms) {
 void VSocketIOChannel::OnEventPacket(std::string_view body) {
     // Digits in front ask for Socket.IO's own kind of acknowledgement, which the game's messages do not use.
     body.remove_prefix(std::min(body.find_first_not_of("0123456789"), body.size()));
-    const Json packet = Json::Parse(body);
+    const Json packet = Json::Parse(body, kMessageLimits);
     const auto items = packet.Items();
     if (items.size() < 2) throw JsonError("expected an event name and its argument");
     OnEvent(items[0].AsString(), items[1]);

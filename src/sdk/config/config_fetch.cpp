@@ -57,6 +57,9 @@ Json ConfigRequest() {
     });
 }
 
+/// Many times a real answer, which carries the ad networks' documents as texts.
+constexpr JsonLimits kAnswerLimits{.depth = 32, .bytes = 4 << 20, .members = 4'096, .items = 4'096, .text = 1 << 20};
+
 /// On a worker thread. After a failure the stored answer stays in use.
 void UpdateFromWeb() {
     Fetch& fetch = Fetch::Instance();
@@ -64,7 +67,7 @@ void UpdateFromWeb() {
     try {
         const std::string reply =
             PostJson(VDeviceInfoRepo::Facts().AbTestingHost + kConfigPath, ConfigRequest().Dump());
-        VConfigRepo::Save(FromJson<std::optional<ConfigResponse>>(reply).value());
+        VConfigRepo::Save(FromJson<std::optional<ConfigResponse>>(reply, kAnswerLimits).value());
         fetch.state = ExecState::Succeed;
         std::make_shared<MainThreadAction>([&fetch] { fetch.onUpdate.RaiseGuarded("remote configuration"); })->Invoke();
     } catch (const std::exception& failure) {

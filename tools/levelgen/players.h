@@ -20,6 +20,11 @@ struct Odds {
 /// that many vehicles were left waiting for passengers behind those of a gated one.
 bool CanJamAtTheGates(const Draft& draft);
 
+/// The pieces that the simulated players could send off once all but those `standing` have gone, in `moves` moves:
+/// nothing stands in their way and they wait for nothing. The lots are not counted, and every vehicle on a belt is
+/// taken to be in sight.
+PieceSet FreeToLeave(const Draft& draft, const PieceSet& standing, int moves);
+
 /// Each game has its queue shuffled as the real game does it. Reseeds the game's generator.
 Odds MeasureOdds(const Draft& draft, int level, int games, std::uint64_t seed);
 

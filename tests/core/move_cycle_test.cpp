@@ -140,7 +140,7 @@ TEST_F(MoveCycle, AVehicleFromThePoolCarriesNothingOver) {
     const Handle<Node> lock = used.GetNode().AddChild("Lock");
     const Prefab lightPrefab("Light", [](Node& parent) -> Node& { return parent.AddChild(); });
     Node& light = Pool::Named(Pool::kGeneral).Spawn(lightPrefab, *used.Model.ModelCar);
-    used.OverwriteClickBusAction([] { FAIL(); }).LoadBlocked.Add([] { FAIL(); });
+    used.OverwriteClickBusAction([] { FAIL(); }, [] { return false; }).LoadBlocked.Add([] { FAIL(); });
     used.HideColor();
     used.Effect->DoBeingMerge();
     RunFrames(3);
@@ -153,6 +153,7 @@ TEST_F(MoveCycle, AVehicleFromThePoolCarriesNothingOver) {
     EXPECT_EQ(fresh.Model.ModelCar->LocalScale(), Vehicle(0).Model.ModelCar->LocalScale());
     EXPECT_EQ(fresh.Model.Painted.at(0)->material.paint, kPalette[kBlue]);
     fresh.LoadBlockedBy();
+    EXPECT_TRUE(fresh.ClickBus->WouldSendOff());
     Tap(fresh);
     EXPECT_FALSE(lock);
     EXPECT_EQ(fresh.BusState, BusState::OnMovingToParking);
@@ -176,7 +177,8 @@ TEST_F(MoveCycle, ARevealLeavesTheModelInShapeWhateverElseShakesIt) {
 }
 
 TEST_F(MoveCycle, AGarageReleasesOneVehicleAtATimeIntoEveryLaneAcrossItsExit) {
-    // 0 stands in the exit; the lane of 1 passes over where a released bus comes to stand, but clear of 0.
+    // 0 stands in the exit; the lane of 1 passes over where a released bus comes to stand, but clear of 0. The
+    // garage's vehicles are numbered on from the board's.
     Open(TestLevel()
              .Car(kRed, 0, -1)
              .Car(kBlue, -2, 0, 0)
@@ -190,10 +192,10 @@ TEST_F(MoveCycle, AGarageReleasesOneVehicleAtATimeIntoEveryLaneAcrossItsExit) {
     garage.LoadBlockedBy();
     RunUntilStill();
     EXPECT_EQ(garage.Data.buses.size(), 1u);
-    EXPECT_NEAR(Vehicle(-1).GetNode().Position().z, -0.4f, 1e-3f);
-    EXPECT_EQ(Vehicle(1).BlockedBy.Get(), &Vehicle(-1));
+    EXPECT_NEAR(Vehicle(2).GetNode().Position().z, -0.4f, 1e-3f);
+    EXPECT_EQ(Vehicle(1).BlockedBy.Get(), &Vehicle(2));
 
-    Play({-1, -1, 1});
+    Play({2, 3, 1});
     EXPECT_EQ(State(), GameState::Win);
 }
 

@@ -9,6 +9,7 @@
 #include "drive/script.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "greedy/games.h"
 #include "support/engine_test.h"
 
 namespace lanehop {
@@ -70,6 +71,20 @@ TEST_F(Programs, TheDriverGoesOnWithStandardInputAfterARestartAndItsCommandLineH
     const Outcome outcome = Launch("lanehop-drive --scene Gallery -", "# options: --scene None\nrestart\nstate\n");
     ASSERT_EQ(outcome.status, 0) << outcome.error;
     EXPECT_EQ(Json::Parse(outcome.out).Get("scene").AsString(), "Gallery");
+}
+
+// Each answer comes while standard input is still open, also from the fresh process after a restart, which reads on
+// where the old one stopped.
+TEST_F(Programs, TheDriverAnswersEachLineOfStandardInputAsItArrives) {
+    greedy::DriverProcess driver(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin/lanehop-drive",
+                                 {"--scene", "Gallery"});
+    const std::optional<Json> first = driver.Ask("state\n");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Get("scene").AsString(), "Gallery");
+    const std::optional<Json> afterRestart = driver.Ask("restart\nstate\n");
+    ASSERT_TRUE(afterRestart);
+    EXPECT_EQ(afterRestart->Get("scene").AsString(), "Gallery");
+    EXPECT_TRUE(driver.Ask("state\n"));
 }
 
 TEST_F(Programs, TheMonkeyFailsOnABoardWhoseSeatsDoNotMatchItsPassengers) {

@@ -29,9 +29,11 @@ protected:
     static TestLevel FourCars() { return TestLevel().CarsInARow({kRed, kRed, kRed, kRed}); }
 
     static bool OnBoard(int localId) { return Level().FindByLocalId(localId); }
-    /// Taps it, and tells whether it left.
+    /// Taps it, and tells whether it left, which the game's check of a tap has to have foretold.
     static bool Leaves(int localId) {
+        const bool free = Vehicle(localId).ClickBus->WouldSendOff();
         Play({localId});
+        EXPECT_EQ(!OnBoard(localId), free) << localId;
         return !OnBoard(localId);
     }
     static void ExpectWinBy(const std::vector<int>& localIds) {
@@ -95,6 +97,8 @@ TEST_F(Obstacles, AKeyOpensOnlyItsOwnLockAndOnlyOnceItHasFlownThere) {
     EXPECT_TRUE(keys.HasBus(Vehicle(1)));
     auto* lock = Vehicle(1).GetNode().GetInChildren<Behavior_LockKey>();
     ASSERT_TRUE(lock);
+    EXPECT_FALSE(Vehicle(1).ClickBus->WouldSendOff());
+    EXPECT_NE(lock->GetNode().Get<Animator>()->Current(1), "Shake") << "asking does not rattle it";
     Tap(1);
     EXPECT_EQ(lock->GetNode().Get<Animator>()->Current(1), "Shake") << "a tap late in the opening still rattles it";
     RunSeconds(0.4f);

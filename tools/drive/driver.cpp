@@ -135,10 +135,12 @@ bool Driver::Play() {
     placeUnderWay = &place;
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ReportPlaceOnDeath);
     try {
+        // Another program may read each answer before it writes the next line.
+        if (options.script == "-") std::setvbuf(stdout, nullptr, _IOLBF, 0);
         Launch();
-        const std::vector<std::string> lines = SplitLines(run_.script);
-        while (run_.linesDone < std::ssize(lines)) {
-            const std::string& line = lines[run_.linesDone++];
+        lines_ = SplitLines(run_.script);
+        while (run_.linesDone < std::ssize(lines_) || ReadScriptLine()) {
+            const std::string line = lines_[run_.linesDone++];
             place = fmt::format("line {}: {}", run_.linesDone, line);
             Execute(SplitWords(line));
             CheckLog();
@@ -195,6 +197,15 @@ void Driver::Launch() {
     RunFrames(1);
 }
 
+bool Driver::ReadScriptLine() {
+    if (options.script != "-") return false;
+    const auto line = ReadInputLine();
+    if (!line) return false;
+    run_.script += *line + '\n';
+    lines_.push_back(*line);
+    return true;
+}
+
 void Driver::Execute(const Words& words) {
     if (words.empty()) return;
     for (const Subject& subject : AllSubjects()) {
@@ -248,13 +259,16 @@ void Driver::SwitchTo(bool editor) {
 
 void Driver::KillWithin(double seconds) {
     if (killFrame_) Fail("a kill is set already");
-    const std::vector<std::string> lines = SplitLines(run_.script);
-    const auto marker = std::find_if(lines.begin() + run_.linesDone, lines.end(), [](const std::string& line) {
+    const auto isMarker = [](const std::string& line) {
         const Words words = SplitWords(line);
         return !words.empty() && words.front() == "kill-by-now";
-    });
-    if (marker == lines.end()) Fail("no line \"kill-by-now\" follows");
-    linesAfterKill_ = static_cast<int>(marker - lines.begin()) + 1;
+    };
+    const auto nextMarker = [&] { return std::find_if(lines_.begin() + run_.linesDone, lines_.end(), isMarker); };
+    // A script that comes line by line is read on up to the marker.
+    while (nextMarker() == lines_.end() && ReadScriptLine()) continue;
+    const auto marker = nextMarker();
+    if (marker == lines_.end()) Fail("no line \"kill-by-now\" follows");
+    linesAfterKill_ = static_cast<int>(marker - lines_.begin()) + 1;
     killFrame_ = Time::Frame() + random.Range(0, RoundToInt(seconds / kFrameSeconds) + 1);
 }
 

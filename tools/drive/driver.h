@@ -104,6 +104,9 @@ public:
 
 private:
     void Launch();
+    /// Adds the next line of a script that comes line by line on standard input to the run's script; false at its
+    /// end, or for a script from a file.
+    bool ReadScriptLine();
     void Quit();
     void CheckLog();
     void KeepClockAhead();
@@ -111,6 +114,8 @@ private:
     void DrawAdMode();
 
     Run run_;
+    /// The run's script, as far as it has come.
+    std::vector<std::string> lines_;
     Trail trail_;
     /// Set at launch.
     std::atomic<WatchedStore*> store_ = nullptr;

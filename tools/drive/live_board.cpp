@@ -80,14 +80,7 @@ private:
         for (const auto& [id, lot] : level_.DictionaryParking)
             if (lot->bus) Model().parked.push_back(lot->bus->EmptySlots());
         // A cone stands for a number of moves from the start, and every vehicle that has left made one.
-        int vehicles = static_cast<int>(level_.levelData.Lines(Data_Level::BUS).size());
-        for (const char* key : {Data_Level::GARA, Data_Level::CONVEYOR})
-            for (const std::string& line : level_.levelData.Lines(key))
-                vehicles += static_cast<int>(std::ranges::count(line, '.'));
-        int left = static_cast<int>(level_.DictionaryBus.size());
-        for (const Behavior_Gara* garage : level_.DictionaryGara.Values()) left += std::ssize(garage->Data.buses);
-        for (const auto& held : level_.DictionaryBusFromMeta) left += std::ssize(*held);
-        const int moves = vehicles - left;
+        const int moves = MovesMade(level_);
         for (const int turns : level_.levelData.IntList(Data_Level::TRAFFIC_CONE))
             if (turns > moves) Model().coneMoves.push_back(turns - moves);
     }
@@ -167,11 +160,12 @@ private:
             const Behavior_Bus& known = **inSight;
             const auto* belt = known.GetNode().Parent()->Get<Behavior_ConveyorBelt>();
             if (!belt) return false;
-            const int first = known.Data.id - known.Data.localId;
+            const std::vector<Data_Bus> loop = belt->Loop();
             for (const auto& [id, bus] : *held) {
-                const auto& record = belt->Data.buses.at(id - first);
+                const auto record = std::ranges::find(loop, id, &Data_Bus::id);
+                if (record == loop.end()) return false;
                 const bool tappable = bus && bus->IsLive() && bus->boxToClick->IsLive();
-                Add(Piece{.vehicles = {{record.color, record.w}}, .onBoard = false}, tappable ? bus : nullptr);
+                Add(Piece{.vehicles = {{record->color, record->weight}}, .onBoard = false}, tappable ? bus : nullptr);
                 lanes_.resize(Model().pieces.size());
             }
         }
@@ -269,6 +263,17 @@ private:
 };
 
 }  // namespace
+
+int MovesMade(const Manager_Level& level) {
+    int vehicles = static_cast<int>(level.levelData.Lines(Data_Level::BUS).size());
+    for (const char* key : {Data_Level::GARA, Data_Level::CONVEYOR})
+        for (const std::string& line : level.levelData.Lines(key))
+            vehicles += static_cast<int>(std::ranges::count(line, '.'));
+    int left = static_cast<int>(level.DictionaryBus.size());
+    for (const Behavior_Gara* garage : level.DictionaryGara.Values()) left += std::ssize(garage->Data.buses);
+    for (const auto& held : level.DictionaryBusFromMeta) left += std::ssize(*held);
+    return vehicles - left;
+}
 
 std::optional<LiveBoard> ReadLiveBoard() {
     const auto* level = GameManager::Get<Manager_Level>();

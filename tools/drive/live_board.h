@@ -8,6 +8,7 @@
 
 namespace lanehop {
 class Behavior_Bus;
+class Manager_Level;
 }
 
 namespace lanehop::drive {
@@ -22,5 +23,9 @@ struct LiveBoard {
 /// Nothing while the board is on the move: a vehicle on its way or leaving, a passenger walking, a garage releasing, a
 /// lock opening, or a belt with none of its vehicles in sight.
 std::optional<LiveBoard> ReadLiveBoard();
+
+/// The vehicles that have been sent off so far: those that the level began with, less those still on the board, in
+/// the garages and on the belts.
+int MovesMade(const Manager_Level& level);
 
 }  // namespace lanehop::drive

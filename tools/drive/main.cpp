@@ -1,6 +1,4 @@
 #include <cstdlib>
-#include <iostream>
-#include <iterator>
 
 #include "drive/driver.h"
 #include "engine/io/files.h"
@@ -9,8 +7,9 @@
 namespace lanehop::drive {
 namespace {
 
+/// Of standard input only the first line, which may carry the options: the driver runs the rest as it comes.
 std::string ReadScript(const std::string& name) {
-    if (name == "-") return {std::istreambuf_iterator(std::cin), {}};
+    if (name == "-") return ReadInputLine().value_or("") + '\n';
     if (auto script = Files::Read(name)) return *script;
     Fail("cannot read {}", name);
 }

@@ -7,6 +7,14 @@
 namespace lanehop::drive {
 namespace {
 
+constexpr char kLineByLine[] = R"(
+With - the driver runs each line of standard input as it arrives, and flushes what it prints.
+
+On a level, the state has vehicles (localId, color, hidden, seats, blocked, free, convoy), pins (id, blocked, free),
+queue (for each door the colours on show, front first; -1 for a hidden one), lots, moves and loss. A vehicle or pin is
+free when a tap now sends it off, by the game's own check of a tap.
+)";
+
 std::string CommandList() {
     std::string list = "Commands:\n";
     for (const Subject& subject : AllSubjects())
@@ -20,7 +28,7 @@ std::string CommandList() {
 Options ParseOptions(Words arguments) {
     Options options;
     CLI::App app("Plays a script against the real game, with no window and on a virtual clock.", "lanehop-drive");
-    app.footer(CommandList());
+    app.footer(CommandList() + kLineByLine);
     app.option_defaults()->always_capture_default()->take_last();
     app.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
     app.add_option("--data-dir", options.dataDir, "The data folder; by default a temporary one")

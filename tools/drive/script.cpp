@@ -1,10 +1,13 @@
 #include "drive/script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace lanehop::drive {
 namespace {
@@ -34,6 +37,17 @@ std::vector<std::string> SplitLines(const std::string& script) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
+}
+
+std::optional<std::string> ReadInputLine() {
+    std::string line;
+    for (char byte = 0;;) {
+        const ssize_t read = ::read(STDIN_FILENO, &byte, 1);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return line.empty() ? std::nullopt : std::optional(line);
+        if (byte == '\n') return line;
+        line += byte;
+    }
 }
 
 Words OptionsOf(const std::string& script) {

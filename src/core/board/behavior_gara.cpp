@@ -79,7 +79,9 @@ Routine Behavior_Gara::MoveBusOut() {
     ShowAmount();
 
     Manager_Level& level = *GameManager::Get<Manager_Level>();
-    Behavior_Bus& bus = level.Spawn(Data_Bus(next.color, Data.x, Data.y, Data.r, next.w));
+    Data_Bus record(next.color, Data.x, Data.y, Data.r, next.w);
+    record.localId = next.localId;
+    Behavior_Bus& bus = level.Spawn(record);
     Node& vehicle = bus.GetNode();
     bus.SetBox(false);
     // It slides in the board's own coordinates, so it ends up right even if a booster lifts the board meanwhile.

@@ -39,13 +39,19 @@ void ICanBeBlocked::SetBlockedBy(ICanBlocking& blocker) {
     if (std::ranges::count(blocker.ListBlocking, self) == 0) blocker.ListBlocking.push_back(self);
 }
 
-std::optional<RaycastHit> ICanBeBlocked::CastForBlocker(const Box& box, float length) {
-    BlockedBy = nullptr;
+std::optional<BlockerHit> FindBlocker(const Box& box, float length) {
     const auto hit = Physics::BoxCast(box, box.rotation * kRight, length, kCarLayer);
     ICanBlocking* blocker = hit ? hit->GetNode().Get<ICanBlocking>() : nullptr;
     if (!blocker) return std::nullopt;
-    SetBlockedBy(*blocker);
-    return hit;
+    return BlockerHit{blocker, *hit};
+}
+
+std::optional<RaycastHit> ICanBeBlocked::CastForBlocker(const Box& box, float length) {
+    BlockedBy = nullptr;
+    const auto found = FindBlocker(box, length);
+    if (!found) return std::nullopt;
+    SetBlockedBy(*found->blocker);
+    return found->hit;
 }
 
 std::vector<std::vector<int>> PakstowAlgorithm::BlockingMatrix(std::span<Behavior_Bus* const> buses) {

@@ -42,6 +42,13 @@ protected:
     virtual ~ICanBlocking() = default;
 };
 
+/// What a box swept along its own +x meets first, if that can block, with the hit.
+struct BlockerHit {
+    ICanBlocking* blocker = nullptr;
+    RaycastHit hit;
+};
+std::optional<BlockerHit> FindBlocker(const Box& box, float length = Physics::kUnlimited);
+
 class ICanBeBlocked {
 public:
     /// Works out BlockedBy afresh.

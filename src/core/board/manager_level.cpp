@@ -1,5 +1,7 @@
 #include "core/board/manager_level.h"
 
+#include <charconv>
+
 #include "core/board/behavior_gara.h"
 #include "core/board/behavior_parking_lot.h"
 #include "core/board/dimensions.h"
@@ -87,7 +89,11 @@ void Manager_Level::LoadAndSpawnBus() {
 }
 
 void Manager_Level::LoadAndSpawnGara() {
-    for (const Data_Gara& data : levelData.Records<Data_Gara>(Data_Level::GARA)) Spawn(data);
+    int localId = FirstHeldLocalId(Data_Level::GARA);
+    for (Data_Gara& data : levelData.Records<Data_Gara>(Data_Level::GARA)) {
+        for (Data_Short_Bus& inside : data.buses) inside.localId = localId++;
+        Spawn(data);
+    }
 }
 
 void Manager_Level::LoadAndSpawnParkingLot() {
@@ -233,6 +239,24 @@ Behavior_ParkingLot* Manager_Level::FirstFreeLot() const {
     for (const auto& [id, lot] : DictionaryParking)
         if (lot->IsFree()) return lot;
     return nullptr;
+}
+
+int Manager_Level::FirstHeldLocalId(std::string_view key) const {
+    // Read from the lines, since a record takes an id of the run. A vehicle's number is the last of its six fields.
+    int first = 0;
+    for (const std::string& line : levelData.Lines(Data_Level::BUS)) {
+        const std::string_view text = line;
+        int localId = -1;
+        if (std::ranges::count(text, '_') == 5) {
+            const std::string_view field = text.substr(text.rfind('_') + 1);
+            std::from_chars(field.data(), field.data() + field.size(), localId);
+        }
+        first = std::max(first, localId + 1);
+    }
+    if (key == Data_Level::CONVEYOR)
+        for (const std::string& line : levelData.Lines(Data_Level::GARA))
+            first += static_cast<int>(std::ranges::count(line, '.'));
+    return first;
 }
 
 int Manager_Level::CountFreeLots() const {

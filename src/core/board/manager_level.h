@@ -80,6 +80,10 @@ public:
     /// The first vehicle on the board with that number in the level file.
     Behavior_Bus* FindByLocalId(int localId) const;
     Behavior_ParkingLot* FirstFreeLot() const;
+    /// The `localId` of the first vehicle that the garages (Data_Level::GARA) or the belts (Data_Level::CONVEYOR)
+    /// hold. Those are numbered on from the board's own, the garages' before the belts', each in the file's order and
+    /// front first, so that every vehicle of a level has a number of its own.
+    int FirstHeldLocalId(std::string_view key) const;
     int CountFreeLots() const;
     bool IsVipLot(const Behavior_ParkingLot* lot) const { return lot == VipParkingLot || lot == SuperVipParkingLot; }
 

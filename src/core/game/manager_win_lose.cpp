@@ -25,6 +25,8 @@ constexpr float kBeforeLossSeconds = 0.3f;
 constexpr float kBeforeLossWhileBoardingSeconds = 1.5f;
 constexpr float kBeforeTimeOutSeconds = 0.5f;
 constexpr float kBeforeOfferSeconds = 0.5f;
+/// The banners of the two kinds of loss.
+constexpr std::string_view kOutOfSpace = "Out of space", kOutOfTime = "Out of Time";
 
 // The review prompt goes by the level that comes next.
 constexpr std::array kReviewLevels{5, 9, 13, 23};
@@ -86,7 +88,10 @@ void PlayLoseSound() {
 void Manager_WinLose::ForceChangeGameState(GameState state) {
     GameManager::Instance()->GameState = state;
     ++stateChanges_;
-    if (state == GameState::Playing) CallbackRevive();
+    if (state == GameState::Playing) {
+        loss_ = {};
+        CallbackRevive();
+    }
 }
 
 void Manager_WinLose::ShowNotifyWinGame() { StartRoutine(Win()); }
@@ -147,22 +152,24 @@ void Manager_WinLose::DoCheckLoseOrOneSpaceLeft() {
 }
 
 Routine Manager_WinLose::OutOfSpace() {
+    loss_ = kOutOfSpace;
     const int changes = stateChanges_;
     CallbackWinLose();
     co_await WaitSeconds(IsAnyoneWalkingToBus() ? kBeforeLossWhileBoardingSeconds : kBeforeLossSeconds);
     if (changes != stateChanges_) co_return;
     PlayLoseSound();
-    co_await GameManager::Presenter().ShowOutOfSpaceBanner("Out of space");
+    co_await GameManager::Presenter().ShowOutOfSpaceBanner(std::string(kOutOfSpace));
     if (changes == stateChanges_) co_await OfferToContinue();
 }
 
 Routine Manager_WinLose::OutOfTime() {
     // The state stays `Playing`, so the level may yet be won, or run out of space, while this goes on.
+    loss_ = kOutOfTime;
     const int changes = stateChanges_;
     CallbackWinLose();
     PlayLoseSound();
     co_await WaitSeconds(kBeforeTimeOutSeconds);
-    if (changes == stateChanges_) co_await GameManager::Presenter().ShowOutOfSpaceBanner("Out of Time");
+    if (changes == stateChanges_) co_await GameManager::Presenter().ShowOutOfSpaceBanner(std::string(kOutOfTime));
     if (changes == stateChanges_) co_await OfferToContinue();
 }
 

@@ -1,6 +1,8 @@
 // Decides how a level ends, and warns when one lot is left.
 #pragma once
 
+#include <string_view>
+
 #include "core/game/game_manager.h"
 #include "engine/base/signal.h"
 
@@ -25,6 +27,9 @@ public:
     /// Opens the win popup, on a few levels after the review prompt.
     void CheckRateApp();
 
+    /// The banner of the loss under way, "Out of space" or "Out of Time"; empty while there is none.
+    std::string_view Loss() const { return loss_; }
+
     /// First, however the level ends.
     Signal<> CallbackWinLose;
     /// Right after it, on a win.
@@ -39,6 +44,7 @@ private:
     Routine OfferToContinue();
 
     int stateChanges_ = 0;
+    std::string_view loss_;
 };
 
 }  // namespace lanehop

@@ -49,6 +49,7 @@ Behavior_Passenger& Behavior_Passenger::Init(const Data_Passenger& data) {
 
 void Behavior_Passenger::SetDataAndColor(const Data_Passenger& data) {
     Data = data;
+    shuffled_ = false;
     GetNode().SetName(fmt::format("Passenger_{}", Data.localId));
     const auto& materials = ResourceGame::Instance().DictionaryMaterialCharacter;
     const auto material = materials.find(GameManager::Get<Manager_Color>()->GetColor(Data.color));
@@ -57,6 +58,7 @@ void Behavior_Passenger::SetDataAndColor(const Data_Passenger& data) {
 
 void Behavior_Passenger::SetColorShuffle() {
     Pulse();
+    shuffled_ = true;
     model_->SetMaterial(ResourceGame::Instance().MaterialShuffle);
 }
 

@@ -29,6 +29,8 @@ public:
     void SetDataAndColor(const Data_Passenger& data);
     /// Takes the neutral look of one whose colour is about to change.
     void SetColorShuffle();
+    /// Whether it wears that look, and so shows no colour.
+    bool IsShuffled() const { return shuffled_; }
     /// A short swell, to draw the eye.
     void Pulse();
 
@@ -65,6 +67,7 @@ private:
     void TurnToMove(Vec3 target);
 
     int specialColor_;
+    bool shuffled_ = false;
     PassengerModel* model_ = nullptr;
     Handle<Queue_Passenger> queueContaining_;
     int indexInQueue_ = 0;  // the waypoint it stands on or is heading for

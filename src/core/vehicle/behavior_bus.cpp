@@ -52,6 +52,7 @@ Behavior_Bus& Behavior_Bus::Init(const Data_Bus& data) {
     ListBlocking.clear();
     LoadBlocked.Clear();
     ClickBus->OnMouseDownAction = ClickBus->Bind(&Click_Bus::OnMouseDownDefaultAction);
+    ClickBus->WouldSendOff = ClickBus->Bind(&Click_Bus::WouldDefaultActionMove);
     bumping_ = revealing_ = wasEverHidden_ = false;
     boxToRaycast->SetCenter(boxToClick->Center());
     SetStateStart();
@@ -136,8 +137,9 @@ void Behavior_Bus::RefreshBoxes() {
     boxToClick->SetEnabled(boxesOn_ && !bumping_);
 }
 
-Behavior_Bus& Behavior_Bus::OverwriteClickBusAction(Action action) {
+Behavior_Bus& Behavior_Bus::OverwriteClickBusAction(Action action, Callback<bool()> wouldSendOff) {
     ClickBus->OnMouseDownAction = std::move(action);
+    ClickBus->WouldSendOff = std::move(wouldSendOff);
     return *this;
 }
 

@@ -52,7 +52,8 @@ public:
 
     /// Switches both the box that takes taps and the one that blocks.
     void SetBox(bool enabled);
-    Behavior_Bus& OverwriteClickBusAction(Action action);
+    /// `wouldSendOff` tells whether the action would send the vehicle off now.
+    Behavior_Bus& OverwriteClickBusAction(Action action, Callback<bool()> wouldSendOff);
 
     /// Raises LoadBlocked.
     void LoadBlockedBy() override;

@@ -18,4 +18,6 @@ void Click_Bus::OnMouseDownDefaultAction() {
     LogLumetrix::LogEvent("Click_On_Bus", {{"Click_On_Bus", "Don't Move"}}, GameContext::LevelCurrent());
 }
 
+bool Click_Bus::WouldDefaultActionMove() const { return GameManager::Get<Manager_BusMove>()->WouldMove(bus); }
+
 }  // namespace lanehop

@@ -16,9 +16,13 @@ public:
     void OnPress() override;
     /// Asks the move manager to move the vehicle, unless a booster has switched it off.
     void OnMouseDownDefaultAction();
+    /// Whether that would send it off now.
+    bool WouldDefaultActionMove() const;
 
     Behavior_Bus& bus;
     Action OnMouseDownAction;
+    /// Whether a tap now would send the vehicle off, by the checks of OnMouseDownAction, with none of their effects.
+    Callback<bool()> WouldSendOff;
 };
 
 }  // namespace lanehop

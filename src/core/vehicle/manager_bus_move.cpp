@@ -61,13 +61,29 @@ Tween TurnBusFromParking(Node& vehicle) {
 
 }  // namespace
 
-void MoveConditions::Add(Condition condition) {
-    if (std::ranges::count(conditions_, condition) == 0) conditions_.push_back(std::move(condition));
+void MoveConditions::Add(Condition condition, Refusal onRefusal) {
+    if (std::ranges::count(conditions_, condition, &Entry::holds) == 0)
+        conditions_.push_back({std::move(condition), std::move(onRefusal)});
+}
+
+void MoveConditions::Remove(const Condition& condition) {
+    std::erase_if(conditions_, [&](const Entry& entry) { return entry.holds == condition; });
+}
+
+std::optional<MoveConditions::Entry> MoveConditions::FirstRefusing(Behavior_Bus& bus) const {
+    // A copy, since a condition may add or remove others while it is asked.
+    for (const Entry& entry : std::vector(conditions_))
+        if (entry.holds && !entry.holds(bus)) return entry;
+    return std::nullopt;
 }
 
 bool MoveConditions::AllHold(Behavior_Bus& bus) const {
-    return std::ranges::all_of(std::vector(conditions_), [&](const Condition& holds) { return !holds || holds(bus); });
+    const auto refusing = FirstRefusing(bus);
+    if (refusing) refusing->onRefusal(bus);
+    return !refusing;
 }
+
+bool MoveConditions::WouldAllHold(Behavior_Bus& bus) const { return !FirstRefusing(bus); }
 
 void Manager_BusMove::Initialized() {
     level_ = GameManager::Get<Manager_Level>();
@@ -89,6 +105,16 @@ RoutineHandle Manager_BusMove::StartJourney(Routine routine) {
     const RoutineHandle journey = StartRoutine(std::move(routine));
     journeys_.push_back(journey);
     return journey;
+}
+
+bool Manager_BusMove::WouldMove(Behavior_Bus& bus) const {
+    // As CoMoveBus asks: a vehicle that takes a tap, may move, stands on the board, has a lot to go to and a free way.
+    if (!IsLive() || !bus.boxToClick->IsLive() || level_->FindBus(bus.Data.id) != &bus ||
+        !ConditionMove.WouldAllHold(bus) || bus.BusState != BusState::OnStart || !level_->FirstFreeLot())
+        return false;
+    // One that a mechanic carries (a belt's) looks down its lane afresh when it is tapped.
+    const bool carried = !level_->DictionaryBus.Find(bus.Data.id);
+    return carried ? !FindBlocker(bus.LaneProbe()) : !bus.BlockedBy;
 }
 
 bool Manager_BusMove::IsBusy() const { return std::ranges::any_of(journeys_, &RoutineHandle::IsRunning); }

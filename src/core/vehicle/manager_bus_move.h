@@ -2,6 +2,7 @@
 // Mechanics and boosters change the rules through its conditions and events.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/game/manager.h"
@@ -17,14 +18,25 @@ class Manager_Level;
 class MoveConditions {
 public:
     using Condition = Callback<bool(Behavior_Bus&)>;
+    using Refusal = Callback<void(Behavior_Bus&)>;
 
-    void Add(Condition condition);
-    void Remove(const Condition& condition) { std::erase(conditions_, condition); }
-    /// Asks them in order, up to the first that refuses.
+    /// `onRefusal` is what the vehicle shows when this condition is the one that turns a tap down (a lock rattles).
+    void Add(Condition condition, Refusal onRefusal = nullptr);
+    void Remove(const Condition& condition);
+    /// Asks them in order, up to the first that refuses, which then has its say.
     bool AllHold(Behavior_Bus& bus) const;
+    /// The same answer, with no one's say.
+    bool WouldAllHold(Behavior_Bus& bus) const;
 
 private:
-    std::vector<Condition> conditions_;
+    struct Entry {
+        Condition holds;
+        Refusal onRefusal;
+    };
+    /// Nothing when all hold.
+    std::optional<Entry> FirstRefusing(Behavior_Bus& bus) const;
+
+    std::vector<Entry> conditions_;
 };
 
 /// While the component is switched off, taps move nothing; vehicles on their way drive on.
@@ -45,6 +57,9 @@ public:
     bool IsBusy() const;
 
     bool CanMove(Behavior_Bus& bus) const { return ConditionMove.AllHold(bus); }
+    /// Whether a tap on the vehicle now would send it off to a lot: the checks that a tap makes, with none of their
+    /// effects. A convoy's vehicles answer through their convoy (see Click_Bus::WouldSendOff).
+    bool WouldMove(Behavior_Bus& bus) const;
     /// Drop and restore the condition that a tap is not made on the interface or under a popup.
     void AllowPointerOver();
     void DisallowPointerOver();

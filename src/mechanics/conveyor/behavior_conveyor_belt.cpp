@@ -38,7 +38,7 @@ Behavior_ConveyorBelt& Behavior_ConveyorBelt::Init(const Data_ConveyorBelt& data
 
     for (const Data_Short_Bus& queued : data.buses) {
         Data_Bus record(queued.color, 0, 0, 0, queued.w);
-        record.localId = static_cast<int>(listData_.size());
+        record.localId = queued.localId;
         listData_.push_back(record);
         (*dictBus_)[record.id] = nullptr;
     }

@@ -37,7 +37,9 @@ Behavior_BusConvoy& Behavior_BusConvoy::Init(const Data_BusConvoy& record) {
     busIds_.clear();
     for (const int localId : Data.attachedBusLocalIDs)
         if (Behavior_Bus* bus = Level().FindByLocalId(localId))
-            busIds_.push_back(bus->OverwriteClickBusAction(Bind(&Behavior_BusConvoy::OnClickBus)).Data.id);
+            busIds_.push_back(bus->OverwriteClickBusAction(Bind(&Behavior_BusConvoy::OnClickBus),
+                                                           Bind(&Behavior_BusConvoy::WouldAllGo))
+                                  .Data.id);
 
     const std::vector<Behavior_Bus*> buses = AttachedBuses();
     const bool coupled = buses.size() == 3 || (buses.size() == 2 && Data.isHorizontal == 0);
@@ -56,6 +58,15 @@ std::vector<Behavior_Bus*> Behavior_BusConvoy::AttachedBuses() const {
 bool Behavior_BusConvoy::CanDrive() const {
     const std::vector<Behavior_Bus*> buses = AttachedBuses();
     return Level().CountFreeLots() >= std::ssize(buses) && !FindHead(buses);
+}
+
+bool Behavior_BusConvoy::WouldAllGo() const {
+    const std::vector<Behavior_Bus*> buses = AttachedBuses();
+    const auto mayGo = [](Behavior_Bus* bus) {
+        return bus->boxToClick->IsLive() && bus->BusState == BusState::OnStart &&
+               Moves().ConditionMove.WouldAllHold(*bus);
+    };
+    return Moves().IsLive() && CanDrive() && std::ranges::all_of(buses, mayGo);
 }
 
 void Behavior_BusConvoy::OnClickBus() {

@@ -16,6 +16,8 @@ public:
     void OnClickBus();
     /// Whether a tap now would send it off.
     bool CanDrive() const;
+    /// The same, and each of its vehicles may move, so that all of them go.
+    bool WouldAllGo() const;
 
     Data_BusConvoy Data;
 

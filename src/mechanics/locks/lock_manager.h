@@ -19,7 +19,7 @@ private:
     virtual void CallbackMove(Behavior_Bus& moving) = 0;
     virtual void Rattle(Behavior_Bus& locked) = 0;
 
-    bool MayMove(Behavior_Bus& bus);
+    bool MayMove(const Behavior_Bus& bus) const { return !IsLocked(bus); }
     void CallbackHit(Behavior_Bus& struck, Vec3 point);
 };
 

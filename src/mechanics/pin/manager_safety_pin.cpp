@@ -43,6 +43,11 @@ void Behavior_SafetyPin::OnClick() {
     motion_ = StartRoutine(BlockedBy || !Moves().IsEnabled() ? MovePinToBlockAndReturn() : CoAnimOpen());
 }
 
+bool Behavior_SafetyPin::WouldComeOut() const {
+    return IsLive() && boxToClick->IsLive() && Click_SafetyPin::TakesTaps() && !IsMoving() && !BlockedBy &&
+           Moves().IsEnabled();
+}
+
 Routine Behavior_SafetyPin::MovePinToBlockAndReturn() {
     const RaycastHit hit = hitInfo_;
     const Handle<ICanBlocking> blocker = BlockedBy;
@@ -75,9 +80,12 @@ Routine Behavior_SafetyPin::CoAnimOpen() {
     ReloadBlocked();
 }
 
+bool Click_SafetyPin::TakesTaps() {
+    return Moves().IsLive() && GameManager::IsPlaying() && Level().IsOpen() && Manager_BusMove::IsNotBlockByUI();
+}
+
 void Click_SafetyPin::OnPress() {
-    if (Moves().IsLive() && GameManager::IsPlaying() && Level().IsOpen() && Manager_BusMove::IsNotBlockByUI())
-        Moves().TakeTap(safetyPin_.Bind(&Behavior_SafetyPin::OnClick));
+    if (TakesTaps()) Moves().TakeTap(safetyPin_.Bind(&Behavior_SafetyPin::OnClick));
 }
 
 void Manager_SafetyPin::PrepareOnAwake() {

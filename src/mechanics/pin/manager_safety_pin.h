@@ -13,6 +13,10 @@ public:
     Behavior_SafetyPin& Init(const Data_SafetyPin& newData);
     /// Bumps, or comes out. Nothing while it is already moving.
     void OnClick();
+    /// Whether a tap now would pull it out, by the checks of a tap, with none of their effects.
+    bool WouldComeOut() const;
+    /// Bumping, or on its way out.
+    bool IsMoving() const { return motion_.IsRunning(); }
     void LoadBlockedBy() override;
 
     Data_SafetyPin Data;
@@ -32,6 +36,8 @@ private:
 class Click_SafetyPin : public Component, public IPressReceiver {
 public:
     explicit Click_SafetyPin(Behavior_SafetyPin& safetyPin) : safetyPin_(safetyPin) {}
+    /// Whether the board passes a pin its taps now.
+    static bool TakesTaps();
 
 private:
     void OnPress() override;

@@ -8,6 +8,7 @@
 #include "core/board/manager_size_field.h"
 #include "core/feedback/manager_compliment.h"
 #include "core/game/game_manager.h"
+#include "core/game/manager_win_lose.h"
 #include "core/passengers/manager_passenger.h"
 #include "core/tutorial/tutorial.h"
 #include "core/vehicle/behavior_bus.h"
@@ -31,7 +32,7 @@
 namespace lanehop::drive {
 namespace {
 
-constexpr double kLongestOpening = 60, kLongestLevel = 1200;
+constexpr double kLongestOpening = 60, kLongestLevel = 1200, kLongestSettling = 30;
 constexpr int kFramesBetweenLooks = 12;
 /// Home is settled once no popup has come for this long: the flows of a login open theirs one after another.
 constexpr int kSettledFrames = 90;
@@ -43,6 +44,12 @@ bool IsTutorialRunning() {
     return tutorial && tutorial->IsLive();
 }
 
+/// The level's pins, those pulled out among them, in the level's order: a pin's place is its number.
+std::span<Behavior_SafetyPin* const> Pins() {
+    const auto* pins = GameManager::Get<Manager_SafetyPin>();
+    return pins ? std::span(pins->SafetyPins()) : std::span<Behavior_SafetyPin* const>();
+}
+
 bool IsStill() {
     if (GameManager::Get<Manager_BusMove>()->IsBusy()) return false;
     for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues)
@@ -50,6 +57,24 @@ bool IsStill() {
     return std::ranges::none_of(Level()->DictionaryGara.Values(), &Behavior_Gara::IsReleasing);
 }
 
+/// Every vehicle that stands on the board, then those of the belts that are in sight, in a steady order.
+std::vector<Behavior_Bus*> StandingVehicles() {
+    std::vector<Behavior_Bus*> vehicles;
+    if (!Level()) return vehicles;
+    vehicles = Level()->DictionaryBus.Values();
+    for (const auto& held : Level()->DictionaryBusFromMeta)
+        for (Behavior_Bus* bus : held->Values())
+            if (bus && bus->IsLive()) vehicles.push_back(bus);
+    return vehicles;
+}
+
+Behavior_Bus* FindVehicle(int localId) {
+    for (Behavior_Bus* bus : StandingVehicles())
+        if (bus->Data.localId == localId) return bus;
+    return nullptr;
+}
+
+/// The solver's reading: a tutorial's step or a booster may take a tap that the board's own checks refuse.
 bool WouldLeave(const Behavior_Bus& bus) {
     for (const IManagerMeta* mechanic : GameManager::GetAllMeta())
         if (const auto* locks = dynamic_cast<const LockManager*>(mechanic); locks && locks->IsLocked(bus)) return false;
@@ -58,10 +83,18 @@ bool WouldLeave(const Behavior_Bus& bus) {
     return convoy ? convoy->CanDrive() : !bus.BlockedBy;
 }
 
+/// By the game's own checks of a tap, and a finger reaches it where the driver taps.
+bool IsFree(const Behavior_Bus& bus) {
+    return bus.ClickBus->WouldSendOff() && PickNode(PixelOf(bus)) == &bus.boxToClick->GetNode();
+}
+
+Vec2 PinPixel(const Behavior_SafetyPin& pin) {
+    return GameManager::Camera().WorldToScreen(pin.boxToClick->WorldCenter());
+}
+
 const Behavior_SafetyPin* FreePin() {
-    if (const auto* pins = GameManager::Get<Manager_SafetyPin>())
-        for (const Behavior_SafetyPin* pin : pins->SafetyPins())
-            if (pin->IsLive() && !pin->BlockedBy) return pin;
+    for (const Behavior_SafetyPin* pin : Pins())
+        if (pin->IsLive() && !pin->BlockedBy) return pin;
     return nullptr;
 }
 
@@ -148,9 +181,37 @@ void SettleHome(Driver& driver, const Words&) {
 
 void TapVehicle(Driver& driver, const Words& arguments) {
     const int localId = std::stoi(arguments[0]);
-    const Behavior_Bus* bus = Level() ? Level()->FindByLocalId(localId) : nullptr;
+    const Behavior_Bus* bus = FindVehicle(localId);
     if (!bus) Fail("vehicle {} is not on the board", localId);
     driver.Tap(PixelOf(*bus));
+}
+
+void TapPin(Driver& driver, const Words& arguments) {
+    const int id = ToCount(arguments[0]);
+    if (id >= std::ssize(Pins()) || !Pins()[id]->IsLive()) Fail("pin {} is not on the board", id);
+    driver.Tap(PinPixel(*Pins()[id]));
+}
+
+/// The level's end has come, or is on its way.
+bool IsOver() {
+    const auto* endings = GameManager::Get<Manager_WinLose>();
+    return !GameManager::IsPlaying() || (endings && !endings->Loss().empty());
+}
+
+void Settle(Driver& driver, const Words& arguments) {
+    const double seconds = arguments.empty() ? kLongestSettling : ToNumber(arguments[0]);
+    if (!Level()) Fail("no level is open");
+    const auto lotsAtRest = [] {
+        return std::ranges::none_of(Level()->DictionaryParking, [](const auto& entry) {
+            const Behavior_Bus* parked = entry.second->bus;
+            return parked && (parked->BusState != BusState::OnParking || parked->IsFull());
+        });
+    };
+    const auto settled = [&] {
+        return IsOver() || (BoardTakesTaps() && IsStill() && lotsAtRest() &&
+                            std::ranges::none_of(Pins(), &Behavior_SafetyPin::IsMoving));
+    };
+    if (!driver.RunUntil(settled, seconds)) Fail("the board did not come to rest");
 }
 
 void TapLot(Driver& driver, const Words&) {
@@ -201,12 +262,19 @@ Json GameStateName() {
 }
 
 /// Whether the popups of the scene's opening have all shown and handed on; null in a scene without them.
+Json Loss() {
+    const auto* endings = GameManager::Get<Manager_WinLose>();
+    return endings && !endings->Loss().empty() ? Json(std::string(endings->Loss())) : Json();
+}
+
 Json PopupQueueDone() {
     const QueueActionShow* queue = QueueActionShow::TryInstance();
     return queue ? Json(queue->IsFinished()) : Json();
 }
 
 Json PassengersLeft() { return Level() ? Json(GameManager::Get<Manager_Passenger>()->Count()) : Json(); }
+
+Json Moves() { return Level() ? Json(MovesMade(*Level())) : Json(); }
 
 Json Lots() {
     Json lots = Json::Array();
@@ -215,16 +283,48 @@ Json Lots() {
     return lots;
 }
 
+/// The `localId` of the convoy's first vehicle; null for a vehicle in none.
+Json ConvoyOf(const Behavior_Bus& bus) {
+    const auto* convoys = GameManager::Get<Manager_BusConvoy>();
+    const Behavior_BusConvoy* convoy = convoys ? convoys->ConvoyOf(bus) : nullptr;
+    return convoy ? Json(convoy->AttachedBuses().front()->Data.localId) : Json();
+}
+
 Json Vehicles() {
     Json vehicles = Json::Array();
-    if (!Level()) return vehicles;
-    for (const auto& [id, bus] : Level()->DictionaryBus) {
+    for (const Behavior_Bus* bus : StandingVehicles()) {
         vehicles.Add(Json::Object({{"localId", bus->Data.localId},
                                    {"color", bus->Data.color},
+                                   {"hidden", bus->isHideColor()},
                                    {"seats", bus->Data.weight},
-                                   {"blocked", static_cast<bool>(bus->BlockedBy)}}));
+                                   {"blocked", static_cast<bool>(bus->BlockedBy)},
+                                   {"convoy", ConvoyOf(*bus)},
+                                   {"free", IsFree(*bus)}}));
     }
     return vehicles;
+}
+
+Json PinsState() {
+    Json pins = Json::Array();
+    for (std::size_t id = 0; id < Pins().size(); ++id)
+        if (const Behavior_SafetyPin& pin = *Pins()[id]; pin.IsLive())
+            pins.Add(Json::Object({{"id", static_cast<int>(id)},
+                                   {"blocked", static_cast<bool>(pin.BlockedBy)},
+                                   {"free", pin.WouldComeOut()}}));
+    return pins;
+}
+
+/// For each door, the colours of the passengers on show, front first; -1 for one whose colour is hidden.
+Json Queue() {
+    Json doors = Json::Array();
+    if (!Level()) return doors;
+    for (const auto& [door, queue] : GameManager::Get<Manager_Passenger>()->Queues) {
+        Json colors = Json::Array();
+        for (const Handle<Behavior_Passenger>& passenger : queue.QueueSpawned)
+            if (passenger) colors.Add(passenger->IsShuffled() ? -1 : passenger->Data.color);
+        doors.Add(std::move(colors));
+    }
+    return doors;
 }
 
 }  // namespace
@@ -250,8 +350,7 @@ Vec2 PixelOf(const Behavior_Bus& bus) {
 
 void PlayAStep() {
     if (Time::Frame() % kFramesBetweenLooks != 0 || !GameManager::IsPlaying() || !BoardTakesTaps()) return;
-    if (const Behavior_SafetyPin* pin = FreePin())
-        return Input::PostTap(GameManager::Camera().WorldToScreen(pin->boxToClick->WorldCenter()));
+    if (const Behavior_SafetyPin* pin = FreePin()) return Input::PostTap(PinPixel(*pin));
     if (!Level()->FirstFreeLot()) return;
     // The stored solution holds for as long as nothing else has been sent off.
     if (searched != Level() && !Level()->BusS.empty() && KeepsToSolution(*Level())) {
@@ -268,7 +367,13 @@ Subject BoardSubject() {
                      {"settle-home",
                       "runs until home shows, closing its popups as a player would, and none has come for 1.5 s",
                       SettleHome},
-                     {"tap-vehicle LOCALID", "taps that vehicle where it is drawn", TapVehicle},
+                     {"tap-vehicle LOCALID",
+                      "taps that vehicle where it is drawn: on the board, out of a garage or on a belt", TapVehicle},
+                     {"tap-pin ID", "taps that pin (its id in the state's pins)", TapPin},
+                     {"settle [SECONDS]",
+                      "runs until the board is at rest and takes taps, or the level is over; for 30 seconds unless "
+                      "told",
+                      Settle},
                      {"tap-locked-lot", "taps the last lot that is still locked", TapLot},
                      {"mission SECONDS SIZES COLORS AMOUNT", "gives a surprise mission to a level that has none",
                       SetMission},
@@ -278,7 +383,11 @@ Subject BoardSubject() {
         .state = {{"gameState", GameStateName},
                   {"passengersLeft", PassengersLeft},
                   {"lots", Lots},
+                  {"moves", Moves},
                   {"vehicles", Vehicles},
+                  {"pins", PinsState},
+                  {"queue", Queue},
+                  {"loss", Loss},
                   {"popupQueueDone", PopupQueueDone}}};
 }
 

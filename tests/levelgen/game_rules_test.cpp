@@ -114,7 +114,7 @@ public:
         if (piece.kind == Kind::Pin) {
             const Behavior_SafetyPin* pin = Pins().at(PinNumber(i));
             if (!pin->IsLive()) return std::nullopt;
-            return Tappable{!pin->BlockedBy, pin->boxToClick->WorldCenter()};
+            return Tappable{pin->WouldComeOut(), pin->boxToClick->WorldCenter()};
         }
         if (piece.kind == Kind::Garaged) {
             if (!IsOut(i)) return std::nullopt;
@@ -125,12 +125,9 @@ public:
             bus = Board().FindByLocalId(numbers_[i].front());
         }
         if (!bus) return std::nullopt;
-        const auto* convoys = GameManager::Get<Manager_BusConvoy>();
-        const Behavior_BusConvoy* convoy = convoys ? convoys->ConvoyOf(*bus) : nullptr;
         if (bus->BusState != BusState::OnStart) return std::nullopt;
-        const bool leaves =
-            convoy ? convoy->CanDrive()
-                   : !bus->BlockedBy && GameManager::Get<Manager_BusMove>()->CanMove(*bus) && Board().FirstFreeLot();
+        // The tap's own checks, a convoy's included.
+        const bool leaves = bus->ClickBus->WouldSendOff();
         return Tappable{leaves, bus->boxToClick->WorldCenter()};
     }
 
@@ -186,8 +183,10 @@ private:
     const std::vector<std::vector<int>> numbers_;
 };
 
-/// A key that has left flies to its lock, which opens a moment later.
-bool IsALockOpening() {
+/// A key that has left flies to its lock, which opens a moment later; a pin takes a moment to come out.
+bool IsSettling() {
+    if (const auto* pins = GameManager::Get<Manager_SafetyPin>())
+        if (std::ranges::any_of(pins->SafetyPins(), &Behavior_SafetyPin::IsMoving)) return true;
     for (const IManagerMeta* mechanic : GameManager::GetAllMeta()) {
         const auto* keys = dynamic_cast<const Manager_BusKey*>(mechanic);
         if (!keys) continue;
@@ -209,7 +208,8 @@ TEST_F(GameRules, TheSimulatedPlayersCallFreeWhatTheGameWouldSendOff) {
         SeedRandom(level);
         int mismatches = 0, games = 0;
         for (int tap = 0; tap < kTaps && mismatches == 0 && games < kTaps;) {
-            if (tap == 0 || State() != GameState::Playing) {
+            // With every lot taken the level is lost, and takes no more taps.
+            if (tap == 0 || State() != GameState::Playing || !Level().FirstFreeLot()) {
                 Open(LevelFile(level));
                 ++games;
             }
@@ -222,8 +222,8 @@ TEST_F(GameRules, TheSimulatedPlayersCallFreeWhatTheGameWouldSendOff) {
             std::vector<int> free, wanted;
             for (int i = 0; i < draft.Count(); ++i) {
                 const std::optional<Tappable> tappable = live.TappableOf(i);
-                // A belt's vehicle out of sight is in the draft's sight; the lots are the game's to count.
-                if (!tappable || (draft.pieces[i].vehicles > 0 && !Level().FirstFreeLot())) continue;
+                // A belt's vehicle out of sight is in the draft's sight.
+                if (!tappable) continue;
                 const bool inTheGame = standing[i] && tappable->wouldLeave;
                 if (inTheGame) free.push_back(i);
                 const Piece& piece = draft.pieces[i];
@@ -242,7 +242,7 @@ TEST_F(GameRules, TheSimulatedPlayersCallFreeWhatTheGameWouldSendOff) {
             }
             TapAt(live.TappableOf(Random().Pick(wanted.empty() ? free : wanted))->at);
             RunUntilStill();
-            ASSERT_TRUE(RunUntil([] { return !IsALockOpening(); }));
+            ASSERT_TRUE(RunUntil([] { return !IsSettling(); }));
             ++tap;
         }
     }

@@ -156,9 +156,10 @@ private:
         for (std::size_t index = free._Find_first(); index < free.size(); index = free._Find_next(index)) {
             const int i = static_cast<int>(index);
             const Piece& piece = draft_.pieces[i];
-            if (piece.role == Role::Chaos || piece.kind == Piece::Kind::Pin) return {i};
+            // A chaos vehicle leaves by itself once its way is free. A pin is wanted by nobody.
+            if (piece.role == Role::Chaos) return {i};
             all.push_back(i);
-            if (IsWanted(piece)) wanted.push_back(i);
+            if (piece.kind != Piece::Kind::Pin && IsWanted(piece)) wanted.push_back(i);
         }
         return player == Player::Greedy && !wanted.empty() ? wanted : all;
     }

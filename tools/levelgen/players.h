@@ -7,9 +7,9 @@ namespace lanehop::levelgen {
 
 /// Shares of the games played.
 struct Odds {
-    /// Taps any vehicle that is free.
+    /// Taps any vehicle or pin that is free.
     float carelessWins = 0;
-    /// Taps one of the front passenger's colour if that is free, and otherwise any.
+    /// Taps a free vehicle of a front passenger's colour, and otherwise any free vehicle or pin.
     float greedyWins = 0;
     /// Either was left with a free lot and nothing that could move.
     float jams = 0;

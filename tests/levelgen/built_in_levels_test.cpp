@@ -1,5 +1,7 @@
 // The rules that every built-in level keeps, read from the files themselves. That each can be won is shown by playing
 // it: see scripts/play-levels.
+#include <gmock/gmock.h>
+
 #include "core/board/dimensions.h"
 #include "core/level/load_level_extensions.h"
 #include "levelgen/generator.h"
@@ -85,6 +87,33 @@ TEST(BuiltInLevels, HaveLanesThatArePlainToTheEye) {
             }
         }
     });
+}
+
+TEST(BuiltInLevels, LayTheirRingsEachItsOwnWay) {
+    // Rings of one size would put their vehicles on the same spots, and come every 17 levels. Of the smaller board of
+    // two, at most this share of the vehicles may stand where one of the other does.
+    constexpr float kMostShared = 0.4f;
+    std::map<std::tuple<int, int, int>, std::vector<int>> levelsAt;
+    std::vector<int> vehicles(kLastLevel + 1);
+    std::set<int> rings;
+    for (int number = 1; number <= kLastLevel; ++number) {
+        if (RecipeFor(number).family->name == "ring") rings.insert(number);
+        for (const auto& bus : L::Parse(TextOf(number), "built in").value().Records<Data_Bus>(L::BUS)) {
+            levelsAt[{bus.x, bus.y, (bus.rotate % 180 + 180) % 180}].push_back(number);
+            ++vehicles[number];
+        }
+    }
+    std::map<std::pair<int, int>, int> shared;
+    for (const auto& [spot, levels] : levelsAt)
+        for (std::size_t a = 0; a < levels.size(); ++a)
+            for (std::size_t b = a + 1; b < levels.size(); ++b)
+                if (rings.contains(levels[a]) || rings.contains(levels[b])) ++shared[{levels[a], levels[b]}];
+    std::vector<std::string> alike;
+    for (const auto& [pair, count] : shared)
+        if (count > kMostShared * std::min(vehicles[pair.first], vehicles[pair.second]))
+            alike.push_back(fmt::format("{} and {}: {} spots", pair.first, pair.second, count));
+    EXPECT_GT(rings.size(), 50);
+    EXPECT_THAT(alike, testing::IsEmpty());
 }
 
 TEST(BuiltInLevels, GiveAVehicleOneNumberAndAtMostOneRole) {

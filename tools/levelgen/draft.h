@@ -56,16 +56,40 @@ struct Draft {
     std::vector<int> cones;
     std::vector<Group> groups;
     bool twoDoors = false;
+    /// For each piece, the pieces along its lane as the game sees them, once the headings are final. Empty until then,
+    /// when the plots are asked instead.
+    std::vector<PieceSet> lanes;
 
     int Count() const { return static_cast<int>(pieces.size()); }
     /// How many moves the solution has made when that piece's turn comes.
     int MovesBefore(int piece) const;
     int LotsAfter(int moves) const;
-    /// The pieces that have to leave before `piece` could drive along `lane`.
+    /// The pieces that would have to leave before `piece` could drive along `lane`, judged by the plots. A garaged
+    /// piece waits for those of its garage that come out before it.
     PieceSet InTheWay(int piece, const Plot& lane) const;
-    PieceSet InTheWay(int piece) const { return InTheWay(piece, pieces[piece].plot.Lane()); }
+    /// The same along its own lane, as the game sees it once it is known. A garaged piece stands in the way only while
+    /// it is the one out, which Blocking knows.
+    PieceSet InTheWay(int piece) const;
+    /// The pieces that come out of the same garage before it.
+    PieceSet AheadInItsGarage(int piece) const;
     /// The moves until no fixture blocks that lane.
     int OpensAfter(const Plot& lane) const;
+};
+
+/// Who keeps whom where it is, as the board changes.
+class Blocking {
+public:
+    explicit Blocking(const Draft& draft);
+
+    /// Those of `standing` that keep the piece where it is now. A garaged piece stands in front of its garage from the
+    /// moment those before it have gone; until then it blocks nothing.
+    PieceSet Holding(int piece, const PieceSet& standing) const;
+    /// Who stands in its way when its turn comes in the solution.
+    PieceSet HoldingOnItsTurn(int piece) const;
+
+private:
+    /// Those that have to be gone first, and the garaged ones that are in the way while they are out.
+    std::vector<PieceSet> gone_, whileOut_, ahead_;
 };
 
 }  // namespace lanehop::levelgen

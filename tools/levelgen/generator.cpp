@@ -1,6 +1,7 @@
 #include "levelgen/generator.h"
 
 #include "core/board/dimensions.h"
+#include "levelgen/game_board.h"
 #include "levelgen/layout.h"
 #include "levelgen/opening.h"
 #include "levelgen/players.h"
@@ -45,19 +46,37 @@ bool IsPresentable(const Draft& draft) {
            draft.MovesBefore(draft.Count()) <= kMostVehicles;
 }
 
-/// Of several boards, the one whose pattern is the most whole.
+/// Whether each piece is free when its turn comes, as the game sees the board.
+bool KeepsItsSolution(const Draft& draft) {
+    const Blocking blocking(draft);
+    for (int i = 0; i < draft.Count(); ++i)
+        if (blocking.HoldingOnItsTurn(i).any()) return false;
+    return true;
+}
+
+/// Asks the game who stands in whose way.
+Draft WithLanesOfTheGame(Draft draft) {
+    draft.lanes = LanesInTheGame(draft);
+    return draft;
+}
+
+/// Of several boards, the one whose pattern is the most whole, and whose solution the game agrees with.
 Draft ChooseBoard(const Recipe& recipe, Rng& rng) {
     const auto flaws = [&](const Layout& layout) {
         return 2 * layout.holes + std::abs(layout.draft.Count() - recipe.vehicles);
     };
-    std::vector<Layout> layouts;
-    for (int i = 0; i < kMostLayouts && std::ssize(layouts) < kBoardsToCompare; ++i) {
-        std::optional<Layout> layout = LayOut(recipe, rng);
-        if (layout && CastRoles(layout->draft, recipe, rng) && IsPresentable(layout->draft))
-            layouts.push_back(std::move(*layout));
+    for (int tries = 0; tries < kMostLayouts;) {
+        std::vector<Layout> layouts;
+        for (; tries < kMostLayouts && std::ssize(layouts) < kBoardsToCompare; ++tries) {
+            std::optional<Layout> layout = LayOut(recipe, rng);
+            if (layout && CastRoles(layout->draft, recipe, rng) && IsPresentable(layout->draft))
+                layouts.push_back(std::move(*layout));
+        }
+        std::ranges::stable_sort(layouts, {}, flaws);
+        for (const Layout& layout : layouts)
+            if (Draft draft = WithLanesOfTheGame(layout.draft); KeepsItsSolution(draft)) return draft;
     }
-    if (layouts.empty()) throw std::runtime_error(fmt::format("no board fits the recipe of level {}", recipe.level));
-    return std::ranges::min_element(layouts, {}, flaws)->draft;
+    throw std::runtime_error(fmt::format("no board fits the recipe of level {}", recipe.level));
 }
 
 float Miss(const Odds& odds, const Recipe& recipe) {
@@ -92,8 +111,10 @@ Draft TuneQueue(Draft draft, const Recipe& recipe, Rng& rng) {
 
 Draft Generate(const Recipe& recipe) {
     Rng rng(recipe.level);
-    if (const std::optional<Draft> handMade = OpeningLevel(recipe.level))
-        return handMade->groups.empty() ? TuneQueue(*handMade, recipe, rng) : *handMade;
+    if (const std::optional<Draft> handMade = OpeningLevel(recipe.level)) {
+        const Draft board = WithLanesOfTheGame(*handMade);
+        return board.groups.empty() ? TuneQueue(board, recipe, rng) : board;
+    }
     // Some boards are too hard, or too easy, whatever their queue; then another is tried.
     Draft best;
     float bestMiss = std::numeric_limits<float>::max();

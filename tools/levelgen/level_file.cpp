@@ -36,6 +36,7 @@ public:
         if (!draft_.cones.empty()) Add(L::TRAFFIC_CONE, Payload::ToString(draft_.cones));
         return std::move(level_);
     }
+    const std::vector<std::vector<int>>& Numbers() const { return numbers_; }
 
 private:
     void Add(const std::string& key, std::string line) { level_.lsEntity[key].push_back(std::move(line)); }
@@ -156,5 +157,11 @@ std::vector<int> ChunkSizesOf(const Draft& draft) {
 }
 
 Data_Level ToLevel(const Draft& draft) { return Writer(draft).Write(); }
+
+std::vector<std::vector<int>> NumbersOf(const Draft& draft) {
+    Writer writer(draft);
+    writer.Write();
+    return writer.Numbers();
+}
 
 }  // namespace lanehop::levelgen

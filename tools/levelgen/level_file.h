@@ -15,5 +15,7 @@ std::vector<int> PassengersOf(const Draft& draft);
 std::vector<int> ChunkSizesOf(const Draft& draft);
 
 Data_Level ToLevel(const Draft& draft);
+/// For each piece, the numbers of its vehicles in the file: none for a pin.
+std::vector<std::vector<int>> NumbersOf(const Draft& draft);
 
 }  // namespace lanehop::levelgen

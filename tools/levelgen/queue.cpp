@@ -58,15 +58,15 @@ std::vector<std::vector<Temptation>> TemptationsOf(const Draft& draft) {
     std::vector<int> groupOf(count, -1);
     for (int g = 0; g < std::ssize(draft.groups); ++g)
         for (const int i : draft.groups[g]) groupOf[i] = g;
+    const Blocking blocking(draft);
     std::vector<PieceSet> blockers;
-    std::vector<int> freeFrom;
-    for (int i = 0; i < count; ++i) {
-        blockers.push_back(draft.InTheWay(i));
-        int from = 0;
-        for (int before = 0; before < i; ++before)
-            if (blockers[i][before]) from = before + 1;
-        freeFrom.push_back(from);
-    }
+    for (int i = 0; i < count; ++i) blockers.push_back(draft.InTheWay(i));
+    // Whether a piece stands free when another's turn comes.
+    const auto freeOnTurnOf = [&](int piece, int turn) {
+        PieceSet standing;
+        for (int i = turn; i < count; ++i) standing.set(i);
+        return blocking.Holding(piece, standing).none();
+    };
     const auto paints = [&](int i) {
         const Piece& piece = draft.pieces[i];
         return piece.vehicles > 0 && piece.role != Piece::Role::Mission && piece.role != Piece::Role::Vip;
@@ -75,7 +75,7 @@ std::vector<std::vector<Temptation>> TemptationsOf(const Draft& draft) {
     for (int wanted = 0; wanted < count; ++wanted) {
         if (!paints(wanted)) continue;
         for (int other = wanted + 1; other < count; ++other) {
-            if (!paints(other) || freeFrom[other] > wanted || groupOf[other] == groupOf[wanted]) continue;
+            if (!paints(other) || groupOf[other] == groupOf[wanted] || !freeOnTurnOf(other, wanted)) continue;
             float harm = kHarmless;
             if (draft.pieces[other].seats != draft.pieces[wanted].seats) {
                 harm = kOtherSize;

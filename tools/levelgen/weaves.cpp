@@ -66,8 +66,10 @@ void Concentric(Packer& packer, float outerLean, float innerLean) {
         const int longest = rim > 1.6f ? sizes[ring % sizes.size()] : kCarSeats;
         const float halfDepth = Plot::OfVehicle({}, lean, longest).Reach({1, 0}), radius = rim - halfDepth;
         const int count = RingCapacity(radius, lean, longest);
+        // Each ring is turned its own way, or rings of one size would put their vehicles on the same spots.
+        const float turn = packer.rng.Range(0.f, 360.f / count);
         for (int i = 0; i < count; ++i) {
-            const float angle = 90 + 360.f * i / count;
+            const float angle = 90 + turn + 360.f * i / count;
             const int seats = i % 2 == 1 && longest == kBusSeats ? kVanSeats : longest;
             packer.Add(Heading(angle) * radius, angle + lean, seats);
         }

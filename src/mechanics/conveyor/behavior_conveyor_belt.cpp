@@ -11,14 +11,6 @@
 #include "toolkit/extensions/pose_setters.h"
 
 namespace lanehop {
-namespace {
-
-constexpr int kMostPlaces = 14;
-constexpr float kSpeedBase = 1, kSpeedGain = 0.05f, kTopSpeed = 2;
-/// For the last of its ride a vehicle is under the hood: it cannot be moved, and a booster that picked it asks again.
-constexpr float kOutOfSightSeconds = 0.2f;
-
-}  // namespace
 
 void Behavior_ConveyorBelt::OnCreated() {
     model_ = BuildConveyorModel(GetNode());
@@ -40,7 +32,7 @@ Behavior_ConveyorBelt& Behavior_ConveyorBelt::Init(const Data_ConveyorBelt& data
     GetNode().SetLocalPosition(Board::PositionFromFile(data.x, data.y) - kForward * Conveyor::kSize.z);
     GetNode().SetLocalEuler({0, 0, data.r});
     ListBlocking.clear();
-    speed_ = kSpeedBase;
+    speed_ = Conveyor::kSpeedBase;
     sinceEntry_ = 0;
     stopped_ = false;
 
@@ -53,7 +45,7 @@ Behavior_ConveyorBelt& Behavior_ConveyorBelt::Init(const Data_ConveyorBelt& data
     ShowAmount();
     if (listData_.empty()) return *this;
 
-    const int count = std::min<int>(listData_.size(), kMostPlaces);
+    const int count = std::min<int>(listData_.size(), Conveyor::kMostPlaces);
     space_ = (Conveyor::kStart - Conveyor::kEnd) / count;
     for (int i = 0; i <= count; ++i)
         if (Behavior_Bus* bus = Spawn(i)) SetPositionAndMove(*bus, Conveyor::kStart - space_ * i);
@@ -80,7 +72,7 @@ std::vector<Data_Bus> Behavior_ConveyorBelt::Loop() const {
     return loop;
 }
 
-void Behavior_ConveyorBelt::UpdateSpeed(float newSpeed) { speed_ = std::min(newSpeed, kTopSpeed); }
+void Behavior_ConveyorBelt::UpdateSpeed(float newSpeed) { speed_ = std::min(newSpeed, Conveyor::kTopSpeed); }
 
 void Behavior_ConveyorBelt::ShowAmount() {
     model_.counter->SetActive(!listData_.empty());
@@ -104,7 +96,7 @@ void Behavior_ConveyorBelt::Carry(float distance) {
         ride.y += distance;
         SetLocalPositionY(bus.GetNode(), ride.y);
         Behavior_Bus*& entry = dictBus_->at(bus.Data.id);
-        if (entry == &bus && ride.y >= Conveyor::kStart - speed_ * kOutOfSightSeconds) entry = nullptr;
+        if (entry == &bus && ride.y >= Conveyor::kStart - speed_ * Conveyor::kOutOfSightSeconds) entry = nullptr;
         if (ride.y >= Conveyor::kStart) Pool::Despawn(bus.GetNode());
     }
     std::erase_if(rides_, [](const Ride& ride) { return ride.y >= Conveyor::kStart; });
@@ -141,7 +133,7 @@ void Behavior_ConveyorBelt::LetGo(Behavior_Bus& bus) {
     std::erase_if(rides_, [&](const Ride& ride) { return ride.bus == &bus; });
     dictBus_->erase(bus.Data.id);
     ShowAmount();
-    UpdateSpeed(speed_ + kSpeedGain);
+    UpdateSpeed(speed_ + Conveyor::kSpeedGain);
 }
 
 void Behavior_ConveyorBelt::CallBackClick(Behavior_Bus& bus) {

@@ -11,6 +11,17 @@
 
 namespace lanehop {
 
+namespace Conveyor {
+
+/// However many vehicles the loop holds, at most this many ride the belt at once, evenly spaced.
+inline constexpr int kMostPlaces = 14;
+/// Units a second: a vehicle taken speeds the belt up.
+inline constexpr float kSpeedBase = 1, kSpeedGain = 0.05f, kTopSpeed = 2;
+/// For the last of its ride a vehicle is under the hood: it cannot be moved, and a booster that picked it asks again.
+inline constexpr float kOutOfSightSeconds = 0.2f;
+
+}  // namespace Conveyor
+
 class Behavior_ConveyorBelt : public Behavior_Base, public ICanBlocking {
 public:
     /// Places the belt, fills it and sets it running.

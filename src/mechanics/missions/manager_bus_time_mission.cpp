@@ -10,7 +10,6 @@
 namespace lanehop {
 namespace {
 
-constexpr int kSeconds = 30;
 constexpr int kWarningSeconds = 11;
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace lanehop {
 
 class Manager_BusTimeMission : public SpecialVehicleMechanic {
 public:
+    /// From the moment their passengers show.
+    static constexpr int kSeconds = 30;
+
     std::string_view Key() const override { return Data_Level::TIME_MISSION_BUS; }
     void PrepareOnAwake() override { InstallGroups(); }
     void Load() override;

@@ -5,7 +5,7 @@
 namespace lanehop::greedy {
 namespace {
 
-constexpr int kRed = 1, kBlue = 2;
+constexpr int kRed = 1, kBlue = 2, kVip = -1, kAmbulance = -2;
 
 Json Vehicle(int localId, int color, bool free, Json convoy = {}, bool hidden = false) {
     return Json::Object(
@@ -43,8 +43,11 @@ TEST(Greedy, TapsAWantedColourFirstThenAnythingFree) {
          Set{"tap-vehicle 0", "tap-pin 0"}},
         {"a hidden colour is not seen", State({Vehicle(0, kRed, true, {}, true), Vehicle(1, kBlue, true)}),
          Set{"tap-vehicle 0", "tap-vehicle 1"}},
-        {"a front passenger whose colour is hidden wants nothing",
-         State({Vehicle(0, kRed, true), Vehicle(1, kBlue, true)}, {}, -1), Set{"tap-vehicle 0", "tap-vehicle 1"}},
+        {"the VIP's passengers want the VIP's car", State({Vehicle(0, kRed, true), Vehicle(1, kVip, true)}, {}, kVip),
+         Set{"tap-vehicle 1"}},
+        {"the ambulance's passengers want the ambulance",
+         State({Vehicle(0, kRed, true), Vehicle(1, kAmbulance, true), Vehicle(2, kVip, true)}, {}, kAmbulance),
+         Set{"tap-vehicle 1"}},
         {"a convoy is one choice, wanted for any of its colours",
          State({Vehicle(4, kBlue, true, 4), Vehicle(5, kRed, true, 4), Vehicle(6, kBlue, true)}), Set{"tap-vehicle 4"}},
         {"nothing free", State({Vehicle(0, kRed, false)}, {Pin(0, false)}), Set{}},

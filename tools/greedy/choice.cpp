@@ -7,7 +7,9 @@ namespace lanehop::greedy {
 std::optional<std::string> NextTap(const Json& state, Rng& random) {
     std::set<int> wanted;
     for (const Json& door : state["queue"].Items())
-        if (door.Size() > 0 && door.Items().front().AsInt() >= 0) wanted.insert(door.Items().front().AsInt());
+        // A special vehicle's passengers carry its colour below 0: the VIP's -1, the ambulance's -2, the fire truck's
+        // -3. A passenger also reads -1 while the shuffle booster hides its colour, which this player never uses.
+        if (door.Size() > 0) wanted.insert(door.Items().front().AsInt());
 
     // Each convoy is named by its first vehicle, so that its vehicles make one choice between them.
     std::set<int> convoysSeen, convoysWanted;

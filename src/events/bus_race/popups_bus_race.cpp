@@ -277,6 +277,8 @@ void PopupBusRace::Build(ui::Node& root) {
     for (int i = 0; i <= WrapperBusRace::kBots; ++i)
         rows_.push_back(&PlayerInPopupBusRace::AddTo(*rowsNode_, kRowSize, Bind(&PopupBusRace::OnClickClaim)));
     goButtonPlay = &kit::Button(panel, "Level 1", kit::Green, Bind(&PopupBusRace::OnClickPlay)).Pulsing();
+    continue_ = &kit::Button(panel, "Continue", kit::Green, Bind(&PopupBusRace::OnClickBack));
+    continue_->GetNode().SetActive(false);
 
     // The three places' prizes, pinned on the leaders as the race begins.
     for (int place = 1; place <= WrapperBusRace::kPodium; ++place) {
@@ -357,6 +359,7 @@ std::vector<int> PopupBusRace::RowCodes() const {
 
 void PopupBusRace::SetStateTexts() {
     const WrapperBusRace* race = Race();
+    continue_->GetNode().SetActive(false);
     if (!race || !race->data) return;
     if (race->data->topRank.size() < WrapperBusRace::kPodium) {
         goButtonPlay->GetNode().SetActive(true);
@@ -365,6 +368,7 @@ void PopupBusRace::SetStateTexts() {
     }
     goButtonPlay->GetNode().SetActive(false);
     const int place = race->RankMe();
+    continue_->GetNode().SetActive(place > WrapperBusRace::kPodium);
     const std::string name = ClientData::UserInfo().displayName.value_or("You");
     textDes->SetText(place <= WrapperBusRace::kPodium ? name + kCame[place - 1] : std::string(kBetterLuck));
 }

@@ -117,6 +117,7 @@ private:
     std::vector<ui::Node*> goTagTop;
     ui::Image* goToolTipReward = nullptr;
     kit::PushButton* goButtonPlay = nullptr;
+    kit::PushButton* continue_ = nullptr;  // the way on after a race lost
     UIChestBusRaceOpen* uiChest = nullptr;
     CountdownFollow endTimer_;
     bool subscribed_ = false;

@@ -148,6 +148,7 @@ void PopupRushHour::Build(ui::Node& root) {
     kit::Halo(*chest, 260);
     kit::Picture(*chest, Icon::Chest, 170);
     claim = &kit::Button(*final_, "Claim", kit::Green, Bind(&PopupRushHour::OnClickClaim)).Pulsing();
+    continue_ = &kit::Button(*final_, "Continue", kit::Green, Bind(&PopupRushHour::OnClickBack));
     uiChest = &ui::AddWidget<UIChestRushHourOpen>(root, "RushHourChest");
     uiChest->GetNode().SetActive(false);
     final_->SetActive(false);
@@ -236,6 +237,7 @@ void PopupRushHour::ShowFinalPlace() {
                                    : fmt::format("You finished {}", kOrdinals[std::clamp(place, 1, 5) - 1]));
     chest->SetActive(place == 1);
     claim->GetNode().SetActive(place == 1);
+    continue_->GetNode().SetActive(place != 1);
 }
 
 void PopupRushHour::OnClickClaim() {

@@ -3,8 +3,10 @@
 #include "common_ui/rewards/ui_tool_tip.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
+#include "home/profile/popup_change_name.h"
 #include "home/screen/home_collect_resource.h"
 #include "home/screen/home_tab_manager.h"
+#include "net/socket_client.h"
 #include "player/config/game_context.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/do_all_the_same_thing_one_time.h"
@@ -158,7 +160,7 @@ void UIRankingPanel<W>::OnCreated() {
     ui::Node& trophy = ui::AddNode(*waiting_, "Trophy").Size(360).At(0, 60);
     kit::Halo(trophy, 360);
     kit::Picture(trophy, Icon::Trophy, 240);
-    kit::Label(*waiting_, "Waiting for the race...", 52).Size(860, 90).At(0, -150);
+    waitingText_ = &kit::Label(*waiting_, "Waiting for the race...", 52).Size(860, 90).At(0, -150);
     waiting_->SetActive(false);
 
     notUnlock_ = &ui::AddNode(root, "Locked").Dock(ui::Top).Size(900, 520).At(0, -220).GetNode();
@@ -205,6 +207,8 @@ void UIRankingPanel<W>::Follow(bool on) {
         Messenger::Subscribe<Bot>(this->Bind(&UIRankingPanel::OnBot));
         Messenger::Subscribe<typename W::EndEvent>(this->Bind(&UIRankingPanel::OnEnd));
         Messenger::Subscribe<typename W::JoinEvent>(this->Bind(&UIRankingPanel::OnJoin));
+        // The player's row reads the name just chosen, as the other panel will when it fills.
+        Messenger::Subscribe<PopupChangeName>(this->Bind(&UIRankingPanel::SortSoon));
         if constexpr (kDaily)
             Messenger::Subscribe<SCDailyRanking>(this->Bind(&UIRankingPanel::OnServer));
         else
@@ -213,6 +217,7 @@ void UIRankingPanel<W>::Follow(bool on) {
         Messenger::UnSubscribe<Bot>(this->Bind(&UIRankingPanel::OnBot));
         Messenger::UnSubscribe<typename W::EndEvent>(this->Bind(&UIRankingPanel::OnEnd));
         Messenger::UnSubscribe<typename W::JoinEvent>(this->Bind(&UIRankingPanel::OnJoin));
+        Messenger::UnSubscribe<PopupChangeName>(this->Bind(&UIRankingPanel::SortSoon));
         if constexpr (kDaily)
             Messenger::UnSubscribe<SCDailyRanking>(this->Bind(&UIRankingPanel::OnServer));
         else
@@ -228,6 +233,8 @@ bool UIRankingPanel<W>::Unlock() {
     const bool open = levelReached && race && race->data && race->Unlock();
     notUnlock_->SetActive(!levelReached || (race && race->data && !race->Unlock()));
     waiting_->SetActive(levelReached && !(race && race->data));
+    // The first record comes from the server: without a link, waiting for it is waiting for the link.
+    waitingText_->SetText(SocketClient::Instance().Connected() ? "Waiting for the race..." : kNoConnection);
     unlock_->SetActive(open);
     return open;
 }

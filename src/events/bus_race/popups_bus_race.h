@@ -99,6 +99,8 @@ protected:
 
 private:
     void FillRows();
+    /// The place a row shows: a finisher's as it came, the others' by rounds, equal rounds alike.
+    static int ShownPlace(const WrapperBusRace& race, int code);
     void SetStateTexts();
     void DoCountTimer(std::int64_t seconds);
     void OnRacer(const UserBusRace& racer);

@@ -3,6 +3,7 @@
 #include "common_ui/rewards/ui_tool_tip.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
+#include "events/racer_card.h"
 #include "home/profile/popup_change_name.h"
 #include "home/screen/home_collect_resource.h"
 #include "home/screen/home_tab_manager.h"
@@ -284,9 +285,13 @@ void UIRankingPanel<W>::SortNow() {
     const auto rows = race->GetState() == RankingState::Claim ? race->Rows() : race->SortTopRank();
     const int me = CurrentUserCode();
     std::size_t focus = 0;
+    // The prizes go by the race's order; the numbers shown give equal scores the same place.
+    std::vector<int> scores;
+    for (const auto& entry : rows) scores.push_back(entry.score);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         LeaderboardRow& row = list_->Row(i);
-        row.UpdateContent(rows[i].code, rows[i].rank, rows[i].score, rows[i].avatar, rows[i].name);
+        row.UpdateContent(rows[i].code, SharedPlace(rows[i].score, scores), rows[i].score, rows[i].avatar,
+                          rows[i].name);
         row.ShowPrize(!kDaily && rows[i].rank >= 4 && rows[i].rank <= 10);
         if (rows[i].code == me) focus = i;
     }

@@ -66,7 +66,11 @@ void PlayerRushHour::Init(int code, int avatar) {
 
 void PlayerRushHour::Refresh(const WrapperRushHour& race) {
     const int place = race.GetRank(Code) + 1;
-    ShowPlace(*imageRank, *tRank, "rush_hour", place);
+    // The order of the rows is the race's; racers on equal points wear the same place.
+    std::vector<int> points;
+    if (race.data)
+        for (const int code : race.data->topRank) points.push_back(race.GetPoint(code));
+    ShowPlace(*imageRank, *tRank, "rush_hour", points.empty() ? place : SharedPlace(race.GetPoint(Code), points));
     tPoint->SetText(std::to_string(race.GetPoint(Code)));
     tName->SetText(race.GetName(Code));
     if (chest) chest->SetActive(place == 1);

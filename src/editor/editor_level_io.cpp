@@ -303,6 +303,7 @@ void EditorLevelManager::RenameCurrentVersion() {
     PopupTextBoxAction::Get()
         .SetupPopup("Rename Current Version", "Rename", "Cancel", {})
         .SetupFromToMode("Current name:", "Change to new name:")
+        .Prefill(CurrentDataVersion())
         .AddFromToModeCallback(Bind(&EditorLevelManager::RenameExistVersionOption))
         .ShowPopup();
     EditorState = StateEditor::OnDisable;
@@ -350,7 +351,9 @@ void EditorLevelManager::OpenEditedLevelStorage() {
     for (int index = 0; index < std::min<int>(kMostShown, std::ssize(names)); ++index)
         list += (index ? ", " : "") + names[index];
     if (std::ssize(names) > kMostShown) list += fmt::format(" and {} more", names.size() - kMostShown);
-    Inform(fmt::format("In {}\n\nLevels: {}", folder.string(), list), "Saved Levels", "OK", "Close");
+    // The folder by its own name: the whole path of the data folder says nothing a designer needs here.
+    Inform(fmt::format("In the folder \"{}\"\n\nLevels: {}", folder.filename().string(), list), "Saved Levels", "OK",
+           "Close");
 }
 
 }  // namespace lanehop

@@ -12,6 +12,7 @@
 #include "core/level/data_level.h"
 #include "core/vehicle/behavior_bus.h"
 #include "editor/editor_messages.h"
+#include "editor/editor_play_scene.h"
 #include "editor/editor_start_scene.h"
 #include "editor/groups/bus_group_editor.h"
 #include "editor/objects/editor_listener.h"
@@ -156,6 +157,8 @@ void EditorLevelManager::FitBoardBetweenBars() {
 void EditorLevelManager::OnUpdate() {
     FitBoardBetweenBars();
     if (Input::PointerPressed() && !Input::IsUiSelected()) OnBoardPress();
+    // Escape drops a new garage or belt that has not been put down.
+    if (EditorState == StateEditor::OnDragAdd && Input::KeyPressed(Key::Back)) DropPlacing();
     if (BusGroupEditor && EditorState != StateEditor::OnDisable) {
         if (Input::KeyPressed(Key::G)) BusGroupEditor->OnGroupKey();
         if (Input::KeyPressed(Key::U)) BusGroupEditor->OnUngroupKey();
@@ -227,6 +230,12 @@ void EditorLevelManager::OnClickRemove() {
 
 void EditorLevelManager::GenerateGara() { PlaceNew(false); }
 void EditorLevelManager::GenerateConveyorBelt() { PlaceNew(true); }
+
+void EditorLevelManager::DropPlacing() {
+    if (Behavior_Base* placing = behaviorTemp.Get()) Pool::Despawn(placing->GetNode());
+    behaviorTemp = nullptr;
+    EditorState = StateEditor::Normal;
+}
 
 void EditorLevelManager::PlaceNew(bool conveyor) {
     if (Behavior_Base* placing = behaviorTemp.Get()) {
@@ -467,6 +476,7 @@ void EditorLevelManager::OnPlayTest() {
     // A test plays the level as it was loaded, and takes it: the next test needs a load again.
     if (!Data_Level::Cache())
         return Inform("Load a level first: a test plays the level as it was last loaded", "Test Play", "OK", "Close");
+    EditorPlayScene::LevelUnderTest() = Data_Level::Cache();
     EditorStartScene::SetEnableEditor(false);
     LoadSceneManager::LoadScene(SceneNames::kEditorPlay);
 }

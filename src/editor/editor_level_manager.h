@@ -185,6 +185,8 @@ private:
     Routine TempInMouse(Handle<Behavior_Base> placed);
     /// Onto the ground under the pointer; with an anchor, at its height.
     void FollowPointer(Behavior_Base& placed) const;
+    /// Sends back a new garage or belt that follows the pointer.
+    void DropPlacing();
     void ShowStatistics();
     /// The local id of a vehicle added to the level: one that no other vehicle has.
     int FreeLocalId() const;

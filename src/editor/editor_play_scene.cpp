@@ -3,6 +3,7 @@
 #include "core/level/data_level.h"
 #include "core/level/load_level_extensions.h"
 #include "editor/editor_start_scene.h"
+#include "engine/base/immortal.h"
 #include "player/progress/wrapper_level.h"
 #include "toolkit/context/game_data_center.h"
 #include "toolkit/kit/kit.h"
@@ -21,9 +22,19 @@ void EditorPlayScene::OnCreated() {
     kit::Button(bar, "Editor", kit::Blue, Bind(&EditorPlayScene::OnBack)).Size(300, 130).WithIcon(Icon::Edit);
 }
 
+std::optional<Data_Level>& EditorPlayScene::LevelUnderTest() {
+    // A type of its own: the game's cache is the one immortal optional level.
+    struct UnderTest {
+        std::optional<Data_Level> level;
+    };
+    return Immortal<UnderTest>().level;
+}
+
 void EditorPlayScene::OnReplay() {
     SoundManager::Play(SoundKey::TapButton);
-    if (const std::optional<std::string> text = LoadLevelExtensions::GetTextLevel())
+    if (LevelUnderTest())
+        Data_Level::Cache() = LevelUnderTest();
+    else if (const std::optional<std::string> text = LoadLevelExtensions::GetTextLevel())
         Data_Level::Cache() = Data_Level::Parse(*text, "the level to test again");
     if (auto* progress = GameDataCenter::Get<WrapperLevel>()) progress->SetGold(kTestGold);
     LoadSceneManager::LoadScene(SceneNames::kEditorPlay);

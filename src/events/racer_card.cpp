@@ -1,5 +1,7 @@
 #include "events/racer_card.h"
 
+#include <algorithm>
+
 #include "events/event_art.h"
 #include "player/records/record_bases.h"
 #include "toolkit/kit/kit.h"
@@ -10,6 +12,10 @@ namespace {
 constexpr Color kPlayerCard = Rgb(0xFFE9A8);
 
 }  // namespace
+
+int SharedPlace(int score, const std::vector<int>& scores, int first) {
+    return first + static_cast<int>(std::ranges::count_if(scores, [score](int other) { return other > score; }));
+}
 
 void ShowPlace(ui::Image& medal, ui::Text& number, std::string_view artFolder, int place) {
     medal.SetSprite(RaceMedal(artFolder, place));

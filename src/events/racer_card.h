@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,10 @@ namespace lanehop {
 
 /// Puts a place's medal from the event's art folder on `medal`, and past the podium its number on `number`.
 void ShowPlace(ui::Image& medal, ui::Text& number, std::string_view artFolder, int place);
+
+/// The place shown for a score among `scores` (its own included): one past those strictly above it, so that equal
+/// scores read as the same place. `first` is the place the best of them starts from.
+int SharedPlace(int score, const std::vector<int>& scores, int first = 1);
 
 /// One racer in a race's strip: avatar, medal, name and score, on a card that is gold for the player. Its node's size,
 /// set before it is added, is the card's.

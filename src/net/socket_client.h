@@ -13,6 +13,8 @@ public:
     virtual ~ISession() = default;
     /// Stamps `seq` and sends, or drops the message while the link is down. Keeps no reference to it.
     virtual void Send(VMessage& message, bool important) = 0;
+    /// Whether a message sent now would reach the server.
+    virtual bool IsOpen() const { return true; }
 };
 
 class SocketClient {
@@ -22,6 +24,9 @@ public:
     /// The latest session to have completed its handshake; null when there is none.
     ISession* ActiveSession() const { return activeSession_.Get(); }
     void SetActiveSession(Handle<ISession> session) { activeSession_ = std::move(session); }
+
+    /// A session is up and its link has not dropped: what a screen that waits on the server asks before it waits.
+    bool Connected() const { return activeSession_ && activeSession_->IsOpen(); }
 
     void Send(VMessage& message, bool important = false) {
         if (activeSession_) activeSession_->Send(message, important);

@@ -276,6 +276,15 @@ TEST(Catalog, PricesAndVipPointsFollowTheProductsName) {
     EXPECT_EQ(IAPCatalog::ListProduct().at(0).type, 1);
 }
 
+TEST(Catalog, TheSheetNamesTheOfferNotThePriceTier) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PackGoldIAP", "Gold Pack"},         {"EconomyClassPack", "Economy Class Pack"},
+        {"RevivalPack_2", "Revival Pack 2"},  {"BoosterPack1", "Booster Pack 1"},
+        {"PackRemoveAds", "Remove Ads Pack"}, {"StarterPack", "Starter Pack"},
+    };
+    for (const auto& [detail, title] : cases) EXPECT_EQ(IAPCatalog::OfferTitle(detail), title) << detail;
+}
+
 TEST_F(Store, APriceIsTheStoresOrTheCataloguesAndNoneForAnUnknownProduct) {
     EXPECT_EQ(Shop().GetPrice("inapp_7_usd"), std::nullopt);
     EXPECT_EQ(Shop().GetPrice("inapp_2_usd"), "$1.99");

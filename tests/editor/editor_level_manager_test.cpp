@@ -221,6 +221,18 @@ TEST_F(EditorTest, ANewGarageFollowsThePointerUntilAPressPutsItDown) {
     EXPECT_EQ(Editor().garas[0].r, 90);
     EXPECT_NEAR(Editor().garas[0].x, 1000, 60);
 
+    // Escape sends a new belt back, and the board is as it was.
+    Editor().GenerateConveyorBelt();
+    ASSERT_EQ(Editor().EditorState, StateEditor::OnDragAdd);
+    Input::Post(Input::KeyEvent{Key::Back});
+    RunFrames(2);
+    Input::Post(Input::KeyEvent{Key::Back, true});
+    RunFrames(2);
+    EXPECT_EQ(Editor().EditorState, StateEditor::Normal);
+    EXPECT_FALSE(Editor().behaviorTemp);
+    EXPECT_THAT(Editor().conveyorBelts, IsEmpty());
+    EXPECT_EQ(Editor().garas.size(), 1u);
+
     Editor().rotateGara->SetText("");
     Editor().GenerateConveyorBelt();
     EXPECT_EQ(Editor().EditorState, StateEditor::Normal) << "no belt without a whole number for its angle";
@@ -280,7 +292,7 @@ TEST_F(EditorTest, TheScriptedOrderIsStartedAndStoppedThroughAWarning) {
     EXPECT_EQ(Editor().enumerateCarButton->Label().GetText(), "Stop edit");
 }
 
-TEST_F(EditorTest, TestPlayTakesTheLevelAsLoadedAndComesBackToTheEditor) {
+TEST_F(EditorTest, TestPlayTakesTheLevelAsLoadedReplaysItAndComesBackToTheEditor) {
     PutBuiltIn("7", ThreeCars());
     Load("7");
     Editor().OnPlayTest();
@@ -290,12 +302,15 @@ TEST_F(EditorTest, TestPlayTakesTheLevelAsLoadedAndComesBackToTheEditor) {
     EXPECT_EQ(Level().DictionaryBus.size(), 3u);
     EXPECT_FALSE(EditorLevelManager::TryInstance());
 
-    // Again, by the game's own lookup of the level's number, with the gold of a test player.
+    // Again, the level under test, whatever the game's own lookup of a level's number finds by now (a won test moves
+    // it on), with the gold of a test player.
     PutBuiltIn("7", TestLevel().Car(kRed, 0, 0));
     const auto replay = ui::FindTapTarget("Replay");
     ASSERT_TRUE(replay);
     Input::PostTap(replay->pixel);
-    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && Level().DictionaryBus.size() == 1; }));
+    RunSeconds(2);
+    ASSERT_TRUE(GameManager::Instance());
+    EXPECT_EQ(Level().DictionaryBus.size(), 3u);
     EXPECT_EQ(Player().Data().gold, EditorPlayScene::kTestGold);
     EXPECT_EQ(State(), GameState::Playing);
 

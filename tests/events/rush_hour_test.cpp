@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "events/bots/round_time.h"
+#include "events/racer_card.h"
 #include "events/rush_hour/wrapper_rush_hour.h"
 #include "net/session/v_client_manager.h"
 #include "player/player_test.h"
@@ -72,6 +73,21 @@ TEST(RushHourPoints, AreReckonedInSinglePrecisionAndTruncated) {
     for (const auto& c : cases)
         EXPECT_EQ(WrapperRushHour::PointsFor(c.vehicles, c.tier, c.difficulty, c.doubled), c.points)
             << c.vehicles << " vehicles, tier " << c.tier;
+}
+
+TEST(SharedPlace, EqualScoresReadAsTheSamePlaceAndTheNextComesAfterAllOfThem) {
+    struct Case {
+        int score;
+        std::vector<int> scores;
+        int first, place;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0, 0, 0}, 1, 1},  // five racers on nothing are all first
+        {5, {9, 5, 5, 2}, 1, 2},    {2, {9, 5, 5, 2}, 1, 4},
+        {9, {9, 5, 5, 2}, 1, 1},    {1, {1, 0}, 4, 4},  // after three finishers, 1/10 is ahead of 0/10
+        {0, {1, 0}, 4, 5},          {0, {0, 0}, 4, 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SharedPlace(c.score, c.scores, c.first), c.place) << c.score;
 }
 
 TEST(BotRoundTime, FollowsThePlayersPaceAndStreakAndNeverRunsOutToNothing) {

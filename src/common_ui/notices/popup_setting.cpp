@@ -20,7 +20,9 @@ void PopupSetting::Build(ui::Node& root) {
     sound_ = row(Icon::Sound, "Sound", Bind(&PopupSetting::OnClickSound));
     music_ = row(Icon::Music, "Music", Bind(&PopupSetting::OnClickMusic));
     haptic_ = row(Icon::Vibration, "Vibration", Bind(&PopupSetting::OnClickHaptic));
-    kit::Button(panel, "Privacy Policy", kit::Blue, Bind(&PopupSetting::OnClickTermsOfUse)).Size(560, 130).FontSize(52);
+    btnPrivacy_ = &kit::Button(panel, "Privacy Policy", kit::Blue, Bind(&PopupSetting::OnClickTermsOfUse))
+                       .Size(560, 130)
+                       .FontSize(52);
     btnRestorePurchase_ =
         &kit::Button(panel, "Restore Purchases", kit::Blue, Bind(&PopupSetting::OnClickRestorePurchase))
              .Size(560, 130)
@@ -29,6 +31,8 @@ void PopupSetting::Build(ui::Node& root) {
 
 Routine PopupSetting::OnShowPopup() {
     btnRestorePurchase_->Shown(static_cast<bool>(FeatureHooks::Instance().restorePurchase));
+    // A build that names no privacy page offers none, rather than a button that can only fail.
+    btnPrivacy_->Shown(!Settings().privacyPage.empty());
     ShowSwitches();
     co_return;
 }

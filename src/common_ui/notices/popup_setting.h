@@ -21,6 +21,7 @@ private:
 
     kit::SwitchView *sound_ = nullptr, *music_ = nullptr, *haptic_ = nullptr;
     kit::PushButton* btnRestorePurchase_ = nullptr;
+    kit::PushButton* btnPrivacy_ = nullptr;
 };
 
 }  // namespace lanehop

@@ -1,8 +1,11 @@
 #include "common_ui/store/iap_catalog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace lanehop {
 namespace {
@@ -40,6 +43,30 @@ std::optional<IAPCatalog::Enum> IAPCatalog::Find(std::string_view productId) {
     if (productId.empty() || !boost::describe::enum_from_string(std::string(productId).c_str(), product))
         return std::nullopt;
     return product;
+}
+
+std::string IAPCatalog::OfferTitle(std::string_view detail) {
+    // Words start at a capital after a small letter, at a digit, or after an underscore; "IAP" only says how it is
+    // paid.
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < detail.size(); ++i) {
+        const char c = detail[i];
+        if (c == '_') {
+            words.emplace_back();
+            continue;
+        }
+        const char before = i > 0 ? detail[i - 1] : '_';
+        const bool starts =
+            words.empty() ||
+            (std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(before))) ||
+            (std::isdigit(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(before)));
+        if (starts && (words.empty() || !words.back().empty())) words.emplace_back();
+        words.back() += c;
+    }
+    std::erase_if(words, [](const std::string& word) { return word.empty() || word == "IAP"; });
+    // "PackGold" reads as "Gold Pack".
+    if (words.size() > 1 && words.front() == "Pack") std::rotate(words.begin(), words.begin() + 1, words.end());
+    return fmt::format("{}", fmt::join(words, " "));
 }
 
 std::string IAPCatalog::DefaultPrice(Enum product) {

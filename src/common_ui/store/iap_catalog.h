@@ -54,6 +54,9 @@ struct IAPCatalog {
     /// The member of that name.
     static std::optional<Enum> Find(std::string_view productId);
     static std::string Name(Enum product);
+    /// What a player is told they buy, from the kind of offer: "PackGoldIAP" is "Gold Pack", "RevivalPack_2"
+    /// "Revival Pack 2".
+    static std::string OfferTitle(std::string_view detail);
 };
 
 }  // namespace lanehop

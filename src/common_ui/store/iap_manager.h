@@ -42,6 +42,8 @@ public:
 
     /// From BuyProduct until its purchase has completed, failed or been cancelled.
     bool IsBuying() const { return isBuying_; }
+    /// The kind of offer of the purchase that is open ("PackGoldIAP"), or nothing.
+    std::string OpenOffer() const { return open_ ? open_->request.detail : std::string(); }
     /// Opens a purchase, with the waiting notice. On completion the grant runs, and then `onBuySuccess`, once, to
     /// show the player what they got; otherwise `onBuyFail`. Refused while another purchase is open, so a double
     /// tap pays once.

@@ -1,5 +1,7 @@
 #include "common_ui/store/popup_store_checkout.h"
 
+#include "common_ui/store/iap_manager.h"
+
 namespace lanehop {
 
 void PopupStoreCheckout::Build(ui::Node& root) {
@@ -19,7 +21,8 @@ void PopupStoreCheckout::Ask(const StoreProduct& product, Callback<void(bool)> a
     if (sheet.answer_) std::exchange(sheet.answer_, {})(false);
     sheet.answer_ = std::move(answer);
     sheet.bought_ = false;
-    sheet.product_->SetText(product.id);
+    const std::string offer = IAPManager::TryInstance() ? IAPManager::Instance().OpenOffer() : std::string();
+    sheet.product_->SetText(offer.empty() ? std::string("Purchase") : IAPCatalog::OfferTitle(offer));
     sheet.price_->SetText(product.priceText);
     sheet.ShowPopup();
     if (!sheet.IsShowing() && sheet.answer_) std::exchange(sheet.answer_, {})(false);

@@ -1,5 +1,7 @@
 #include "editor/popups/popup_text_box_action.h"
 
+#include <utility>
+
 namespace lanehop {
 namespace {
 
@@ -20,7 +22,9 @@ ui::TextInput& AddField(ui::Node& panel, std::string name, ui::Node*& well) {
 void PopupTextBoxAction::Build(ui::Node& root) {
     panel_ = &kit::Panel(root, "Editor", {.spacing = 24});
     ui::Node* firstWell = nullptr;
+    // A long message, such as the warning before a delete, wraps over lines at its size rather than shrinking.
     firstMessage_ = &kit::Caption(*panel_, "", 44);
+    firstMessage_->Size(kit::kInnerWidth, 0).FitHeight();
     first_ = &AddField(*panel_, "FirstInputField", firstWell);
     secondMessage_ = &kit::Caption(*panel_, "", 44);
     second_ = &AddField(*panel_, "SecondInputField", secondWell_);
@@ -67,8 +71,13 @@ PopupTextBoxAction& PopupTextBoxAction::AddFromToModeCallback(
     return *this;
 }
 
+PopupTextBoxAction& PopupTextBoxAction::Prefill(std::string firstText) {
+    prefill_ = std::move(firstText);
+    return *this;
+}
+
 Routine PopupTextBoxAction::OnShowPopup() {
-    first_->SetTextSilently("");
+    first_->SetTextSilently(std::exchange(prefill_, {}));
     second_->SetTextSilently("");
     first_->Focus();
     co_return;

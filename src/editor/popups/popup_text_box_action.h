@@ -23,6 +23,8 @@ public:
     PopupTextBoxAction& SetupSingleMode(std::string messageText);
     /// Two fields, from and to.
     PopupTextBoxAction& SetupFromToMode(std::string fromMessage, std::string toMessage);
+    /// The first field's text when it shows, for this showing only: what is there to change, as a start.
+    PopupTextBoxAction& Prefill(std::string firstText);
     /// Callbacks run in the order they were added, once, at the next confirmation.
     PopupTextBoxAction& AddSingleModeCallback(Callback<void(const std::string&)> callback);
     PopupTextBoxAction& AddFromToModeCallback(Callback<void(const std::string&, const std::string&)> callback);
@@ -42,6 +44,7 @@ private:
     void OnHidePopup() override;
 
     std::string title_;
+    std::string prefill_;
     Action cancelAction_;
     Signal<const std::string&> singleModeAction_;
     Signal<const std::string&, const std::string&> fromToAction_;

@@ -307,6 +307,8 @@ void PopupBusRace::Build(ui::Node& root) {
         rows_.push_back(&PlayerInPopupBusRace::AddTo(*rowsNode_, kRowSize, Bind(&PopupBusRace::OnClickClaim)));
     for (PlayerInPopupBusRace* row : rows_) row->SetUp(ui::CanvasSize().x);
     goButtonPlay = &kit::Button(panel, "Level 1", kit::Green, Bind(&PopupBusRace::OnClickPlay)).Pulsing();
+    continue_ = &kit::Button(panel, "Continue", kit::Green, Bind(&PopupBusRace::OnClickBack));
+    continue_->GetNode().SetActive(false);
 
     // The three places' prizes, pinned on the leaders as the race begins.
     for (int place = 1; place <= WrapperBusRace::kPodium; ++place) {
@@ -372,10 +374,24 @@ void PopupBusRace::FillRows() {
         row.GetNode().SetActive(i < codes.size());
         if (i >= codes.size()) continue;
         const int code = codes[i];
-        row.SetRank(code == CurrentUserCode() ? race->RankMe() : race->RankOther(code));
+        row.SetRank(ShownPlace(*race, code));
         row.Init(code, shown(code), *race);
         dictPlayer[code] = &row;
     }
+}
+
+int PopupBusRace::ShownPlace(const WrapperBusRace& race, int code) {
+    // The finishers in the order they came, then the others by rounds, equal rounds at the same place.
+    const std::vector<int>& finished = race.data->topRank;
+    if (const auto at = std::ranges::find(finished, code); at != finished.end())
+        return static_cast<int>(at - finished.begin()) + 1;
+    std::vector<int> rounds;
+    const auto count = [&](int racer) {
+        if (std::ranges::find(finished, racer) == finished.end()) rounds.push_back(race.GetRound(racer));
+    };
+    count(CurrentUserCode());
+    for (const BotBusRaceData& bot : race.data->botData) count(bot.code);
+    return SharedPlace(race.GetRound(code), rounds, static_cast<int>(finished.size()) + 1);
 }
 
 std::vector<int> PopupBusRace::RowCodes() const {
@@ -387,6 +403,7 @@ std::vector<int> PopupBusRace::RowCodes() const {
 
 void PopupBusRace::SetStateTexts() {
     const WrapperBusRace* race = Race();
+    continue_->GetNode().SetActive(false);
     if (!race || !race->data) return;
     if (race->data->topRank.size() < WrapperBusRace::kPodium) {
         goButtonPlay->GetNode().SetActive(true);
@@ -395,6 +412,7 @@ void PopupBusRace::SetStateTexts() {
     }
     goButtonPlay->GetNode().SetActive(false);
     const int place = race->RankMe();
+    continue_->GetNode().SetActive(place > WrapperBusRace::kPodium);
     const std::string name = ClientData::UserInfo().displayName.value_or("You");
     textDes->SetText(place <= WrapperBusRace::kPodium ? name + kCame[place - 1] : std::string(kBetterLuck));
 }
@@ -411,7 +429,9 @@ void PopupBusRace::OnRacer(const UserBusRace& racer) {
     const WrapperBusRace* race = Race();
     if (row == dictPlayer.end() || !race) return;
     SetStateTexts();
-    row->second->SetRank(racer.code == CurrentUserCode() ? race->RankMe() : race->RankOther(racer.code));
+    // One racer's round moves the places of those it passed or drew level with.
+    if (race->data)
+        for (auto& [code, shownRow] : dictPlayer) shownRow->SetRank(ShownPlace(*race, code));
     BusRaceRemembered::PreviousPoint()[racer.code] = racer.round;
     StartRoutine(row->second->MoveTo(racer.round));
 }

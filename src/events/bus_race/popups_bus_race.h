@@ -107,6 +107,8 @@ protected:
 
 private:
     void FillRows();
+    /// The place a row shows: a finisher's as it came, the others' by rounds, equal rounds alike.
+    static int ShownPlace(const WrapperBusRace& race, int code);
     void SetStateTexts();
     void DoCountTimer(std::int64_t seconds);
     void OnRacer(const UserBusRace& racer);
@@ -125,6 +127,7 @@ private:
     std::vector<ui::Node*> goTagTop;
     ui::Image* goToolTipReward = nullptr;
     kit::PushButton* goButtonPlay = nullptr;
+    kit::PushButton* continue_ = nullptr;  // the way on after a race lost
     UIChestBusRaceOpen* uiChest = nullptr;
     CountdownFollow endTimer_;
     bool subscribed_ = false;

@@ -12,6 +12,9 @@
 
 namespace lanehop {
 
+/// What a list that waits on the server says while there is no link to it.
+inline constexpr const char* kNoConnection = "No connection. Waiting for the server...";
+
 class LeaderboardRow : public ui::Widget<LeaderboardRow> {
 public:
     static constexpr Vec2 kSize{900, 128};

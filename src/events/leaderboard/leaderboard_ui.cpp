@@ -4,6 +4,7 @@
 #include "engine/ui/layout.h"
 #include "home/profile/popup_change_name.h"
 #include "home/screen/home_tab_manager.h"
+#include "net/socket_client.h"
 #include "player/records/client_data.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/time_extension.h"
@@ -25,7 +26,7 @@ void UIPlayerRanking::OnCreated() {
     ui::ScrollView& view = ui::AddScrollList(root, 14, {0, 8}).Named(local_ ? "LocalList" : "WorldList");
     view.Stretch({70, 0, 70, 10});
     list_.emplace(view, "Level");
-    loading_ = &kit::Label(root, "Loading...", 56).Dock(ui::Top).At(0, -300).Size(700, 100).GetNode();
+    loading_ = &kit::Label(root, "Loading...", 56).Dock(ui::Top).At(0, -300).Size(760, 100).GetNode();
 }
 
 void UIPlayerRanking::SetInView(bool inView) {
@@ -50,13 +51,29 @@ void UIPlayerRanking::SetInView(bool inView) {
         StartRoutine(FillNextFrame());
         return;
     }
+    loading_->SetActive(true);
+    list_->View().GetNode().SetActive(false);
+    if (!SocketClient::Instance().Connected()) {
+        loading_->Get<ui::Text>()->SetText(kNoConnection);
+        StartRoutine(AskOnceConnected());
+        return;
+    }
+    Ask();
+}
+
+void UIPlayerRanking::Ask() {
     // The time of the question, not of the answer, starts the thirty seconds.
     CSPlayerLeaderboard ask;
     ask.local = local_ ? 1 : 0;
     ask.Send();
-    askedAt = now;
-    loading_->SetActive(true);
-    list_->View().GetNode().SetActive(false);
+    (local_ ? LeaderboardManager::TimePlayerLocalCache : LeaderboardManager::TimePlayerWorldCache) =
+        WrapperTime::CurrentSecond();
+    loading_->Get<ui::Text>()->SetText("Loading...");
+}
+
+Routine UIPlayerRanking::AskOnceConnected() {
+    while (following_ && !SocketClient::Instance().Connected()) co_await WaitSeconds(1.f);
+    if (following_) Ask();
 }
 
 Routine UIPlayerRanking::FillNextFrame() {
@@ -108,13 +125,15 @@ void LeaderboardUI::OnCreated() {
                            .FontSize(44);
         buttons_[i]->Size(240, 120);
     }
-    // Each race's countdown under its button, and its tag on the button's corner.
+    // Each race's countdown under the buttons with what it counts to, and its tag on its button's corner.
     for (int i = 0; i < 2; ++i) {
         RaceClock& clock = i == 0 ? daily_clock_ : weekly_clock_;
         const float x = (i - 1.5f) * (240 + 12);
+        clock.caption = &kit::Label(root, "Race ends in", 40).Dock(ui::Top).Size(300, 70);
+        clock.caption->At(-150, -kTitleTop - 180 - 128).Align(ui::Right);
         clock.countdown = &ui::AddWidget<CountdownView>(root, i == 0 ? "DailyTime" : "WeeklyTime")
                                .Dock(ui::Top)
-                               .At(x, -kTitleTop - 180 - 128);
+                               .At(150, -kTitleTop - 180 - 128);
         clock.countdown->GetNode().SetLocalScale(0.8f);
         clock.finishTag = &ui::AddImage(root, "kit/pill").Dock(ui::Top).Size(150, 58).At(x + 90, -kTitleTop - 180 + 24);
         clock.finishText = &kit::Label(clock.finishTag->GetNode(), "", 34).Size(140, 50);
@@ -158,6 +177,16 @@ void LeaderboardUI::UpdateViews() {
     weekly_->SetInView(focused_ && chosen_ == Panel::Weekly);
     local_->SetInView(focused_ && chosen_ == Panel::Local);
     world_->SetInView(focused_ && chosen_ == Panel::World);
+    ShowClocks();
+}
+
+void LeaderboardUI::ShowClocks() {
+    const auto show = [](RaceClock& clock, bool chosen) {
+        clock.countdown->GetNode().SetActive(chosen && clock.hasRace);
+        clock.caption->GetNode().SetActive(chosen && clock.hasRace);
+    };
+    show(daily_clock_, chosen_ == Panel::Daily);
+    show(weekly_clock_, chosen_ == Panel::Weekly);
 }
 
 void LeaderboardUI::FollowRaces(bool on) {
@@ -184,11 +213,9 @@ template <class W>
 void LeaderboardUI::SetRace(RaceClock& clock, bool daily) {
     const W* race = GameDataCenter::Get<W>();
     clock.follow.Leave();
-    if (!race || !race->data) {
-        // No race yet: an empty countdown whose clock still ticks.
-        clock.countdown->Show("");
-        return;
-    }
+    clock.hasRace = race && race->data;
+    ShowClocks();
+    if (!clock.hasRace) return;
     const bool joined = clock.follow.Join(
         W::Key(), daily ? Bind(&LeaderboardUI::DoCountDailyTimer) : Bind(&LeaderboardUI::DoCountWeeklyTimer));
     const RankingState state = race->GetState();

@@ -26,6 +26,9 @@ private:
     void OnList();
     void Fill(const std::vector<LeaderboardElementPlayerData>& rows);
     Routine FillNextFrame();
+    void Ask();
+    /// Without a link there is no one to ask: the list says so and asks when the link returns.
+    Routine AskOnceConnected();
 
     bool local_;
     bool following_ = false;
@@ -55,6 +58,8 @@ private:
     /// A race's countdown and tag on the page.
     struct RaceClock {
         CountdownView* countdown = nullptr;
+        ui::Text* caption = nullptr;  // what the countdown counts to
+        bool hasRace = false;
         ui::Image* finishTag = nullptr;
         ui::Text* finishText = nullptr;
         CountdownFollow follow;
@@ -62,6 +67,8 @@ private:
 
     void OnCreated() override;
     void UpdateViews();
+    /// A race's countdown stands on its own tab, and only while that race exists.
+    void ShowClocks();
     void FollowRaces(bool on);
     template <class W>
     void SetRace(RaceClock& clock, bool daily);

@@ -3,8 +3,11 @@
 #include "common_ui/rewards/ui_tool_tip.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
+#include "events/racer_card.h"
+#include "home/profile/popup_change_name.h"
 #include "home/screen/home_collect_resource.h"
 #include "home/screen/home_tab_manager.h"
+#include "net/socket_client.h"
 #include "player/config/game_context.h"
 #include "toolkit/sound/sound_manager.h"
 #include "toolkit/time/do_all_the_same_thing_one_time.h"
@@ -158,7 +161,7 @@ void UIRankingPanel<W>::OnCreated() {
     ui::Node& trophy = ui::AddNode(*waiting_, "Trophy").Size(360).At(0, 60);
     kit::Halo(trophy, 360);
     kit::Picture(trophy, Icon::Trophy, 240);
-    kit::Label(*waiting_, "Waiting for the race...", 52).Size(860, 90).At(0, -150);
+    waitingText_ = &kit::Label(*waiting_, "Waiting for the race...", 52).Size(860, 90).At(0, -150);
     waiting_->SetActive(false);
 
     notUnlock_ = &ui::AddNode(root, "Locked").Dock(ui::Top).Size(900, 520).At(0, -220).GetNode();
@@ -205,6 +208,8 @@ void UIRankingPanel<W>::Follow(bool on) {
         Messenger::Subscribe<Bot>(this->Bind(&UIRankingPanel::OnBot));
         Messenger::Subscribe<typename W::EndEvent>(this->Bind(&UIRankingPanel::OnEnd));
         Messenger::Subscribe<typename W::JoinEvent>(this->Bind(&UIRankingPanel::OnJoin));
+        // The player's row reads the name just chosen, as the other panel will when it fills.
+        Messenger::Subscribe<PopupChangeName>(this->Bind(&UIRankingPanel::SortSoon));
         if constexpr (kDaily)
             Messenger::Subscribe<SCDailyRanking>(this->Bind(&UIRankingPanel::OnServer));
         else
@@ -213,6 +218,7 @@ void UIRankingPanel<W>::Follow(bool on) {
         Messenger::UnSubscribe<Bot>(this->Bind(&UIRankingPanel::OnBot));
         Messenger::UnSubscribe<typename W::EndEvent>(this->Bind(&UIRankingPanel::OnEnd));
         Messenger::UnSubscribe<typename W::JoinEvent>(this->Bind(&UIRankingPanel::OnJoin));
+        Messenger::UnSubscribe<PopupChangeName>(this->Bind(&UIRankingPanel::SortSoon));
         if constexpr (kDaily)
             Messenger::UnSubscribe<SCDailyRanking>(this->Bind(&UIRankingPanel::OnServer));
         else
@@ -228,6 +234,8 @@ bool UIRankingPanel<W>::Unlock() {
     const bool open = levelReached && race && race->data && race->Unlock();
     notUnlock_->SetActive(!levelReached || (race && race->data && !race->Unlock()));
     waiting_->SetActive(levelReached && !(race && race->data));
+    // The first record comes from the server: without a link, waiting for it is waiting for the link.
+    waitingText_->SetText(SocketClient::Instance().Connected() ? "Waiting for the race..." : kNoConnection);
     unlock_->SetActive(open);
     return open;
 }
@@ -281,9 +289,13 @@ void UIRankingPanel<W>::SortNow() {
     const auto rows = race->GetState() == RankingState::Claim ? race->Rows() : race->SortTopRank();
     const int me = CurrentUserCode();
     std::size_t focus = 0;
+    // The prizes go by the race's order; the numbers shown give equal scores the same place.
+    std::vector<int> scores;
+    for (const auto& entry : rows) scores.push_back(entry.score);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         LeaderboardRow& row = list_->Row(i);
-        row.UpdateContent(rows[i].code, rows[i].rank, rows[i].score, rows[i].avatar, rows[i].name);
+        row.UpdateContent(rows[i].code, SharedPlace(rows[i].score, scores), rows[i].score, rows[i].avatar,
+                          rows[i].name);
         row.ShowPrize(!kDaily && rows[i].rank >= 4 && rows[i].rank <= 10);
         if (rows[i].code == me) focus = i;
     }

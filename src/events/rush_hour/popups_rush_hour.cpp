@@ -66,7 +66,11 @@ void PlayerRushHour::Init(int code, int avatar) {
 
 void PlayerRushHour::Refresh(const WrapperRushHour& race) {
     const int place = race.GetRank(Code) + 1;
-    ShowPlace(*imageRank, *tRank, "rush_hour", place);
+    // The order of the rows is the race's; racers on equal points wear the same place.
+    std::vector<int> points;
+    if (race.data)
+        for (const int code : race.data->topRank) points.push_back(race.GetPoint(code));
+    ShowPlace(*imageRank, *tRank, "rush_hour", points.empty() ? place : SharedPlace(race.GetPoint(Code), points));
     tPoint->SetText(std::to_string(race.GetPoint(Code)));
     tName->SetText(race.GetName(Code));
     if (chest) chest->SetActive(place == 1);
@@ -145,6 +149,7 @@ void PopupRushHour::Build(ui::Node& root) {
     kit::Halo(*chest, 260);
     kit::Picture(*chest, Icon::Chest, 170);
     claim = &kit::Button(*final_, "Claim", kit::Green, Bind(&PopupRushHour::OnClickClaim)).Pulsing();
+    continue_ = &kit::Button(*final_, "Continue", kit::Green, Bind(&PopupRushHour::OnClickBack));
     uiChest = &ui::AddWidget<UIChestRushHourOpen>(root, "RushHourChest");
     uiChest->GetNode().SetActive(false);
     final_->SetActive(false);
@@ -233,6 +238,7 @@ void PopupRushHour::ShowFinalPlace() {
                                    : fmt::format("You finished {}", kOrdinals[std::clamp(place, 1, 5) - 1]));
     chest->SetActive(place == 1);
     claim->GetNode().SetActive(place == 1);
+    continue_->GetNode().SetActive(place != 1);
 }
 
 void PopupRushHour::OnClickClaim() {

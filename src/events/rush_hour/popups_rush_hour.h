@@ -86,6 +86,7 @@ private:
     ui::Image* imageRank = nullptr;
     ui::Text *textRank = nullptr, *textPlace_ = nullptr;
     kit::PushButton* claim = nullptr;
+    kit::PushButton* continue_ = nullptr;  // the way on for a player who did not win
     ui::Node* chest = nullptr;
     UIChestRushHourOpen* uiChest = nullptr;
     CountdownFollow endTimer_;

@@ -21,6 +21,7 @@ public:
     const std::string& GetSessionId() const { return sessionId_; }
     /// The handshake has been answered, and the channel has not dropped since.
     bool IsActive() const { return active_; }
+    bool IsOpen() const override { return active_; }
 
     /// Dropped unless the session is active. An important message is no exception, and is never sent again.
     void Send(VMessage& message, bool important = false) override;

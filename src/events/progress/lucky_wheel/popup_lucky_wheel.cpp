@@ -167,6 +167,8 @@ void PopupLuckyWheel::RefreshButtons() {
     const int ads = wheel ? wheel->Ads() : 0;
     buttonFree->GetNode().SetActive(free > 0);
     buttonAds->GetNode().SetActive(free <= 0);
+    // The way to earn a free spin is news only while there is none to take.
+    winStreak->GetNode().SetActive(free <= 0);
     buttonFree->SetText(free == 1 ? "FREE " : fmt::format("FREE ({})", free));
     buttonAds->SetText(fmt::format("SPIN ({})", ads));
     buttonAds->SetTone(ads > 0 ? kit::Blue : kit::Grey);

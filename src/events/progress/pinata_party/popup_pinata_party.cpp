@@ -306,6 +306,7 @@ void PopupPinataParty::Build(ui::Node& root) {
     goButtonClaim =
         &kit::Button(buttons, "Claim", kit::Green, Bind(&PopupPinataParty::OnButtonClaim)).Pulsing().GetNode();
     goButtonPlay = &kit::Button(buttons, "Play", kit::Green, Bind(&PopupPinataParty::OnButtonPlay)).GetNode();
+    goButtonOk = &kit::Button(buttons, "OK", kit::Green, Bind(&PopupPinataParty::OnClickBack)).GetNode();
 
     chestSmall = &ui::AddWidget<UIChestPinataSmallOpen>(root, "PinataChestSmall");
     chestSmall->GetNode().SetActive(false);
@@ -340,8 +341,10 @@ void PopupPinataParty::SetUpImmediately() {
     const WrapperPinataParty* party = Party();
     goButtonClaim->SetActive(false);
     goButtonPlay->SetActive(false);
+    goButtonOk->SetActive(false);
     if (!party || !party->data || party->Count() == 0) {
         goProgressSmall->SetActive(false);
+        goButtonOk->SetActive(true);
         textDes->SetText("Event has finished");
         return;
     }
@@ -367,6 +370,7 @@ void PopupPinataParty::SetUpImmediately() {
         goProgressSmall->SetActive(false);
         textDes->SetText(waits ? "Event is finished! \nYou still could take the gift!" : "Event is finished!");
         goButtonClaim->SetActive(waits);
+        goButtonOk->SetActive(!waits);
         return;
     }
     goProgressSmall->SetActive(true);

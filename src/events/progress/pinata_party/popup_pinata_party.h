@@ -126,6 +126,7 @@ private:
     ChestView* imageNextChest = nullptr;
     ui::Image* pinata_ = nullptr;
     ui::Node *goProgressSmall = nullptr, *goButtonClaim = nullptr, *goButtonPlay = nullptr;
+    ui::Node* goButtonOk = nullptr;  // closes a party that has nothing left to give
     std::vector<ChestView*> imageChests;
     std::vector<ui::Node*> goTicks, goActives;
     UIChestPinataSmallOpen* chestSmall = nullptr;

@@ -168,6 +168,8 @@ void PopupTripWallet::Build(ui::Node& root) {
     t_Multi = &kit::Label(*g_Multi, "x1.0", 46).Size(130, 60).At(0, -6);
 
     t_ScoreCurrent = &kit::Label(panel, "0", 72);
+    // What the number is, and what the price buys.
+    kit::Caption(panel, "Gold saved from your wins: buy the wallet to keep it", 38).Size(kit::kInnerWidth, 50);
     ui::Node& bar = ui::AddNode(panel, "Bar").Size(kBarWidth, 120);
     progressBar = &kit::ProgressBar(bar, kit::Orange).Size(kBarWidth, 64).Anchor(ui::Top).At(0, -32);
     for (const int mark : {target_1, target_2, target_3}) {

@@ -7,8 +7,8 @@
 namespace lanehop {
 namespace {
 
-constexpr float kPanelWidth = 1060;
-constexpr float kBannerScale = 0.9f;
+constexpr float kPanelWidth = 960;  // with the close button on its corner, inside the narrowest phone
+constexpr float kBannerScale = 0.85f;
 constexpr Vec3 kFloatOffset{0, 50, 0};
 
 }  // namespace

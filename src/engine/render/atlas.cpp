@@ -121,9 +121,7 @@ void Atlas::PrepareLetters() {
 }
 
 void Atlas::StartLetter(char32_t code) {
-    // The font draws here; the field, which is most of the work, is worked out on a worker.
-    pendingLetters_.emplace(
-        code, std::async(std::launch::async, [ink = Glyphs::RenderInk(code)] { return Glyphs::ToField(ink); }));
+    pendingLetters_.emplace(code, std::async(std::launch::async, Glyphs::LaterField(code)));
 }
 
 void Atlas::AddLetter(char32_t code, const Glyphs::Field& field) {

@@ -1,5 +1,6 @@
 #include "core/board_test.h"
 #include "core/game/resource_game.h"
+#include "core/level/load_level_extensions.h"
 #include "toolkit/popup/base_popup.h"
 
 namespace lanehop {
@@ -132,6 +133,46 @@ TEST_F(MoveCycle, BlockersAreCountedThroughOneAnother) {
     Open(TestLevel().Car(kRed, 0, 2).Car(kRed, 0, 1).Car(kRed, 0, 0).Car(kRed, -1, -2, 0).Car(kRed, 1, -2, 180));
     EXPECT_THAT(PakstowAlgorithm::BlockedQuantityByBuses(Level().DictionaryBus.Values()).Values(),
                 ElementsAre(0, 1, 2, 2, 2));
+}
+
+TEST_F(MoveCycle, TheCountKeptUpAfterEachBoardingIsTheFullCountThroughWholeLevels) {
+    // Built-in levels of 23, 55 and 90 vehicles, and a garage that releases a bus into the lane of another.
+    const TestLevel garage = TestLevel()
+                                 .Car(kRed, 0, -1)
+                                 .Car(kBlue, -2, 0, 0)
+                                 .Garage(0, -2, 90, {{kGreen, 10}, {kPink, 4}})
+                                 .Passengers({{kRed, 4}, {kGreen, 10}, {kPink, 4}, {kBlue, 4}});
+    for (const int level : {10, 100, 990, 0}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        if (level > 0) SetLevel(level);
+        Open(level > 0 ? Data_Level::Parse(LoadLevelExtensions::GetTextLevel().value(), "built in").value() : garage);
+        BlockingCount count;
+        int boardings = 0;
+        for (auto& [door, queue] : Passengers().Queues)
+            queue.CallbackMove.Add(owner.Bind([&](Behavior_Passenger&) {
+                const std::vector<Behavior_Bus*> buses = Level().DictionaryBus.Values();
+                const OrderedMap<Behavior_Bus*, int> full = PakstowAlgorithm::BlockedQuantityByBuses(buses);
+                const OrderedMap<Behavior_Bus*, int>& kept = count.Count(buses);
+                ASSERT_EQ(kept.Keys(), full.Keys());
+                ASSERT_EQ(kept.Values(), full.Values()) << "after " << boardings << " boardings";
+                ++boardings;
+            }));
+        // Taps as a greedy player would, a free vehicle of the front passenger's colour or else any free one.
+        for (int taps = 0; State() == GameState::Playing && taps < 200; ++taps) {
+            const Behavior_Passenger* front = Passengers().Queues.begin()->second.Front();
+            Behavior_Bus* chosen = nullptr;
+            for (Behavior_Bus* bus : Level().DictionaryBus.Values())
+                if (bus->BusState == BusState::OnStart && !bus->BlockedBy && bus->boxToClick->IsLive() &&
+                    (!chosen ||
+                     (front && bus->Data.color == front->Data.color && chosen->Data.color != front->Data.color)))
+                    chosen = bus;
+            if (!chosen) break;
+            Tap(*chosen);
+            RunUntilStill();
+        }
+        EXPECT_NE(State(), GameState::Playing);
+        EXPECT_GE(boardings, level > 0 ? 100 : 22);
+    }
 }
 
 TEST_F(MoveCycle, AVehicleFromThePoolCarriesNothingOver) {

@@ -77,6 +77,11 @@ TEST_F(PhysicsQueries, OnlyTheCastForAllReportsStartOverlapsAndLayersAndLengthFi
     std::vector<BoxCollider*> met;
     for (const RaycastHit& hit : Physics::BoxCastAll(box, kRight, 10, kDefaultLayer)) met.push_back(hit.collider.Get());
     EXPECT_EQ(met, (std::vector{&own, &near, &far}));
+    for (const BoxCollider* collider : BoxCollider::Live())
+        EXPECT_EQ(Physics::BoxCastMeets(box, kRight, 10, *collider, kDefaultLayer),
+                  std::ranges::count(met, collider) == 1);
+    far.SetEnabled(false);
+    EXPECT_FALSE(Physics::BoxCastMeets(box, kRight, 10, far));
     EXPECT_FALSE(Physics::BoxCast(box, kRight, 1.9f, kDefaultLayer));
     EXPECT_EQ(Physics::OverlapBox(box), std::vector{&own});
 }

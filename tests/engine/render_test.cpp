@@ -237,15 +237,18 @@ TEST_F(Render, ArtPreparedInTheBackgroundIsRasterisedOnceAndJoinsBetweenFrames) 
     atlas.inBackground = true;
     EXPECT_FALSE(atlas.Find(disc, 4).page) << "blank until it is done";
     EXPECT_FALSE(atlas.Find(disc, 16).page);
+    // Letters too, also those that are not made ahead of need.
+    for (const char32_t letter : {U'Q', U'\u00e9'}) EXPECT_FALSE(atlas.Find(letter).region.page);
     atlas.inBackground = false;
 
     const AtlasRegion needed = atlas.Find(disc, 4);  // waits for its worker
     ASSERT_TRUE(needed.page);
     EXPECT_EQ(atlas.Pages().at(*needed.page).fresh.back().picture.width, 40 + 2);
-    TakeFinishedUntil(atlas, 2);
-    EXPECT_EQ(FreshPatches(atlas), 2u);
+    TakeFinishedUntil(atlas, 4);
+    EXPECT_EQ(FreshPatches(atlas), 4u);
     EXPECT_EQ(atlas.Find(disc, 16).uv.min, atlas.Find(disc, 16).uv.min);
-    EXPECT_EQ(FreshPatches(atlas), 2u) << "neither is rasterised again";
+    for (const char32_t letter : {U'Q', U'\u00e9'}) EXPECT_TRUE(atlas.Find(letter).region.page);
+    EXPECT_EQ(FreshPatches(atlas), 4u) << "none is rasterised again";
 }
 
 TEST_F(Render, OverItsBudgetTheAtlasKeepsArtThatAFrameUsedWithinTenSeconds) {

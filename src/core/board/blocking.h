@@ -75,9 +75,37 @@ OrderedMap<Behavior_Bus*, int> BlockedQuantityByBuses(std::span<Behavior_Bus* co
 std::vector<std::vector<int>> BlockingMatrix(std::span<Behavior_Bus* const> buses);
 /// For each row of such a matrix, all that can be reached from it, in the order of a depth-first walk.
 std::vector<std::vector<int>> BlockingClosures(const std::vector<std::vector<int>>& grid);
+/// The same from the indexes that each index reaches directly, in their order.
+std::vector<std::vector<int>> ClosuresOf(const std::vector<std::vector<int>>& blockers);
 /// For each row of a square matrix, how many indexes can be reached from it through entries that are not zero.
 std::vector<int> ComputeBlockingLevelsByDfs(const std::vector<std::vector<int>>& grid);
 
 }  // namespace PakstowAlgorithm
+
+/// BlockedQuantityByBuses for a board that changes a little at a time. Each count casts again only for the vehicles
+/// that moved, came, left or switched their box since the last, and tries those alone against the others' lanes: its
+/// cost grows with the vehicles times those that changed, where the full count's grows with their square.
+class BlockingCount {
+public:
+    /// The same as PakstowAlgorithm::BlockedQuantityByBuses(buses).
+    const OrderedMap<Behavior_Bus*, int>& Count(std::span<Behavior_Bus* const> buses);
+
+private:
+    /// All that a vehicle's cast, and the casts that meet it, depend on.
+    struct Placement {
+        Box box;
+        Vec3 size{0};
+        bool live = false;
+        bool operator==(const Placement& other) const;
+    };
+    struct Counted {
+        Behavior_Bus* bus;
+        Placement placement;
+        /// The vehicles of the count in its lane.
+        std::vector<Behavior_Bus*> lane;
+    };
+    std::vector<Counted> counted_;
+    OrderedMap<Behavior_Bus*, int> quantities_;
+};
 
 }  // namespace lanehop

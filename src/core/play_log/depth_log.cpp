@@ -8,23 +8,12 @@
 namespace lanehop {
 
 void DepthLog::OnPassengerBoards(Behavior_Passenger& passenger) {
-    RecountIfBoardChanged();
     std::optional<int> least;
-    for (const auto& [bus, depth] : depths_)
+    for (const auto& [bus, depth] : count_.Count(GameManager::Get<Manager_Level>()->DictionaryBus.Values()))
         if (bus->Data.color == passenger.Data.color) least = std::min(depth, least.value_or(depth));
     if (least) minDepthBySpawnedPassengers_[&passenger] = {passenger.Data.id, passenger.Data.color, *least};
 }
 
 std::vector<PassengerData> DepthLog::Entries() const { return minDepthBySpawnedPassengers_.Values(); }
-
-void DepthLog::RecountIfBoardChanged() {
-    const std::vector<Behavior_Bus*> buses = GameManager::Get<Manager_Level>()->DictionaryBus.Values();
-    std::vector<Placement> board;
-    for (const Behavior_Bus* bus : buses)
-        board.push_back({bus, bus->GetNode().PoseVersion(), bus->boxToRaycast->IsLive()});
-    if (board == countedBoard_) return;
-    countedBoard_ = std::move(board);
-    depths_ = PakstowAlgorithm::BlockedQuantityByBuses(buses);
-}
 
 }  // namespace lanehop

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/board/blocking.h"
 #include "core/play_log/ai_log_manager.h"
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
@@ -19,17 +20,8 @@ public:
     std::vector<PassengerData> Entries() const;
 
 private:
-    /// Counting costs a cast for every vehicle, and many passengers board between two moves.
-    void RecountIfBoardChanged();
-
-    struct Placement {
-        const Behavior_Bus* bus;
-        unsigned pose;
-        bool blocks;
-        bool operator==(const Placement&) const = default;
-    };
-    std::vector<Placement> countedBoard_;
-    OrderedMap<Behavior_Bus*, int> depths_;
+    /// Many passengers board between two moves, and a move changes a few lanes at most.
+    BlockingCount count_;
     OrderedMap<const Behavior_Passenger*, PassengerData> minDepthBySpawnedPassengers_;
 };
 

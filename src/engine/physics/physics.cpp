@@ -10,15 +10,20 @@ struct Meeting {
 
 Vec3 Normalized(Vec3 direction) { return direction == Vec3(0) ? direction : glm::normalize(direction); }
 
+/// Where the box, whose bounds are given, meets the collider within that length.
+std::optional<Touch> Meet(const Box& box, const Bounds& bounds, Vec3 direction, float length,
+                          const BoxCollider& collider) {
+    if (!MayTouch(bounds, direction, length, collider.WorldBounds())) return std::nullopt;
+    const std::optional<Touch> touch = FirstTouch(box, direction, collider.WorldBox());
+    return touch && touch->distance <= length ? touch : std::nullopt;
+}
+
 /// Nearest first.
 std::vector<Meeting> Sweep(const Box& box, Vec3 direction, float length, LayerMask layers) {
     const Bounds bounds = BoundsOf(box);
     std::vector<Meeting> meetings;
-    for (BoxCollider* collider : BoxCollider::Live(layers)) {
-        if (!MayTouch(bounds, direction, length, collider->WorldBounds())) continue;
-        const std::optional<Touch> touch = FirstTouch(box, direction, collider->WorldBox());
-        if (touch && touch->distance <= length) meetings.push_back({collider, *touch});
-    }
+    for (BoxCollider* collider : BoxCollider::Live(layers))
+        if (const auto touch = Meet(box, bounds, direction, length, *collider)) meetings.push_back({collider, *touch});
     std::ranges::stable_sort(meetings, {}, [](const Meeting& meeting) { return meeting.touch.distance; });
     return meetings;
 }
@@ -45,6 +50,11 @@ std::vector<RaycastHit> BoxCastAll(const Box& box, Vec3 direction, float length,
     for (const Meeting& meeting : Sweep(box, direction, length, layers))
         hits.push_back(Describe(box, direction, meeting));
     return hits;
+}
+
+bool BoxCastMeets(const Box& box, Vec3 direction, float length, const BoxCollider& collider, LayerMask layers) {
+    return collider.IsLive() && (collider.Layer() & layers) &&
+           Meet(box, BoundsOf(box), Normalized(direction), length, collider);
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float length, LayerMask layers) {

@@ -31,6 +31,10 @@ std::optional<RaycastHit> BoxCast(const Box& box, Vec3 direction, float length =
 std::vector<RaycastHit> BoxCastAll(const Box& box, Vec3 direction, float length = kUnlimited,
                                    LayerMask layers = kAllLayers);
 
+/// Whether BoxCastAll along the same way would list this collider.
+bool BoxCastMeets(const Box& box, Vec3 direction, float length, const BoxCollider& collider,
+                  LayerMask layers = kAllLayers);
+
 /// The first collider that the ray enters. One that it starts in does not count.
 std::optional<RaycastHit> Raycast(const Ray& ray, float length = kUnlimited, LayerMask layers = kAllLayers);
 

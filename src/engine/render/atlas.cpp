@@ -115,12 +115,13 @@ AtlasRegion Atlas::Add(Key key, std::future<Picture>& pending) {
 void Atlas::PrepareLetters() {
     for (int made = 0; made < kLettersAheadPerFrame && nextLetter_ <= kLastLetterAhead; ++nextLetter_) {
         if (glyphs_.contains(nextLetter_) || pendingLetters_.contains(nextLetter_)) continue;
-        // The font draws here; the field, which is most of the work, is worked out on a worker.
-        pendingLetters_.emplace(nextLetter_, std::async(std::launch::async, [ink = Glyphs::RenderInk(nextLetter_)] {
-                                    return Glyphs::ToField(ink);
-                                }));
+        StartLetter(nextLetter_);
         ++made;
     }
+}
+
+void Atlas::StartLetter(char32_t code) {
+    pendingLetters_.emplace(code, std::async(std::launch::async, Glyphs::LaterField(code)));
 }
 
 void Atlas::AddLetter(char32_t code, const Glyphs::Field& field) {
@@ -131,6 +132,11 @@ void Atlas::AddLetter(char32_t code, const Glyphs::Field& field) {
 const Atlas::Glyph& Atlas::Find(char32_t code) {
     if (!glyphs_.contains(code)) {
         const auto pending = pendingLetters_.find(code);
+        if (inBackground) {
+            if (pending == pendingLetters_.end()) StartLetter(code);
+            static const Glyph kBlank;
+            return kBlank;
+        }
         if (pending != pendingLetters_.end()) {
             AddLetter(code, pending->second.get());
             pendingLetters_.erase(pending);
@@ -150,7 +156,9 @@ void Atlas::Trim() {
     if (pixels > kPixelBudget && std::erase_if(pages_, idle) > 0) {
         const auto dropped = [&](const AtlasRegion& region) { return region.page && !pages_.contains(*region.page); };
         std::erase_if(sprites_, [&](const auto& entry) { return dropped(entry.second); });
-        std::erase_if(glyphs_, [&](const auto& entry) { return dropped(entry.second.region); });
+        // The printable letters that went are worked out again ahead of need.
+        if (std::erase_if(glyphs_, [&](const auto& entry) { return dropped(entry.second.region); }) > 0)
+            nextLetter_ = kFirstLetterAhead;
     }
     for (auto& [number, page] : pages_) ++page.idleFrames;
 }

@@ -48,8 +48,8 @@ public:
 
     /// The sprite at a resolution that suits showing it at `scale` pixels to a unit.
     AtlasRegion Find(Sprite sprite, float scale);
-    /// While on, Find starts rasterising a picture that it lacks on a worker thread and gives a blank region: for
-    /// art that is prepared ahead. A picture joins the atlas at TakeFinished, or when Find needs it.
+    /// While on, Find starts rasterising a picture or a letter that it lacks on a worker thread and gives a blank
+    /// region: for art that is prepared ahead. Either joins the atlas at TakeFinished, or when Find needs it.
     bool inBackground = false;
     /// Call between frames: adds the pictures that the workers have finished.
     void TakeFinished();
@@ -81,6 +81,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<char32_t, std::future<Glyphs::Field>> pendingLetters_;
     void AddLetter(char32_t code, const Glyphs::Field& field);
+    void StartLetter(char32_t code);
     static constexpr char32_t kFirstLetterAhead = U' ', kLastLetterAhead = U'~';
     char32_t nextLetter_ = kFirstLetterAhead;  // the next printable letter to render ahead of need
 };

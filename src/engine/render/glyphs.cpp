@@ -1,5 +1,6 @@
 #include "engine/render/glyphs.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,15 @@ std::vector<float> SquaredDistances(const Picture& letter, bool toInk) {
 
 }  // namespace
 
-Ink RenderInk(char32_t code) {
-    TTF_Font* font = Typefaces::ForDrawing();
+namespace {
+
+/// The drawing font serves one letter at a time, on whichever thread.
+Ink DrawInk(TTF_Font* font, char32_t code) {
+    static std::mutex drawing;
+    const std::scoped_lock lock(drawing);
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, nullptr);
-    if (Font::Advance(code) == 0 || right <= left || top <= bottom) return {};
+    if (right <= left || top <= bottom) return {};
 
     // The library draws a whole line, moved just enough to hold ink left of the pen or above the ascent.
     const Picture line = TakePicture(TTF_RenderGlyph32_Blended(font, code, kInk));
@@ -70,6 +75,15 @@ Ink RenderInk(char32_t code) {
     Picture letter = line.Cropped(ink.x - kReachPixels, ink.y - kReachPixels, stored.x * kShrink, stored.y * kShrink);
     const Vec2 corner(left - kReachPixels, top + kReachPixels - letter.height);
     return {std::move(letter), corner, stored};
+}
+
+}  // namespace
+
+Ink RenderInk(char32_t code) { return Font::Advance(code) == 0 ? Ink{} : DrawInk(Typefaces::ForDrawing(), code); }
+
+std::function<Field()> LaterField(char32_t code) {
+    if (Font::Advance(code) == 0) return [] { return Field{}; };
+    return [font = Typefaces::ForDrawing(), code] { return ToField(DrawInk(font, code)); };
 }
 
 Field ToField(Ink ink) {

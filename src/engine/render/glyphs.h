@@ -1,6 +1,7 @@
 // The pictures of letters and emoji, for the atlas.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/render/picture.h"
@@ -27,6 +28,8 @@ struct Ink {
 
 /// Needs the font, so only on the thread that draws text.
 Ink RenderInk(char32_t code);
+/// Asks what needs the font on the thread that draws text, and gives the rest of the work, which any thread may do.
+std::function<Field()> LaterField(char32_t code);
 /// Touches no font: any thread may work out a field.
 Field ToField(Ink ink);
 Field RenderField(char32_t code);

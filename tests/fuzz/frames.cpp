@@ -2,12 +2,9 @@
 // holding several, split at Engine.IO's record separator. The session hands each message to the game's own
 // handlers, on a player who has just started.
 #include <deque>
-#include <memory>
 
 #include "harness.h"
-#include "net/session/v_session.h"
-#include "net/transport/v_socket_io_channel.h"
-#include "support/scripted_socket.h"
+#include "scripted_server.h"
 
 namespace lanehop::fuzz {
 namespace {
@@ -22,21 +19,11 @@ void Receive(std::string_view payload) {
     CreateFeatures();
     RunFrames(1);
 
-    // A close makes the channel try again later, on a socket of its own, which goes on with the packets left.
     std::deque<std::string> packets;
     for (std::string& packet : Packets(payload)) packets.push_back(std::move(packet));
-    auto channel = std::make_unique<VSocketIOChannel>(
-        WebSocketAddress{.host = "127.0.0.1", .port = 1, .path = "/qm_lane_hop/"},
-        [&](const WebSocketAddress&) { return std::make_unique<ScriptedSocket>(packets); });
-    VChannel& link = *channel;
-    VSession session(std::move(channel));
-    link.Start();
-    for (int frame = 0; frame < kMostFrames && !packets.empty(); ++frame) {
-        link.Poll();
-        RunFrames(1);
-    }
+    ScriptedServer server(std::move(packets));
+    server.Play(kMostFrames);
     RunFrames(kFramesToSettle);
-    session.Close();
 }
 
 }  // namespace

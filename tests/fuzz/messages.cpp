@@ -8,14 +8,12 @@
 // player wins a level, for the saves and sends that the message changed.
 #include <algorithm>
 #include <deque>
-#include <memory>
+#include <limits>
 
 #include "harness.h"
-#include "net/session/v_session.h"
-#include "net/transport/v_socket_io_channel.h"
 #include "player/config/game_context.h"
 #include "player/progress/wrapper_level.h"
-#include "support/scripted_socket.h"
+#include "scripted_server.h"
 
 namespace lanehop::fuzz {
 namespace {
@@ -84,23 +82,14 @@ void Receive(const std::string& event, int swell, std::string_view payloadText) 
     RunFrames(1);
     std::deque<std::string> packets(std::begin(kLogin), std::end(kLogin));
     packets.push_back(fmt::format("42[{},{}]", Json(event).Dump(), payload.Dump()));
-    auto channel = std::make_unique<VSocketIOChannel>(
-        WebSocketAddress{.host = "127.0.0.1", .port = 1, .path = "/qm_lane_hop/"},
-        [&](const WebSocketAddress&) { return std::make_unique<ScriptedSocket>(packets); });
-    VChannel& link = *channel;
-    VSession session(std::move(channel));
-    link.Start();
-    while (!packets.empty()) {
-        link.Poll();
-        RunFrames(1);
-    }
+    ScriptedServer server(std::move(packets));
+    server.Play(std::numeric_limits<int>::max());
     RunFrames(kFramesToSettle);
 
     WrapperLevel& player = GameContext::WrapperLevel();
     player.Play();
     player.WinLevel();
     RunFrames(kFramesToSettle);
-    session.Close();
 }
 
 }  // namespace
